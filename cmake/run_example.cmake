@@ -1,0 +1,12 @@
+# Copies an example folder to WORK and runs NEURON there.
+file(REMOVE_RECURSE "${WORK}")
+file(COPY "${EXAMPLE}/" DESTINATION "${WORK}")
+execute_process(COMMAND "${NEURON}" WORKING_DIRECTORY "${WORK}" RESULT_VARIABLE status)
+file(GLOB outputs RELATIVE "${WORK}" "${WORK}/*_vystup.txt" "${WORK}/*_vysledek_Kalvorin.txt")
+message("Exit status: ${status}")
+foreach(f IN LISTS outputs)
+  message("Output file: ${WORK}/${f}")
+endforeach()
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "neuron ended with status ${status}")
+endif()

@@ -1,0 +1,32 @@
+// The data file: loading it into the pattern matrix, converting one token,
+// and writing the matrix back as the echo file.
+#ifndef NEURON_MATRIX_FILE_H
+#define NEURON_MATRIX_FILE_H
+
+// Significant digits of every real written to an output file.
+constexpr int PRESNOST_VYPISU = 15;
+
+// Loads the data file jmeno_souboru: one matrix row per line that holds a
+// token, one column per token. *r and *s must be 0 on entry. On success
+// returns 0 and sets *r, *s, the row table *x and the block *p_i (r * s
+// doubles, row-major), which the caller releases with
+// uvolni_pamet_pro_matici. On any fault prints one message, leaves *x and
+// *p_i null and returns 1; *r and *s may hold partial counts.
+int nacti(const char* jmeno_souboru, int* r, int* s, double*** x,
+          double** p_i);
+
+// Converts the token cislo_string with strtod and stores the result in
+// *cislo. r and s are the 0-based row and column, shown plus one in the
+// messages. Returns 1 after the invalid-number message when nothing was
+// converted or the value is out of range; otherwise returns 0, after the
+// "Zahozeno" message when characters are left over.
+int preved_retezec_na_double(const char* jmeno_souboru, int r, int s,
+                             const char* cislo_string, double* cislo);
+
+// Writes the r x s matrix x to the file jmeno_souboru, every value with
+// "%.15g" followed by a tab and every row ended by a newline. Returns only
+// on success; when the file cannot be opened, written or closed it prints
+// the message and ends the process with status 1.
+void zapis(const char* jmeno_souboru, int r, int s, double** x);
+
+#endif

@@ -1,0 +1,33 @@
+// Readers of the setup file: each reads one setting from the open stream,
+// echoes it and the rest of its line to standard output, and moves the
+// stream past that line.
+#ifndef NEURON_SETUP_FILE_H
+#define NEURON_SETUP_FILE_H
+
+#include <cstddef>
+#include <cstdio>
+
+// The setup file, in the working directory.
+constexpr const char SETUP_SOUBOR[] = "setup_Kalvorin.txt";
+// Capacity of a file name buffer: up to 127 characters and the zero byte.
+constexpr std::size_t DELKA_JMENA = 128;
+
+// Reads a name up to the first of: a zero byte, a token delimiter, the end
+// of the file, or max_delka - 1 stored characters; the stopping character is
+// consumed. Writes the name to s and the name without its last full stop and
+// what follows it to s_bez_pripony (both of capacity max_delka >= 1). Prints
+// "Precteno <name><stopping character>", the rest of the line unless the
+// stopping character ended it, and a newline.
+void cti_string_ze_souboru(std::FILE* fr, std::size_t max_delka, char* s,
+                           char* s_bez_pripony);
+
+// Reads a whole number as "%d" does. A number outside the int range gives
+// INT_MAX or INT_MIN; a missing one prints "Chybi hodnota v souboru!" and
+// gives 0. Prints "Precteno <value>" and the rest of the line. Returns the
+// value.
+int cti_int_ze_souboru(std::FILE* fr);
+
+// As cti_int_ze_souboru for a real read with "%lf", echoed with "%g".
+double cti_double_ze_souboru(std::FILE* fr);
+
+#endif

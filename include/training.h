@@ -1,0 +1,24 @@
+// Training of one neuron with the error-correction rule, and the result file.
+#ifndef NEURON_TRAINING_H
+#define NEURON_TRAINING_H
+
+// The constant bias input, stored in the last column of every pattern.
+constexpr int PRAH = 1;
+
+// Moves the last column of the r x s matrix x into a new vector of targets
+// *spravny_vystup, sets that column to PRAH and creates *w, s zero weights.
+// Returns only on success; without memory it prints "Malo pameti!" and ends
+// the process with status 1.
+void zacni(int r, int s, double** x, double** spravny_vystup, double** w);
+
+// Trains the weights w in place on the prepared matrix x and the targets
+// spravny_vystup, writing every pass's error sum, the closing sentence and
+// the weights to the file jmeno_souboru. funkce 0 selects the threshold
+// unit, any other value the sigmoid. Returns only after the file is written
+// and closed; when it cannot be opened, written or closed it prints the
+// message and ends the process with status 1.
+void pracuj(const char* jmeno_souboru, int r, int s, double** x,
+            const double* spravny_vystup, double* w, double rychlost,
+            double presnost, int funkce, int max_pruchody);
+
+#endif
