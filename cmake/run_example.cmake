@@ -1,4 +1,5 @@
 # Copies an example folder to WORK and runs NEURON there.
+cmake_minimum_required(VERSION 3.20)
 file(REMOVE_RECURSE "${WORK}")
 file(COPY "${EXAMPLE}/" DESTINATION "${WORK}")
 execute_process(COMMAND "${NEURON}" WORKING_DIRECTORY "${WORK}" RESULT_VARIABLE status)
@@ -6,6 +7,11 @@ file(GLOB outputs RELATIVE "${WORK}" "${WORK}/*_vystup.txt" "${WORK}/*_vysledek_
 message("Exit status: ${status}")
 foreach(f IN LISTS outputs)
   message("Output file: ${WORK}/${f}")
+endforeach()
+file(GLOB results "${WORK}/*_vysledek_Kalvorin.txt")
+foreach(f IN LISTS results)
+  file(READ "${f}" result)
+  message("\n${f} reads:\n${result}")
 endforeach()
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "neuron ended with status ${status}")

@@ -1,0 +1,246 @@
+// The data file: token conversion, loading with its checks, and the echo.
+#include "matrix_file.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <limits>
+#include <random>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "memory.h"
+#include "test_files.h"
+
+namespace {
+
+TEST(PrevedRetezecNaDouble, AcceptsNumbersAndReportsLeftovers) {
+  struct {
+    const char* token;
+    double hodnota;
+    const char* konzole;
+  } cases[] = {
+      {"1", 1.0, ""},
+      {"-2.5e3", -2500.0, ""},
+      {"0.1", 0.1, ""},
+      {"-0", -0.0, ""},
+      {"1.7976931348623157e308", 1.7976931348623157e308, ""},
+      {"0x10", 16.0, ""},
+      {"inf", std::numeric_limits<double>::infinity(), ""},
+      {"1,5", 1.0, "Zahozeno \",5\" na radku 3 ve sloupci 8!\n"},
+      {"1e", 1.0, "Zahozeno \"e\" na radku 3 ve sloupci 8!\n"},
+      {"7\r", 7.0, "Zahozeno \"\r\" na radku 3 ve sloupci 8!\n"},
+  };
+  for (const auto& c : cases) {
+    double hodnota = 0.0;
+    testing::internal::CaptureStdout();
+    int vysledek = preved_retezec_na_double("d.txt", 2, 7, c.token, &hodnota);
+    std::string konzole = testing::internal::GetCapturedStdout();
+    SCOPED_TRACE(viditelne(c.token));
+    EXPECT_EQ(vysledek, 0);
+    EXPECT_EQ(hodnota, c.hodnota);
+    EXPECT_EQ(std::signbit(hodnota), std::signbit(c.hodnota));
+    EXPECT_EQ(viditelne(konzole), viditelne(c.konzole));
+  }
+}
+
+TEST(PrevedRetezecNaDouble, RejectsWhatIsNoNumberOrOutOfRange) {
+  const std::string nic = std::strerror(0);
+  const std::string rozsah = std::strerror(ERANGE);
+  struct {
+    const char* token;
+    std::string text;  // the library's text for the error
+  } cases[] = {
+      {"abc", nic},
+      {",5", nic},
+      {"-", nic},
+      {"1e999", rozsah},
+      {"-1e999", rozsah},
+      {"1.79769313486232e+308", rozsah},  // the largest double at 15 digits
+      {"1e-400", rozsah},
+  };
+  for (const auto& c : cases) {
+    double hodnota = 0.0;
+    testing::internal::CaptureStdout();
+    int vysledek = preved_retezec_na_double("d.txt", 0, 1, c.token, &hodnota);
+    std::string konzole = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(vysledek, 1) << c.token;
+    EXPECT_EQ(konzole, std::string("V souboru d.txt je na radku 1 ve sloupci 2 neplatne cislo ") +
+                           c.token + "!\t" + c.text + "\n");
+  }
+}
+
+struct Nacteni {
+  int vysledek = -1;
+  int r = 0;
+  int s = 0;
+  std::vector<double> hodnoty;  // the matrix, row by row
+  std::string konzole;
+};
+
+Nacteni nacti_soubor(const std::string& cesta) {
+  Nacteni n;
+  double** x = nullptr;
+  double* p_i = nullptr;
+  testing::internal::CaptureStdout();
+  n.vysledek = nacti(cesta.c_str(), &n.r, &n.s, &x, &p_i);
+  n.konzole = testing::internal::GetCapturedStdout();
+  if (n.vysledek == 0) {
+    for (int i = 0; i < n.r; ++i) {
+      EXPECT_EQ(x[i], p_i + static_cast<std::ptrdiff_t>(i) * n.s);
+      for (int j = 0; j < n.s; ++j) n.hodnoty.push_back(x[i][j]);
+    }
+  } else {
+    EXPECT_EQ(x, nullptr);
+    EXPECT_EQ(p_i, nullptr);
+  }
+  uvolni_pamet_pro_matici(&x, &p_i);
+  return n;
+}
+
+Nacteni nacti_text(const std::string& obsah) {
+  std::string cesta = docasny_soubor("data.txt");
+  zapis_soubor(cesta, obsah);
+  return nacti_soubor(cesta);
+}
+
+TEST(Nacti, SplitsRowsAndTokens) {
+  struct {
+    std::string obsah;
+    int r, s;
+    std::vector<double> hodnoty;
+  } cases[] = {
+      {"0 0 0\n0 1 0\n1 0 0\n1 1 1\n", 4, 3, {0, 0, 0, 0, 1, 0, 1, 0, 0, 1, 1, 1}},
+      {"1;2;3\n", 1, 3, {1, 2, 3}},
+      {"1 ; 2 ; 3;\n", 1, 3, {1, 2, 3}},
+      {"\t1\t2\t3\t", 1, 3, {1, 2, 3}},
+      {"\n  \n;\n1 2\n\n3 4\n \n", 2, 2, {1, 2, 3, 4}},
+      {"5", 1, 1, {5}},
+      // CR LF and a final CR are line ends.
+      {"1 2\r\n3 4\r\n", 2, 2, {1, 2, 3, 4}},
+      {"1 2\r\n\r\n3 4\r", 2, 2, {1, 2, 3, 4}},
+  };
+  for (const auto& c : cases) {
+    Nacteni n = nacti_text(c.obsah);
+    SCOPED_TRACE(viditelne(c.obsah));
+    ASSERT_EQ(n.vysledek, 0) << n.konzole;
+    EXPECT_EQ(n.r, c.r);
+    EXPECT_EQ(n.s, c.s);
+    EXPECT_EQ(n.hodnoty, c.hodnoty);
+    EXPECT_EQ(n.konzole, "");
+  }
+}
+
+TEST(Nacti, LongLineIsOneRow) {
+  // Wider than any fixed line buffer: no number may be cut in two.
+  std::string radek;
+  for (int j = 0; j < 5000; ++j) radek += "1.25 ";
+  Nacteni n = nacti_text(radek + "\n" + radek + "\r\n");
+  ASSERT_EQ(n.vysledek, 0) << n.konzole.substr(0, 200);
+  EXPECT_EQ(n.r, 2);
+  EXPECT_EQ(n.s, 5000);
+  EXPECT_EQ(n.hodnoty, std::vector<double>(10000, 1.25));
+}
+
+TEST(Nacti, ReportsFaultsWithOneMessage) {
+  const std::string jmeno = docasny_soubor("data.txt");
+  struct {
+    std::string obsah;
+    std::string konzole;  // %s stands for the file's name
+  } cases[] = {
+      {"", "Soubor %s nema ani jeden radek s daty.\n"},
+      {"\n \n;\t;\n\r\n", "Soubor %s nema ani jeden radek s daty.\n"},
+      {"1 2 3\n4 5 6\n7 8\n",
+       "V souboru %s neni pocet prvku matice (8) rovny poctu prvku na prvnim radku s daty "
+       "(3) krat pocet radku s daty (3).\n"},
+      {"1 2 3\n\n4 5\n6 7 8 9\n",
+       "V souboru %s je na radku 2 jiny pocet prvku (2) nez na prvnim radku s daty (3).\n"},
+      {"1 2\n3 4 5\n6\n",
+       "V souboru %s je na radku 2 jiny pocet prvku (3) nez na prvnim radku s daty (2).\n"},
+      {"\n1,5 0\n\n0 abc\n",
+       "Zahozeno \",5\" na radku 1 ve sloupci 1!\nV souboru %s je na radku 2 ve sloupci 2 "
+       "neplatne cislo abc!\t" + std::string(std::strerror(0)) + "\n"},
+      // Conversion stops at the first rejected token.
+      {"1 1e999\nabc 2\n", "V souboru %s je na radku 1 ve sloupci 2 neplatne cislo 1e999!\t" +
+                               std::string(std::strerror(ERANGE)) + "\n"},
+  };
+  for (const auto& c : cases) {
+    zapis_soubor(jmeno, c.obsah);
+    Nacteni n = nacti_soubor(jmeno);
+    std::string ocekavane = c.konzole;
+    for (size_t p; (p = ocekavane.find("%s")) != std::string::npos;)
+      ocekavane.replace(p, 2, jmeno);
+    SCOPED_TRACE(viditelne(c.obsah));
+    EXPECT_EQ(n.vysledek, 1);
+    EXPECT_EQ(n.konzole, ocekavane);
+  }
+}
+
+TEST(Nacti, FileThatCannotBeRead) {
+  for (std::string jmeno : {docasny_soubor("missing.txt"), testing::TempDir()}) {
+    Nacteni n = nacti_soubor(jmeno);
+    EXPECT_EQ(n.vysledek, 1);
+    EXPECT_EQ(n.konzole, "Soubor " + jmeno + " se nepodarilo otevrit.\n");
+  }
+}
+
+// Writes a matrix to the echo file and loads that file back.
+Nacteni zapis_a_nacti(int r, int s, std::vector<double> hodnoty, std::string* text) {
+  std::vector<double*> x(static_cast<size_t>(r));
+  for (int i = 0; i < r; ++i) x[static_cast<size_t>(i)] = hodnoty.data() + i * s;
+  std::string cesta = docasny_soubor("vystup.txt");
+  zapis(cesta.c_str(), r, s, x.data());
+  *text = precti_soubor(cesta);
+  return nacti_soubor(cesta);
+}
+
+TEST(Zapis, WritesFifteenDigitsAndATabAfterEveryValue) {
+  std::string text;
+  Nacteni n = zapis_a_nacti(2, 3, {0.1, 2.5, -0.0, 1e-5, 123456789012345678.0, 1.0 / 3.0}, &text);
+  EXPECT_EQ(text, "0.1\t2.5\t-0\t\n1e-05\t1.23456789012346e+17\t0.333333333333333\t\n");
+  EXPECT_EQ(n.vysledek, 0);
+  EXPECT_EQ(n.r, 2);
+  EXPECT_EQ(n.s, 3);
+}
+
+TEST(Zapis, EchoLoadsBackToTheSameMatrix) {
+  // Values of up to 15 significant digits come back exactly; any other value
+  // comes back as its 15-digit rounding.
+  std::mt19937_64 nahoda(20261222);
+  const int r = 50;
+  const int s = 7;
+  std::vector<double> hodnoty;
+  for (int k = 0; k < r * s; ++k) {
+    double v;
+    if (k % 2 == 0) {
+      char text[32];
+      std::snprintf(text, sizeof(text), "%.*e", static_cast<int>(nahoda() % 15),
+                    std::ldexp(static_cast<double>(nahoda() % 1000000) - 500000.0,
+                               static_cast<int>(nahoda() % 200) - 100));
+      v = std::strtod(text, nullptr);
+    } else {
+      std::uint64_t bity = nahoda();
+      std::memcpy(&v, &bity, sizeof(v));
+      if (!std::isfinite(v) || std::fabs(v) > 1e300 || std::fabs(v) < 1e-300) v = 1.0 / (k + 1);
+    }
+    hodnoty.push_back(v);
+  }
+  std::string text;
+  Nacteni n = zapis_a_nacti(r, s, hodnoty, &text);
+  ASSERT_EQ(n.vysledek, 0) << n.konzole;
+  ASSERT_EQ(n.r, r);
+  ASSERT_EQ(n.s, s);
+  for (size_t k = 0; k < hodnoty.size(); ++k) {
+    char kratce[32];
+    std::snprintf(kratce, sizeof(kratce), "%.15g", hodnoty[k]);
+    EXPECT_EQ(n.hodnoty[k], std::strtod(kratce, nullptr)) << kratce;
+    if (k % 2 == 0) {
+      EXPECT_EQ(n.hodnoty[k], hodnoty[k]) << kratce;
+    }
+  }
+}
+
+}  // namespace

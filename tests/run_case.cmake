@@ -1,0 +1,101 @@
+# Runs one golden case against the built program and compares byte for byte.
+#
+#   cmake -DNEURON=<program> -DINPUT=<folder> -DEXPECTED=<folder> -DWORK=<folder>
+#         -P run_case.cmake
+#
+# Everything in INPUT except a folder named "expected" is copied into a fresh
+# WORK/run, where the program runs with no arguments. EXPECTED holds
+#   status  the exit status,
+#   stdout  the console output (standard error must stay empty),
+#   files/  every file the run creates or changes, as it must read.
+# Files of INPUT that EXPECTED/files does not name must come out unchanged,
+# and the run must create no other file.
+
+cmake_minimum_required(VERSION 3.20)
+
+foreach(var NEURON INPUT EXPECTED WORK)
+  if(NOT DEFINED ${var})
+    message(FATAL_ERROR "run_case.cmake needs -D${var}=...")
+  endif()
+endforeach()
+
+set(run "${WORK}/run")
+file(REMOVE_RECURSE "${WORK}")
+file(MAKE_DIRECTORY "${run}")
+
+file(GLOB entries RELATIVE "${INPUT}" "${INPUT}/*" "${INPUT}/.*")
+set(inputs "")
+foreach(entry IN LISTS entries)
+  if(entry STREQUAL "expected")
+    continue()
+  endif()
+  file(COPY "${INPUT}/${entry}" DESTINATION "${run}")
+  if(IS_DIRECTORY "${INPUT}/${entry}" AND NOT IS_SYMLINK "${INPUT}/${entry}")
+    file(GLOB_RECURSE nested RELATIVE "${INPUT}" LIST_DIRECTORIES false "${INPUT}/${entry}/*")
+    list(APPEND inputs ${nested})
+  else()
+    list(APPEND inputs "${entry}")
+  endif()
+endforeach()
+
+execute_process(COMMAND ${NEURON}
+  WORKING_DIRECTORY "${run}"
+  OUTPUT_FILE "${WORK}/stdout"
+  ERROR_FILE "${WORK}/stderr"
+  RESULT_VARIABLE status)
+
+set(faults "")
+file(READ "${EXPECTED}/status" expected_status)
+string(STRIP "${expected_status}" expected_status)
+if(NOT status STREQUAL expected_status)
+  list(APPEND faults "exit status ${status}, expected ${expected_status}")
+endif()
+
+execute_process(COMMAND "${CMAKE_COMMAND}" -E compare_files "${WORK}/stdout" "${EXPECTED}/stdout"
+  RESULT_VARIABLE differs OUTPUT_QUIET ERROR_QUIET)
+if(differs)
+  file(READ "${WORK}/stdout" got)
+  file(READ "${EXPECTED}/stdout" want)
+  list(APPEND faults "standard output differs:\n--- got ---\n${got}--- expected ---\n${want}---")
+endif()
+
+file(SIZE "${WORK}/stderr" stderr_size)
+if(NOT stderr_size EQUAL 0)
+  file(READ "${WORK}/stderr" got)
+  list(APPEND faults "standard error is not empty:\n${got}")
+endif()
+
+set(wanted "")
+if(IS_DIRECTORY "${EXPECTED}/files")
+  file(GLOB_RECURSE wanted RELATIVE "${EXPECTED}/files" LIST_DIRECTORIES false "${EXPECTED}/files/*")
+endif()
+file(GLOB_RECURSE produced RELATIVE "${run}" LIST_DIRECTORIES false "${run}/*")
+
+foreach(f IN LISTS produced)
+  if(IS_SYMLINK "${run}/${f}")
+    continue()
+  endif()
+  if(f IN_LIST wanted)
+    set(reference "${EXPECTED}/files/${f}")
+  elseif(f IN_LIST inputs)
+    set(reference "${INPUT}/${f}")
+  else()
+    list(APPEND faults "unexpected file ${f}")
+    continue()
+  endif()
+  execute_process(COMMAND "${CMAKE_COMMAND}" -E compare_files "${run}/${f}" "${reference}"
+    RESULT_VARIABLE differs OUTPUT_QUIET ERROR_QUIET)
+  if(differs)
+    list(APPEND faults "file ${f} differs from ${reference}")
+  endif()
+endforeach()
+foreach(f IN LISTS wanted)
+  if(NOT f IN_LIST produced)
+    list(APPEND faults "missing file ${f}")
+  endif()
+endforeach()
+
+if(faults)
+  string(REPLACE ";" "\n" faults "${faults}")
+  message(FATAL_ERROR "${faults}")
+endif()

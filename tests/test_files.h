@@ -1,0 +1,45 @@
+// Small file helpers shared by the unit tests.
+#ifndef NEURON_TEST_FILES_H
+#define NEURON_TEST_FILES_H
+
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+// A path in the test's temporary folder, unique to the running test.
+inline std::string docasny_soubor(const std::string& jmeno) {
+  const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+  std::string nazev = std::string(test->test_suite_name()) + "_" + test->name();
+  for (char& c : nazev)
+    if (c == '/') c = '_';
+  return testing::TempDir() + nazev + "_" + jmeno;
+}
+
+inline void zapis_soubor(const std::string& cesta, const std::string& obsah) {
+  std::ofstream f(cesta, std::ios::binary | std::ios::trunc);
+  f << obsah;
+}
+
+inline std::string precti_soubor(const std::string& cesta) {
+  std::ifstream f(cesta, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+}
+
+// Shows control characters, so a failing case names the bytes that differ.
+inline std::string viditelne(const std::string& s) {
+  std::ostringstream o;
+  for (char c : s) {
+    if (c == '\n') o << "\\n";
+    else if (c == '\r') o << "\\r";
+    else if (c == '\t') o << "\\t";
+    else if (c == '\0') o << "\\0";
+    else o << c;
+  }
+  return o.str();
+}
+
+#endif

@@ -1,0 +1,108 @@
+// Preparation of the training set, the training loop and the result file.
+#include "training.h"
+
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "memory.h"
+#include "test_files.h"
+
+namespace {
+
+struct Trenink {
+  const std::vector<double>* matice;  // row by row, targets in the last column
+  int s;
+  double rychlost;
+  double presnost;
+  int funkce;
+  int max_pruchody;
+};
+
+// Prepares and trains on t; returns the result file.
+std::string trenuj(const Trenink& t) {
+  std::vector<double> m = *t.matice;
+  const int r = static_cast<int>(m.size()) / t.s;
+  std::vector<double*> x(static_cast<size_t>(r));
+  for (int i = 0; i < r; ++i) x[static_cast<size_t>(i)] = m.data() + i * t.s;
+  double* spravny_vystup = nullptr;
+  double* w = nullptr;
+  zacni(r, t.s, x.data(), &spravny_vystup, &w);
+  std::string cesta = docasny_soubor("vysledek.txt");
+  pracuj(cesta.c_str(), r, t.s, x.data(), spravny_vystup, w, t.rychlost, t.presnost, t.funkce,
+         t.max_pruchody);
+  uvolni_pamet_pro_vektor(&spravny_vystup);
+  uvolni_pamet_pro_vektor(&w);
+  EXPECT_EQ(w, nullptr);
+  return precti_soubor(cesta);
+}
+
+const std::vector<double> AND = {0, 0, 0, 0, 1, 0, 1, 0, 0, 1, 1, 1};
+const std::vector<double> XOR = {0, 0, 0, 0, 1, 1, 1, 0, 1, 1, 1, 0};
+const std::vector<double> JEDEN_SLOUPEC = {1, 0, 1};
+const std::vector<double> S_NAN = {1, std::numeric_limits<double>::quiet_NaN(), 0, 1};
+const std::vector<double> NEODDELITELNE = {5, 1, -5, 1, 3, 0, -3, 1};
+
+TEST(Zacni, MovesTargetsOutAndPutsTheBiasInput) {
+  std::vector<double> m = {2, 3, 7, 4, 5, 9};
+  double* radky[] = {m.data(), m.data() + 3};
+  double* spravny_vystup = nullptr;
+  double* w = nullptr;
+  zacni(2, 3, radky, &spravny_vystup, &w);
+  EXPECT_EQ(spravny_vystup[0], 7.0);
+  EXPECT_EQ(spravny_vystup[1], 9.0);
+  EXPECT_EQ(m, (std::vector<double>{2, 3, 1, 4, 5, 1}));
+  for (int j = 0; j < 3; ++j) EXPECT_EQ(w[j], 0.0);
+  uvolni_pamet_pro_vektor(&spravny_vystup);
+  uvolni_pamet_pro_vektor(&w);
+}
+
+TEST(Pracuj, ErrorSumsClosingSentenceAndWeights) {
+  struct {
+    const char* nazev;
+    Trenink t;
+    std::string vysledek;
+  } cases[] = {
+      {"and learned", {&AND, 3, 0.5, 0, 0, 100},
+       "3\n2\n1\n2\n0\nV 5. pruchodu trenovaci davkou se vahy jiz nezmenily.\n"
+       "Vektor vah je (1 0.5 -1 )\n"},
+      {"xor reaches the limit", {&XOR, 3, 0.5, 0, 0, 5},
+       "2\n2\n2\n2\n2\nBylo dosazeno 5 pruchodu trenovaci davkou.\n"
+       "Vektor vah je (-0.5 0 0.5 )\n"},
+      {"limit 1 names the limit even when the precision is met", {&AND, 3, 0.5, 10, 0, 1},
+       "3\nBylo dosazeno 1 pruchodu trenovaci davkou.\nVektor vah je (0.5 0.5 0.5 )\n"},
+      {"limit 0 still runs one pass", {&AND, 3, 0.5, 0, 0, 0},
+       "3\nV 1. pruchodu trenovaci davkou se vahy jiz nezmenily.\nVektor vah je (0.5 0.5 0.5 )\n"},
+      {"negative limit still runs one pass", {&AND, 3, 0.5, 0, 0, -4},
+       "3\nV 1. pruchodu trenovaci davkou se vahy jiz nezmenily.\nVektor vah je (0.5 0.5 0.5 )\n"},
+      {"a sum equal to the precision stops", {&AND, 3, 0, 1, 0, 100},
+       "1\nV 1. pruchodu trenovaci davkou se vahy jiz nezmenily.\nVektor vah je (0 0 0 )\n"},
+      {"sigmoid at zero weights gives 0.5", {&AND, 3, 0, -1, 7, 2},
+       "1\n1\nBylo dosazeno 2 pruchodu trenovaci davkou.\nVektor vah je (0 0 0 )\n"},
+      {"one column trains the bias alone", {&JEDEN_SLOUPEC, 1, 0.25, 0, 0, 3},
+       "1\n1\n1\nBylo dosazeno 3 pruchodu trenovaci davkou.\nVektor vah je (0.25 )\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.nazev);
+    EXPECT_EQ(trenuj(c.t), c.vysledek);
+  }
+}
+
+TEST(Pracuj, ErrorSumThatIsNotANumberEndsTraining) {
+  std::string vysledek = trenuj({&S_NAN, 2, 0.5, 0, 0, 100});
+  EXPECT_NE(vysledek.find("\nV 1. pruchodu trenovaci davkou se vahy jiz nezmenily.\n"),
+            std::string::npos)
+      << vysledek;
+}
+
+TEST(Pracuj, ThresholdSumCountsMisclassifiedPatterns) {
+  // At rate 0 the weights stay zero and the unit outputs 0, so the sum
+  // counts the patterns whose target is 1.
+  std::string vysledek = trenuj({&NEODDELITELNE, 2, 0, -1, 0, 1});
+  EXPECT_EQ(vysledek.substr(0, 2), "3\n");
+}
+
+}  // namespace
