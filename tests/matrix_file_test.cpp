@@ -122,6 +122,8 @@ TEST(Nacti, SplitsRowsAndTokens) {
       // CR LF and a final CR are line ends.
       {"1 2\r\n3 4\r\n", 2, 2, {1, 2, 3, 4}},
       {"1 2\r\n\r\n3 4\r", 2, 2, {1, 2, 3, 4}},
+      // A zero byte ends what the line holds.
+      {std::string("1 2\0 3\n4 5\n", 12), 2, 2, {1, 2, 4, 5}},
   };
   for (const auto& c : cases) {
     Nacteni n = nacti_text(c.obsah);
