@@ -9,16 +9,17 @@
 #include <cstring>
 
 #include "memory.h"
+#include "number_text.h"
 #include "messages.h"
 
 namespace {
 
 // Characters that split a line into tokens; a run of them is one separator.
 constexpr const char ODDELOVACE[] = " ;\t\n";
-// Bytes read from the file at a time.
-constexpr std::size_t VELIKOST_BLOKU = 64 * 1024;
-// Capacity of the line buffer to begin with; it grows for longer lines.
-constexpr std::size_t POCATECNI_DELKA_RADKU = 16 * 1024;
+// Bytes read from the file at a time; the buffer grows for longer lines.
+constexpr std::size_t VELIKOST_BLOKU = 1 << 20;
+// Bytes of echo output gathered before each write.
+constexpr std::size_t VELIKOST_VYSTUPU = 1 << 20;
 
 constexpr const char ZPRAVA_BEZ_DAT[] =
     "Soubor %s nema ani jeden radek s daty.\n";
@@ -33,14 +34,29 @@ constexpr const char ZPRAVA_NEPLATNE_CISLO[] =
 constexpr const char ZPRAVA_ZAHOZENO[] =
     "Zahozeno \"%s\" na radku %d ve sloupci %d!\n";
 
-// Reads an open stream line by line, whatever the length of a line.
+// For every byte value, whether it is one of ODDELOVACE.
+struct TabulkaOddelovacu {
+  bool je[256];
+};
+constexpr TabulkaOddelovacu vytvor_tabulku() {
+  TabulkaOddelovacu t{};
+  for (const char* c = ODDELOVACE; *c != '\0'; ++c) t.je[static_cast<unsigned char>(*c)] = true;
+  return t;
+}
+constexpr TabulkaOddelovacu ODDELOVAC = vytvor_tabulku();
+
+inline bool je_oddelovac(char c) { return ODDELOVAC.je[static_cast<unsigned char>(c)]; }
+
+// Reads an open stream line by line, whatever the length of a line. Lines
+// are handed out in place, inside the buffer.
 struct Ctecka {
   std::FILE* fr;
-  char* blok;              // bytes read from the file, not yet consumed
-  std::size_t pozice;      // first unconsumed byte of blok
-  std::size_t konec;       // end of the valid bytes of blok
-  char* radek;             // the current line, zero-terminated
-  std::size_t kapacita;    // size of the allocation behind radek
+  char* data;              // bytes read from the file, and PRESAH_CTENI zero
+                           // bytes behind them for the number reader
+  std::size_t kapacita;    // size of the allocation behind data
+  std::size_t zacatek;     // first byte not yet handed out
+  std::size_t konec;       // end of the bytes read
+  bool doctene;            // the stream has reported its end or an error
 };
 
 // Result of cti_radek.
@@ -48,94 +64,79 @@ enum class Cteni { radek, konec, malo_pameti };
 
 bool otevri_ctecku(Ctecka* c, std::FILE* fr) {
   c->fr = fr;
-  c->pozice = 0;
+  c->kapacita = VELIKOST_BLOKU;
+  c->zacatek = 0;
   c->konec = 0;
-  c->kapacita = POCATECNI_DELKA_RADKU;
-  c->blok = static_cast<char*>(std::malloc(VELIKOST_BLOKU));
-  c->radek = static_cast<char*>(std::malloc(c->kapacita));
-  return c->blok != nullptr && c->radek != nullptr;
+  c->doctene = false;
+  c->data = static_cast<char*>(std::malloc(c->kapacita + PRESAH_CTENI));
+  if (c->data != nullptr) std::memset(c->data, 0, PRESAH_CTENI);
+  return c->data != nullptr;
 }
 
 void zavri_ctecku(Ctecka* c) {
-  std::free(c->blok);
-  std::free(c->radek);
-  c->blok = nullptr;
-  c->radek = nullptr;
+  std::free(c->data);
+  c->data = nullptr;
 }
 
-// Appends n bytes to the line of length *delka, growing the buffer.
-bool pridej(Ctecka* c, std::size_t* delka, const char* data, std::size_t n) {
-  if (*delka + n + 1 > c->kapacita) {
-    std::size_t nova = c->kapacita;
-    while (*delka + n + 1 > nova) {
-      if (nova > SIZE_MAX / 2) return false;
-      nova *= 2;
-    }
-    char* vetsi = static_cast<char*>(std::realloc(c->radek, nova));
+// Moves the unfinished line to the front of the buffer, growing the buffer
+// when that line fills it, and reads more bytes behind it.
+bool dopln(Ctecka* c) {
+  std::size_t zbytek = c->konec - c->zacatek;
+  if (c->zacatek > 0) std::memmove(c->data, c->data + c->zacatek, zbytek);
+  c->zacatek = 0;
+  c->konec = zbytek;
+  if (zbytek == c->kapacita) {
+    if (c->kapacita > (SIZE_MAX - PRESAH_CTENI) / 2) return false;
+    char* vetsi = static_cast<char*>(std::realloc(c->data, c->kapacita * 2 + PRESAH_CTENI));
     if (vetsi == nullptr) return false;
-    c->radek = vetsi;
-    c->kapacita = nova;
+    c->data = vetsi;
+    c->kapacita *= 2;
   }
-  std::memcpy(c->radek + *delka, data, n);
-  *delka += n;
+  std::size_t n = std::fread(c->data + c->konec, 1, c->kapacita - c->konec, c->fr);
+  c->konec += n;
+  std::memset(c->data + c->konec, 0, PRESAH_CTENI);
+  if (n == 0) c->doctene = true;
   return true;
 }
 
-// Reads the next line into c->radek without its line end. A carriage return
-// directly before the newline or at the end of the file belongs to the line
-// end. The line is zero-terminated, so a zero byte in it ends its content
-// for the tokeniser. At the end of the file, or on a read error, returns
-// Cteni::konec; the caller tells the two apart with ferror.
-Cteni cti_radek(Ctecka* c) {
-  std::size_t delka = 0;
-  bool neco = false;
+// Hands out the next line, [*radek, *radek + *delka), without its line end.
+// A carriage return directly before the newline or at the end of the file
+// belongs to the line end, and a zero byte ends what the line holds. At the
+// end of the file, or on a read error, returns Cteni::konec; the caller
+// tells the two apart with ferror.
+Cteni cti_radek(Ctecka* c, char** radek, std::size_t* delka) {
+  std::size_t hledano_od = c->zacatek;
+  const char* nl;
   for (;;) {
-    if (c->pozice == c->konec) {
-      c->pozice = 0;
-      c->konec = std::fread(c->blok, 1, VELIKOST_BLOKU, c->fr);
-      if (c->konec == 0) break;
-    }
-    neco = true;
-    const char* zacatek = c->blok + c->pozice;
-    std::size_t zbyva = c->konec - c->pozice;
-    const char* nl = static_cast<const char*>(std::memchr(zacatek, '\n', zbyva));
-    std::size_t kus = nl != nullptr ? static_cast<std::size_t>(nl - zacatek) : zbyva;
-    if (!pridej(c, &delka, zacatek, kus)) return Cteni::malo_pameti;
-    c->pozice += kus;
-    if (nl != nullptr) {
-      c->pozice += 1;
-      break;
-    }
+    nl = static_cast<const char*>(
+        std::memchr(c->data + hledano_od, '\n', c->konec - hledano_od));
+    if (nl != nullptr || c->doctene) break;
+    std::size_t prohledano = c->konec - c->zacatek;
+    if (!dopln(c)) return Cteni::malo_pameti;
+    hledano_od = prohledano;
   }
-  if (!neco) return Cteni::konec;
-  if (delka > 0 && c->radek[delka - 1] == '\r') delka -= 1;
-  c->radek[delka] = '\0';
+  if (nl == nullptr && c->zacatek == c->konec) return Cteni::konec;
+  char* zacatek = c->data + c->zacatek;
+  std::size_t n = nl != nullptr ? static_cast<std::size_t>(nl - zacatek) : c->konec - c->zacatek;
+  c->zacatek += n + (nl != nullptr ? 1 : 0);
+  if (n > 0 && zacatek[n - 1] == '\r') n -= 1;
+  const void* nula = std::memchr(zacatek, '\0', n);
+  if (nula != nullptr) n = static_cast<std::size_t>(static_cast<const char*>(nula) - zacatek);
+  *radek = zacatek;
+  *delka = n;
   return Cteni::radek;
 }
 
-// Returns the next token of the line at *pozice, ending it with a zero byte,
-// and moves *pozice past it; returns null when the line has no more tokens.
-char* dalsi_token(char** pozice) {
-  char* p = *pozice + std::strspn(*pozice, ODDELOVACE);
-  if (*p == '\0') {
-    *pozice = p;
-    return nullptr;
-  }
-  char* konec = p + std::strcspn(p, ODDELOVACE);
-  if (*konec != '\0') *konec++ = '\0';
-  *pozice = konec;
-  return p;
-}
-
-// Number of tokens of a line, without changing it.
-long long pocet_tokenu(const char* radek) {
+// Number of tokens in [radek, radek + delka).
+long long pocet_tokenu(const char* radek, std::size_t delka) {
   long long n = 0;
-  for (;;) {
-    radek += std::strspn(radek, ODDELOVACE);
-    if (*radek == '\0') return n;
-    n += 1;
-    radek += std::strcspn(radek, ODDELOVACE);
+  bool predtim_oddelovac = true;
+  for (std::size_t k = 0; k < delka; ++k) {
+    bool oddelovac = je_oddelovac(radek[k]);
+    n += predtim_oddelovac && !oddelovac;
+    predtim_oddelovac = oddelovac;
   }
+  return n;
 }
 
 // What a line handler tells the pass.
@@ -159,7 +160,9 @@ int projdi_soubor(const char* jmeno, F zpracuj) {
     selhani = true;
   }
   while (!selhani) {
-    Cteni stav = cti_radek(&c);
+    char* radek;
+    std::size_t delka;
+    Cteni stav = cti_radek(&c, &radek, &delka);
     if (stav == Cteni::konec) {
       chyba_cteni = std::ferror(fr) != 0;
       break;
@@ -169,7 +172,7 @@ int projdi_soubor(const char* jmeno, F zpracuj) {
       selhani = true;
       break;
     }
-    Dalsi d = zpracuj(c.radek);
+    Dalsi d = zpracuj(radek, delka);
     if (d == Dalsi::dost) break;
     if (d == Dalsi::chyba) selhani = true;
   }
@@ -204,34 +207,80 @@ bool vytvor_matici(int r, int s, double*** x, double** p_i) {
   return true;
 }
 
+// Converts the token [a, b) through preved_retezec_na_double, which wants
+// it zero-terminated; *kopie is a buffer of *kapacita bytes kept for this.
+int preved_kopii(const char* jmeno, int i, int j, const char* a, const char* b,
+                 double* cislo, char** kopie, std::size_t* kapacita, bool* malo_pameti) {
+  std::size_t n = static_cast<std::size_t>(b - a);
+  if (n + 1 > *kapacita) {
+    char* vetsi = static_cast<char*>(std::realloc(*kopie, n + 1));
+    if (vetsi == nullptr) {
+      *malo_pameti = true;
+      return 1;
+    }
+    *kopie = vetsi;
+    *kapacita = n + 1;
+  }
+  std::memcpy(*kopie, a, n);
+  (*kopie)[n] = '\0';
+  return preved_retezec_na_double(jmeno, i, j, *kopie, cislo);
+}
+
+// Reports data row i of another length than s, for nacti_hodnoty.
+Dalsi nahlas_jiny_pocet(const char* jmeno, int i, const char* radek, std::size_t delka, int s) {
+  std::printf(ZPRAVA_JINY_POCET, jmeno, i + 1, static_cast<int>(pocet_tokenu(radek, delka)), s);
+  return Dalsi::chyba;
+}
+
 // Converts every token into the matrix. Rows of a length other than s, or
 // more rows than r, which a file changed since it was counted could hold,
 // are reported and never stored.
 int nacti_hodnoty(const char* jmeno, int r, int s, double** x) {
   int i = 0;
-  int nactene_radky = 0;
-  int vysledek = projdi_soubor(jmeno, [&](char* radek) {
-    long long n = pocet_tokenu(radek);
-    if (n == 0) return Dalsi::pokracuj;
-    if (i >= r || n != s) {
-      std::printf(ZPRAVA_JINY_POCET, jmeno, i + 1, static_cast<int>(n), s);
-      return Dalsi::chyba;
+  char* kopie = nullptr;
+  std::size_t kapacita = 0;
+  bool malo_pameti = false;
+  int vysledek = projdi_soubor(jmeno, [&](char* radek, std::size_t delka) {
+    const char* p = radek;
+    const char* konec = radek + delka;
+    while (p < konec && je_oddelovac(*p)) ++p;
+    if (p == konec) return Dalsi::pokracuj;
+    if (i >= r) return nahlas_jiny_pocet(jmeno, i, radek, delka, s);
+    double* xi = x[i];
+    int j = 0;
+    while (p < konec) {
+      if (j >= s) return nahlas_jiny_pocet(jmeno, i, radek, delka, s);
+      // Most tokens are plain decimals that end where their number does.
+      const char* b = precti_cislo_presne(p, konec, &xi[j]);
+      if (b == nullptr || (b < konec && !je_oddelovac(*b))) {
+        for (b = p; b < konec && !je_oddelovac(*b); ++b) {
+        }
+        if (!precti_cislo_rychle(p, b, &xi[j]) &&
+            preved_kopii(jmeno, i, j, p, b, &xi[j], &kopie, &kapacita, &malo_pameti) != 0) {
+          if (malo_pameti) std::fputs(ZPRAVA_MALO_PAMETI, stdout);
+          return Dalsi::chyba;
+        }
+      }
+      j += 1;
+      for (p = b; p < konec && je_oddelovac(*p);) ++p;
     }
-    char* pozice = radek;
-    for (int j = 0; j < s; ++j) {
-      char* token = dalsi_token(&pozice);
-      if (preved_retezec_na_double(jmeno, i, j, token, &x[i][j]) != 0)
-        return Dalsi::chyba;
-    }
+    if (j != s) return nahlas_jiny_pocet(jmeno, i, radek, delka, s);
     i += 1;
-    nactene_radky = i;
     return Dalsi::pokracuj;
   });
-  if (vysledek == 0 && nactene_radky != r) {
-    std::printf(ZPRAVA_JINY_POCET, jmeno, nactene_radky + 1, 0, s);
+  std::free(kopie);
+  if (vysledek == 0 && i != r) {
+    std::printf(ZPRAVA_JINY_POCET, jmeno, i + 1, 0, s);
     return 1;
   }
   return vysledek;
+}
+
+// Writes the bytes [vystup, *p) to fw and empties the buffer.
+bool vyprazdni(std::FILE* fw, char* vystup, char** p) {
+  std::size_t n = static_cast<std::size_t>(*p - vystup);
+  *p = vystup;
+  return std::fwrite(vystup, 1, n, fw) == n;
 }
 
 }  // namespace
@@ -256,10 +305,24 @@ int nacti(const char* jmeno_souboru, int* r, int* s, double*** x,
   *x = nullptr;
   *p_i = nullptr;
 
-  // Rows: every line that holds a token.
+  // Rows, the tokens of the first data row, every token, and the first data
+  // row of another length, all in one read: what the file holds decides
+  // which message comes first, not the order of counting.
   long long radky = 0;
-  if (projdi_soubor(jmeno_souboru, [&](char* radek) {
-        if (pocet_tokenu(radek) > 0) radky += 1;
+  long long sloupce = 0;
+  long long pocet_prvku_matice = 0;
+  long long jiny_radek = 0;
+  long long jiny_pocet = 0;
+  if (projdi_soubor(jmeno_souboru, [&](char* radek, std::size_t delka) {
+        long long n = pocet_tokenu(radek, delka);
+        if (n == 0) return Dalsi::pokracuj;
+        radky += 1;
+        if (radky == 1) sloupce = n;
+        pocet_prvku_matice += n;
+        if (jiny_radek == 0 && n != sloupce) {
+          jiny_radek = radky;
+          jiny_pocet = n;
+        }
         return Dalsi::pokracuj;
       }) != 0)
     return 1;
@@ -267,34 +330,6 @@ int nacti(const char* jmeno_souboru, int* r, int* s, double*** x,
     std::printf(ZPRAVA_BEZ_DAT, jmeno_souboru);
     return 1;
   }
-
-  // Columns: the tokens of the first data row.
-  long long sloupce = 0;
-  bool nalezen_radek_s_daty = false;
-  if (projdi_soubor(jmeno_souboru, [&](char* radek) {
-        sloupce = pocet_tokenu(radek);
-        nalezen_radek_s_daty = sloupce > 0;
-        return nalezen_radek_s_daty ? Dalsi::dost : Dalsi::pokracuj;
-      }) != 0)
-    return 1;
-
-  // Elements: every token; note the first data row of another length.
-  long long pocet_prvku_matice = 0;
-  long long radek_s_daty = 0;
-  long long jiny_radek = 0;
-  long long jiny_pocet = 0;
-  if (projdi_soubor(jmeno_souboru, [&](char* radek) {
-        long long n = pocet_tokenu(radek);
-        if (n == 0) return Dalsi::pokracuj;
-        pocet_prvku_matice += n;
-        radek_s_daty += 1;
-        if (jiny_radek == 0 && n != sloupce) {
-          jiny_radek = radek_s_daty;
-          jiny_pocet = n;
-        }
-        return Dalsi::pokracuj;
-      }) != 0)
-    return 1;
 
   // The counts are ints; a file too large for them is too large to load.
   if (radky > INT_MAX || pocet_prvku_matice > INT_MAX) {
@@ -331,12 +366,26 @@ void zapis(const char* jmeno_souboru, int r, int s, double** x) {
     std::printf(ZPRAVA_NEOTEVREN, jmeno_souboru);
     std::exit(1);
   }
-  bool zapsano = true;
+  const bool rychle = rychle_formatovani_plati();
+  char* vystup = static_cast<char*>(std::malloc(VELIKOST_VYSTUPU));
+  bool zapsano = vystup != nullptr;
+  char* p = vystup;
+  // The buffer is flushed whenever fewer bytes than one number and its
+  // tab, or a newline, are left.
+  char* mez = vystup + VELIKOST_VYSTUPU - (DELKA_CISLA + 1);
   for (int i = 0; i < r && zapsano; ++i) {
-    for (int j = 0; j < s && zapsano; ++j)
-      zapsano = std::fprintf(fw, "%.*g\t", PRESNOST_VYPISU, x[i][j]) >= 0;
-    if (zapsano) zapsano = std::putc('\n', fw) != EOF;
+    const double* xi = x[i];
+    for (int j = 0; j < s && zapsano; ++j) {
+      p = formatuj_cislo(p, xi[j], rychle);
+      *p++ = '\t';
+      if (p >= mez) {
+        zapsano = vyprazdni(fw, vystup, &p);
+      }
+    }
+    *p++ = '\n';
   }
+  if (zapsano) zapsano = vyprazdni(fw, vystup, &p);
+  std::free(vystup);
   if (std::ferror(fw) != 0) zapsano = false;
   if (std::fclose(fw) != 0) zapsano = false;
   if (!zapsano) {

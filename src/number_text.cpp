@@ -1,0 +1,320 @@
+// Fast conversions between text and doubles, equal byte for byte to strtod
+// and printf("%.15g") where they are used.
+#include "number_text.h"
+
+#include <cfloat>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstdint>
+#include <cstring>
+#include <system_error>
+
+namespace {
+
+// Significant digits of "%.15g".
+constexpr int PRESNOST = 15;
+
+// Powers of ten that a double holds exactly.
+constexpr double MOCNINY_DESETI[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                     1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                     1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+constexpr int NEJVETSI_PRESNA_MOCNINA = 22;
+// Integers up to 2^53 convert to double exactly.
+constexpr std::uint64_t NEJVETSI_PRESNA_MANTISA = std::uint64_t{1} << 53;
+
+// Copies 16 bytes; the callers' buffers have room for that, so short copies
+// need no call to memcpy with a variable length.
+inline void kopiruj_16(char* out, const char* d) { std::memcpy(out, d, 16); }
+
+// Writes the n digits d (16 readable bytes) with the decimal exponent e in
+// the layout of
+// "%.15g": fixed notation for -4 <= e < 15, exponential otherwise, with no
+// trailing zeros. The digits are the value's shortest round-trip form, so
+// with n <= 15 they are also its 15-digit rounding and need no rounding
+// here. (That holds for normal doubles, whose relative spacing is below a
+// tenth of that of 15-digit decimals.)
+char* rozloz(char* out, const char* d, int n, int e) {
+  if (e < -4 || e >= PRESNOST) {
+    *out++ = d[0];
+    if (n > 1) {
+      *out++ = '.';
+      kopiruj_16(out, d + 1);
+      out += n - 1;
+    }
+    *out++ = 'e';
+    *out++ = e < 0 ? '-' : '+';
+    int a = e < 0 ? -e : e;
+    if (a >= 100) *out++ = static_cast<char>('0' + a / 100);
+    *out++ = static_cast<char>('0' + a / 10 % 10);
+    *out++ = static_cast<char>('0' + a % 10);
+    return out;
+  }
+  if (e < 0) {
+    *out++ = '0';
+    *out++ = '.';
+    for (int k = -1; k > e; --k) *out++ = '0';
+    kopiruj_16(out, d);
+    return out + n;
+  }
+  int cela = e + 1;  // digits before the decimal point
+  if (n <= cela) {
+    kopiruj_16(out, d);
+    out += n;
+    for (int k = n; k < cela; ++k) *out++ = '0';
+    return out;
+  }
+  kopiruj_16(out, d);
+  out += cela;
+  *out++ = '.';
+  kopiruj_16(out, d + cela);
+  return out + (n - cela);
+}
+
+// The two digits of every number from 0 to 99.
+constexpr char DVOJICE[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+// Writes the four digits of n < 10000 at out.
+inline void zapis_4_cislice(char* out, std::uint32_t n) {
+  std::memcpy(out, DVOJICE + 2 * (n / 100), 2);
+  std::memcpy(out + 2, DVOJICE + 2 * (n % 100), 2);
+}
+
+// Writes the 15 digits of m < 10^15 at out, with leading zeros, in groups
+// that do not wait on each other.
+inline void zapis_15_cislic(char* out, std::uint64_t m) {
+  const std::uint32_t horni = static_cast<std::uint32_t>(m / 100000000);  // 7 digits
+  const std::uint32_t dolni = static_cast<std::uint32_t>(m % 100000000);  // 8 digits
+  char horni4[4];
+  zapis_4_cislice(horni4, horni / 10000);
+  std::memcpy(out, horni4 + 1, 3);
+  zapis_4_cislice(out + 3, horni % 10000);
+  zapis_4_cislice(out + 7, dolni / 10000);
+  zapis_4_cislice(out + 11, dolni % 10000);
+}
+
+// Writes the 15-digit rounding of v, for normal v with 1e-8 <= |v| < 1e15,
+// when that rounding is a decimal that reads back as v; returns null
+// otherwise. A candidate m * 10^-k with 15 digits is taken from v * 10^k and
+// checked by reading it back exactly (as precti_presne does): a normal
+// double has only one decimal of 15 or fewer digits within half a unit in
+// the last place, so a candidate that reads back is the rounding.
+char* formatuj_kratke(char* out, double v) {
+  double a = std::fabs(v);
+  if (!(a >= 1e-8 && a < 1e15)) return nullptr;
+  // e is the decimal exponent, 10^e <= a < 10^(e+1). Below 1 it is only a
+  // guess, but a wrong guess puts m outside [10^14, 10^15) and is refused.
+  int e = 0;
+  if (a >= 1.0) {
+    while (e < 14 && a >= MOCNINY_DESETI[e + 1]) ++e;
+  } else {
+    e = -1;
+    while (e > -8 && a * MOCNINY_DESETI[-e] < 1.0) --e;
+  }
+  const int k = PRESNOST - 1 - e;  // 0 <= k <= 22
+  if (k < 0 || k > NEJVETSI_PRESNA_MOCNINA) return nullptr;
+  // Adding and taking away 2^52 rounds a value below 2^52 to an integer,
+  // to nearest, without a call.
+  const double dve_na_52 = 4503599627370496.0;
+  double m = (a * MOCNINY_DESETI[k] + dve_na_52) - dve_na_52;
+  if (m >= 1e15 || m < 1e14 || m / MOCNINY_DESETI[k] != a) return nullptr;
+  const std::uint64_t cele = static_cast<std::uint64_t>(m);
+  char cislice[2 * 16] = {};
+  zapis_15_cislic(cislice, cele);
+  // Trailing zeros, found by halving: m >= 10^14 has at most 14 of them.
+  int n = PRESNOST;
+  std::uint64_t q = cele;
+  if (q % 100000000 == 0) { q /= 100000000; n -= 8; }
+  if (q % 10000 == 0) { q /= 10000; n -= 4; }
+  if (q % 100 == 0) { q /= 100; n -= 2; }
+  if (q % 10 == 0) n -= 1;
+  if (v < 0) *out++ = '-';
+  return rozloz(out, cislice, n, e);
+}
+
+// The fast path of formatuj_cislo, for a finite v.
+char* formatuj_rychle(char* out, double v) {
+  if (char* konec = formatuj_kratke(out, v)) return konec;
+  if (v == 0.0) {
+    if (std::signbit(v)) *out++ = '-';
+    *out++ = '0';
+    return out;
+  }
+  // Below DBL_MIN a double has fewer than 53 significant bits, and its
+  // shortest digits need not be its 15-digit rounding.
+  if (std::fabs(v) < DBL_MIN)
+    return std::to_chars(out, out + DELKA_CISLA, v, std::chars_format::general, PRESNOST).ptr;
+  // Shortest scientific form: [-]d[.ddd]e(+|-)xx
+  char vedeni[DELKA_CISLA];
+  char* konec = std::to_chars(vedeni, vedeni + sizeof(vedeni), v,
+                              std::chars_format::scientific).ptr;
+  const char* p = vedeni;
+  if (*p == '-') ++p;
+  char cislice[DELKA_CISLA + 16] = {};
+  int n = 0;
+  for (; *p != 'e'; ++p)
+    if (*p != '.') cislice[n++] = *p;
+  if (n > PRESNOST)
+    return std::to_chars(out, out + DELKA_CISLA, v, std::chars_format::general, PRESNOST).ptr;
+  ++p;
+  bool zaporny_exponent = *p == '-';
+  int e = 0;
+  for (++p; p < konec; ++p) e = e * 10 + (*p - '0');
+  if (v < 0) *out++ = '-';
+  return rozloz(out, cislice, n, zaporny_exponent ? -e : e);
+}
+
+inline bool je_cislice(char c) { return c >= '0' && c <= '9'; }
+
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
+constexpr bool MALY_KONEC = false;
+#else
+constexpr bool MALY_KONEC = true;  // x86 and ARM, as Linux and Windows run them
+#endif
+
+constexpr std::uint64_t CELE_MOCNINY_DESETI[] = {1, 10, 100, 1000, 10000, 100000,
+                                                  1000000, 10000000, 100000000};
+
+// Reads the run of digits from p on, eight at a time, into *m (which takes
+// them as further digits) and *cislic (which counts them). At least eight
+// bytes from p must be readable; no digit at or past konec is taken.
+inline const char* cti_cislice(const char* p, const char* konec, std::uint64_t* m,
+                               std::ptrdiff_t* cislic) {
+  if (!MALY_KONEC) {
+    const char* zacatek = p;
+    for (; p < konec && je_cislice(*p); ++p) *m = *m * 10 + static_cast<std::uint64_t>(*p - '0');
+    *cislic += p - zacatek;
+    return p;
+  }
+  for (;;) {
+    std::uint64_t w;
+    std::memcpy(&w, p, 8);
+    // Each byte's digit value; a byte that is no digit gets its top bit set.
+    // Borrows and carries only disturb bytes after the first non-digit.
+    const std::uint64_t t = w - 0x3030303030303030;
+    const std::uint64_t jine = (t | (t + 0x7676767676767676)) & 0x8080808080808080;
+    std::ptrdiff_t n = 8;
+    if (jine != 0) {
+      // Index of the lowest byte with its top bit set.
+      const std::uint64_t bit = (jine & (~jine + 1)) >> 7;
+      n = static_cast<std::ptrdiff_t>((bit * 0x0001020304050607) >> 56);
+    }
+    if (n > konec - p) n = konec - p;
+    if (n == 0) return p;
+    // The n digits, moved to the high bytes behind leading zeros, as one
+    // 8-digit number: pairs, then fours, then all eight.
+    std::uint64_t v = t << (8 * (8 - n));
+    v = v * 10 + (v >> 8);
+    v = (((v & 0x000000FF000000FF) * (100 + (1000000ULL << 32))) +
+         (((v >> 16) & 0x000000FF000000FF) * (1 + (10000ULL << 32)))) >> 32;
+    *m = *m * CELE_MOCNINY_DESETI[n] + v;
+    *cislic += n;
+    p += n;
+    if (n < 8) return p;
+  }
+}
+
+// Reads [-]digits[.digits][(e|E)[+|-]digits] from p on, stopping at the
+// first character that cannot continue it or at konec (with at least eight
+// readable bytes from any point up to konec), when the digits make
+// an integer m <= 2^53 and the decimal exponent e is within 22 of zero.
+// Then m and 10^|e| are exact doubles, and the one multiplication or
+// division that joins them is correctly rounded, as strtod is. Returns where
+// the reading stopped, or null when the number is not of that kind.
+const char* precti_presne(const char* p, const char* konec, double* cislo) {
+  const bool zaporne = p < konec && *p == '-';
+  if (zaporne) ++p;
+  std::uint64_t m = 0;
+  std::ptrdiff_t cislic = 0;
+  p = cti_cislice(p, konec, &m, &cislic);
+  int exponent = 0;
+  if (p < konec && *p == '.') {
+    std::ptrdiff_t celych = cislic;
+    p = cti_cislice(p + 1, konec, &m, &cislic);
+    exponent = -static_cast<int>(cislic - celych);
+  }
+  // Up to 19 digits cannot overflow m; more (leading zeros among them) are
+  // left to the general conversion.
+  if (cislic == 0 || cislic > 19 || m > NEJVETSI_PRESNA_MANTISA) return nullptr;
+  if (p < konec && (*p == 'e' || *p == 'E')) {
+    ++p;
+    const bool zaporny = p < konec && *p == '-';
+    if (p < konec && (*p == '-' || *p == '+')) ++p;
+    const char* cifry = p;
+    int e = 0;
+    for (; p < konec && je_cislice(*p); ++p)
+      if (e < 10000) e = e * 10 + (*p - '0');
+    if (p == cifry) return nullptr;
+    exponent += zaporny ? -e : e;
+  }
+  double v;
+  if (m == 0) {
+    v = 0.0;
+  } else if (exponent < 0 && exponent >= -NEJVETSI_PRESNA_MOCNINA) {
+    v = static_cast<double>(m) / MOCNINY_DESETI[-exponent];
+  } else if (exponent >= 0 && exponent <= NEJVETSI_PRESNA_MOCNINA) {
+    v = static_cast<double>(m) * MOCNINY_DESETI[exponent];
+  } else {
+    return nullptr;
+  }
+  *cislo = zaporne ? -v : v;
+  return p;
+}
+
+}  // namespace
+
+const char* precti_cislo_presne(const char* p, const char* konec, double* cislo) {
+  return precti_presne(p, konec, cislo);
+}
+
+bool precti_cislo_rychle(const char* a, const char* b, double* cislo) {
+  // The exact reading wants bytes to spare behind the token.
+  char kopie[DELKA_CISLA + 8] = {};
+  const std::size_t n = static_cast<std::size_t>(b - a);
+  double presne;
+  if (n <= DELKA_CISLA) {
+    std::memcpy(kopie, a, n);
+    if (precti_presne(kopie, kopie + n, &presne) == kopie + n) {
+      *cislo = presne;
+      return true;
+    }
+  }
+  double v;
+  auto [konec, chyba] = std::from_chars(a, b, v);
+  if (chyba != std::errc() || konec != b || !std::isfinite(v)) return false;
+  // strtod may report a range error for a result up to DBL_MIN itself: a
+  // value just below DBL_MIN rounds up to it and is still too small.
+  if (std::fabs(v) <= DBL_MIN) {
+    if (v != 0.0) return false;
+    for (const char* q = a; q < b && *q != 'e' && *q != 'E'; ++q)
+      if (*q >= '1' && *q <= '9') return false;
+  }
+  *cislo = v;
+  return true;
+}
+
+bool rychle_formatovani_plati() {
+  // One value for every layout: fixed with and without a fraction, leading
+  // zeros, both exponent signs, three exponent digits, more than 15 digits.
+  const double vzorky[] = {0.1,     2.5,     -0.0,   1e-05,  0.0001, 123456789012345.0,
+                           1e15,    1.5e100, 1e-300, 1e+22,  1.0 / 3.0,
+                           DBL_MAX, DBL_MIN, 0.1 + 0.2, 4.9406564584124654e-324};
+  for (double v : vzorky) {
+    char rychle[DELKA_CISLA];
+    char printf_[DELKA_CISLA];
+    char* konec = formatuj_rychle(rychle, v);
+    int n = std::snprintf(printf_, sizeof(printf_), "%.*g", PRESNOST, v);
+    if (n != konec - rychle || std::memcmp(rychle, printf_, static_cast<std::size_t>(n)) != 0)
+      return false;
+  }
+  return true;
+}
+
+char* formatuj_cislo(char* out, double v, bool rychle) {
+  if (rychle && std::isfinite(v)) return formatuj_rychle(out, v);
+  int n = std::snprintf(out, DELKA_CISLA, "%.*g", PRESNOST, v);
+  return out + (n > 0 ? n : 0);
+}

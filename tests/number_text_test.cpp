@@ -1,0 +1,235 @@
+// The fast number conversions against strtod and printf("%.15g"): on a
+// corpus of hard cases and on many random tokens and values.
+#include "number_text.h"
+
+#include <cerrno>
+#include <cfloat>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <limits>
+#include <random>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "test_files.h"
+
+#ifndef NEURON_CORPUS_DIR
+#error "NEURON_CORPUS_DIR must name the folder of the number corpus"
+#endif
+
+namespace {
+
+std::uint64_t bity(double v) {
+  std::uint64_t b;
+  std::memcpy(&b, &v, sizeof(b));
+  return b;
+}
+
+double z_bitu(std::uint64_t b) {
+  double v;
+  std::memcpy(&v, &b, sizeof(v));
+  return v;
+}
+
+// Checks every fast reading of token against strtod: when a fast path
+// accepts the token, strtod must read all of it without a range error, to
+// the same bits. Returns whether precti_cislo_rychle accepted it.
+bool porovnej_cteni(const std::string& token) {
+  errno = 0;
+  char* konec = nullptr;
+  const double podle_strtod = std::strtod(token.c_str(), &konec);
+  const bool strtod_cele = errno == 0 && konec != token.c_str() && *konec == '\0';
+
+  double rychle = -12345.0;
+  const bool prijato = precti_cislo_rychle(token.data(), token.data() + token.size(), &rychle);
+  if (prijato) {
+    EXPECT_TRUE(strtod_cele) << "accepted what strtod rejects: " << viditelne(token);
+    EXPECT_EQ(bity(rychle), bity(podle_strtod)) << viditelne(token);
+  } else {
+    EXPECT_EQ(rychle, -12345.0) << "changed the value of a refused token: " << viditelne(token);
+  }
+
+  // The in-place reader, as the loader uses it: on a line where the token
+  // is followed by a delimiter, with the bytes to spare it asks for. Where
+  // it stops at that delimiter it has read the whole token.
+  for (const char* za : {"", " ", ";", "\t"}) {
+    std::string s = token + za + std::string(PRESAH_CTENI, '\0');
+    const char* konec_radku = s.data() + token.size() + std::strlen(za);
+    double presne = -12345.0;
+    const char* kde = precti_cislo_presne(s.data(), konec_radku, &presne);
+    if (kde == s.data() + token.size()) {
+      EXPECT_TRUE(strtod_cele) << viditelne(token);
+      EXPECT_EQ(bity(presne), bity(podle_strtod)) << viditelne(token);
+    } else if (kde == nullptr) {
+      EXPECT_EQ(presne, -12345.0) << viditelne(token);
+    }
+  }
+  return prijato;
+}
+
+TEST(PrectiCisloRychle, AgreesWithStrtodOnTheCorpus) {
+  const char* soubory[] = {"freetype-2-7.txt", "google-wuffs.txt", "lemire-fast-float.txt",
+                           "more-test-cases.txt", "tencent-rapidjson.txt"};
+  int radku = 0;
+  int prijatych = 0;
+  for (const char* jmeno : soubory) {
+    std::ifstream f(std::string(NEURON_CORPUS_DIR) + "/" + jmeno);
+    ASSERT_TRUE(f) << jmeno;
+    std::string radek;
+    while (std::getline(f, radek)) {
+      if (radek.size() < 32) continue;
+      radku += 1;
+      const std::string token = radek.substr(31);
+      prijatych += porovnej_cteni(token);
+      // The corpus's own rounding, wherever strtod accepts the token.
+      errno = 0;
+      const double v = std::strtod(token.c_str(), nullptr);
+      if (errno == 0) {
+        EXPECT_EQ(bity(v), std::strtoull(radek.substr(14, 16).c_str(), nullptr, 16)) << token;
+      }
+    }
+  }
+  EXPECT_GT(radku, 20000);
+  EXPECT_GT(prijatych, radku / 2);  // the fast path is used, not bypassed
+}
+
+TEST(PrectiCisloRychle, AgreesWithStrtodOnRandomTokens) {
+  std::mt19937_64 nahoda(42);
+  const char* formaty[] = {"%.17g", "%.15g", "%.16g", "%.6f", "%.3e", "%.0f", "%.20e", "%a"};
+  auto napis = [](char* text, std::size_t n, int k, double v) {
+    switch (k % 8) {
+      case 0: return std::snprintf(text, n, "%.17g", v);
+      case 1: return std::snprintf(text, n, "%.15g", v);
+      case 2: return std::snprintf(text, n, "%.16g", v);
+      case 3: return std::snprintf(text, n, "%.6f", v);
+      case 4: return std::snprintf(text, n, "%.3e", v);
+      case 5: return std::snprintf(text, n, "%.0f", v);
+      case 6: return std::snprintf(text, n, "%.20e", v);
+      default: return std::snprintf(text, n, "%a", v);
+    }
+  };
+  for (int k = 0; k < 200000; ++k) {
+    double v;
+    switch (k % 4) {
+      case 0: v = z_bitu(nahoda()); break;                               // any bits
+      case 1: v = z_bitu(nahoda() & 0x800FFFFFFFFFFFFF); break;          // subnormal
+      case 2: v = static_cast<double>(nahoda() % 2000001) / 1e6 - 1.0; break;  // six decimals
+      default: v = std::ldexp(static_cast<double>(nahoda() >> 11), static_cast<int>(nahoda() % 2100) - 1075);
+    }
+    char text[512];
+    napis(text, sizeof(text), k, v);
+    SCOPED_TRACE(formaty[k % 8]);
+    porovnej_cteni(text);
+  }
+  // Digit strings of every length and exponents about every edge.
+  for (int k = 0; k < 100000; ++k) {
+    std::string t = (nahoda() % 3 == 0) ? "-" : "";
+    const int cele = static_cast<int>(nahoda() % 24);
+    const int desetinne = static_cast<int>(nahoda() % 24);
+    for (int i = 0; i < cele; ++i) t += static_cast<char>('0' + nahoda() % 10);
+    if (desetinne > 0 || nahoda() % 4 == 0) t += '.';
+    for (int i = 0; i < desetinne; ++i) t += static_cast<char>('0' + nahoda() % 10);
+    if (nahoda() % 2 == 0) {
+      t += (nahoda() % 2 == 0) ? 'e' : 'E';
+      const int znak = static_cast<int>(nahoda() % 3);
+      if (znak == 1) t += '-';
+      if (znak == 2) t += '+';
+      t += std::to_string(nahoda() % 2 == 0 ? nahoda() % 30 : nahoda() % 400);
+    }
+    porovnej_cteni(t);
+  }
+}
+
+TEST(PrectiCisloRychle, LeavesAwkwardTokensToStrtod) {
+  // Each of these strtod reads differently from from_chars, or reports a
+  // range error, or leaves characters over: all must be refused.
+  const char* odmitnute[] = {"+1", " 1", "\v1", "\r1", "1\r", "0x10", "0X1p-1", "inf", "-inf",
+                             "infinity", "nan", "NAN(123)", "1e999", "-1e999", "1e-400",
+                             "4.9e-324", "2.2250738585072011e-308", "2.2250738585072014e-308",
+                             "1,5", "1e", "1e+", "1.5.2", "", "-", ".", "e5", "abc", "1ee5"};
+  for (const char* t : odmitnute) {
+    double v = 7.0;
+    EXPECT_FALSE(precti_cislo_rychle(t, t + std::strlen(t), &v)) << viditelne(t);
+    porovnej_cteni(t);
+  }
+  // These it takes, with strtod's value.
+  const char* prijate[] = {"0", "-0", "0.0", "-0.000", "0e999999", "1.", ".5", "-.5", "1e+5",
+                           "1E-5", "4.4501477170144028e-308", "1.7976931348623157e308",
+                           "0000000000000000000000000000000000000000001",
+                           "9007199254740993", "0.1", "123456789012345678"};
+  for (const char* t : prijate) {
+    double v = 7.0;
+    EXPECT_TRUE(precti_cislo_rychle(t, t + std::strlen(t), &v)) << t;
+    porovnej_cteni(t);
+  }
+}
+
+std::string podle_printf(double v) {
+  char text[DELKA_CISLA];
+  std::snprintf(text, sizeof(text), "%.*g", 15, v);
+  return text;
+}
+
+std::string rychle(double v) {
+  char text[DELKA_CISLA];
+  char* konec = formatuj_cislo(text, v, true);
+  return std::string(text, static_cast<std::size_t>(konec - text));
+}
+
+TEST(FormatujCislo, WritesWhatPrintfWrites) {
+  ASSERT_TRUE(rychle_formatovani_plati());
+  std::vector<double> hodnoty = {0.0, -0.0, 1.0, -1.0, 0.1, 2.5, 1e-5, 1e-4, 0.00012345,
+                                 1e14, 1e15, 999999999999999.0, 999999999999999.4,
+                                 999999999999999.5, 123456789012345.6, 1e16, 1e22, 1e23,
+                                 1e100, 1e-100, 1e300, DBL_MAX, -DBL_MAX, DBL_MIN,
+                                 std::nextafter(DBL_MIN, 0.0), DBL_TRUE_MIN, -DBL_TRUE_MIN,
+                                 0.1 + 0.2, 1.0 / 3.0, 2.0 / 3.0, 9.5, 0.95, 0.095, 1e-8,
+                                 9.99999999999999e-9, 1e-9, 5e-5, 9.9999999999999995e-5,
+                                 0.000099999999999999991, 1.00000000000000005};
+  for (int e = -30; e <= 30; ++e) {
+    const double p = std::pow(10.0, e);
+    hodnoty.push_back(p);
+    hodnoty.push_back(std::nextafter(p, 0.0));
+    hodnoty.push_back(std::nextafter(p, 1e308));
+    hodnoty.push_back(-p * 1.5);
+  }
+  std::mt19937_64 nahoda(7);
+  for (int k = 0; k < 300000; ++k) {
+    switch (k % 5) {
+      case 0: hodnoty.push_back(z_bitu(nahoda())); break;
+      case 1: hodnoty.push_back(z_bitu(nahoda() & 0x800FFFFFFFFFFFFF)); break;
+      case 2: hodnoty.push_back(static_cast<double>(nahoda() % 2000001) / 1e6 - 1.0); break;
+      case 3: {
+        // A decimal of 1 to 17 digits, at any scale the fast path takes.
+        char text[64];
+        std::snprintf(text, sizeof(text), "%.*e", static_cast<int>(nahoda() % 17),
+                      std::ldexp(static_cast<double>(nahoda() >> 11), static_cast<int>(nahoda() % 120) - 80));
+        hodnoty.push_back(std::strtod(text, nullptr));
+        break;
+      }
+      default: {
+        // Halfway between two 15-digit decimals, where rounding is decided.
+        char text[64];
+        std::snprintf(text, sizeof(text), "%llu5e%d",
+                      static_cast<unsigned long long>(nahoda() % 900000000000000ULL + 100000000000000ULL),
+                      static_cast<int>(nahoda() % 40) - 30);
+        hodnoty.push_back(std::strtod(text, nullptr));
+      }
+    }
+  }
+  for (double v : hodnoty) {
+    if (std::isnan(v)) continue;  // the spelling of NaNs is the platform's; it goes to snprintf
+    ASSERT_EQ(rychle(v), podle_printf(v)) << "bits " << std::hex << bity(v);
+  }
+  EXPECT_EQ(rychle(std::numeric_limits<double>::quiet_NaN()),
+            podle_printf(std::numeric_limits<double>::quiet_NaN()));
+  EXPECT_EQ(rychle(-std::numeric_limits<double>::infinity()), "-inf");
+}
+
+}  // namespace
