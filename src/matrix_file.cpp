@@ -127,14 +127,30 @@ Cteni cti_radek(Ctecka* c, char** radek, std::size_t* delka) {
   return Cteni::radek;
 }
 
-// Number of tokens in [radek, radek + delka).
+// Marks with its top bit every byte of w that equals the byte in each lane
+// of vzor; exact, as no carry crosses a byte.
+inline std::uint64_t shodne_bajty(std::uint64_t w, std::uint64_t vzor) {
+  const std::uint64_t y = w ^ vzor;
+  return ~(((y & 0x7F7F7F7F7F7F7F7F) + 0x7F7F7F7F7F7F7F7F) | y) & 0x8080808080808080;
+}
+
+// Number of tokens in [radek, radek + delka), with PRESAH_CTENI readable
+// bytes behind it: every byte that is no delimiter and follows a delimiter
+// or the start of the line begins one. Eight bytes are taken at a time.
 long long pocet_tokenu(const char* radek, std::size_t delka) {
+  constexpr std::uint64_t HORNI = 0x8080808080808080;
   long long n = 0;
-  bool predtim_oddelovac = true;
-  for (std::size_t k = 0; k < delka; ++k) {
-    bool oddelovac = je_oddelovac(radek[k]);
-    n += predtim_oddelovac && !oddelovac;
-    predtim_oddelovac = oddelovac;
+  std::uint64_t predchozi = 0x80;  // the byte before the line counts as a delimiter
+  for (std::size_t k = 0; k < delka; k += 8) {
+    std::uint64_t w;
+    std::memcpy(&w, radek + k, 8);
+    std::uint64_t oddelovace = shodne_bajty(w, 0x2020202020202020) |   // blank
+                               shodne_bajty(w, 0x3B3B3B3B3B3B3B3B) |   // semicolon
+                               shodne_bajty(w, 0x0909090909090909);    // tab
+    if (delka - k < 8) oddelovace |= HORNI << (8 * (delka - k));       // past the end
+    const std::uint64_t zacatky = ~oddelovace & HORNI & ((oddelovace << 8) | predchozi);
+    n += static_cast<long long>(((zacatky >> 7) * 0x0101010101010101) >> 56);
+    predchozi = oddelovace >> 56;
   }
   return n;
 }

@@ -119,6 +119,8 @@ TEST(Nacti, SplitsRowsAndTokens) {
       {"\t1\t2\t3\t", 1, 3, {1, 2, 3}},
       {"\n  \n;\n1 2\n\n3 4\n \n", 2, 2, {1, 2, 3, 4}},
       {"5", 1, 1, {5}},
+      // Tokens across the 8-byte words the counter takes at a time.
+      {"1234567;12345678\t123456789  1 ;\n", 1, 4, {1234567, 12345678, 123456789, 1}},
       // CR LF and a final CR are line ends.
       {"1 2\r\n3 4\r\n", 2, 2, {1, 2, 3, 4}},
       {"1 2\r\n\r\n3 4\r", 2, 2, {1, 2, 3, 4}},

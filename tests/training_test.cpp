@@ -2,6 +2,8 @@
 #include "training.h"
 
 #include <cmath>
+#include <cstdio>
+#include <random>
 #include <limits>
 #include <string>
 #include <vector>
@@ -103,6 +105,89 @@ TEST(Pracuj, ThresholdSumCountsMisclassifiedPatterns) {
   // counts the patterns whose target is 1.
   std::string vysledek = trenuj({&NEODDELITELNE, 2, 0, -1, 0, 1});
   EXPECT_EQ(vysledek.substr(0, 2), "3\n");
+}
+
+// The training loop as the rules state it, sweep after sweep, with the
+// result file written the same way: the reference for pracuj.
+std::string prosty_trenink(std::vector<double> m, int s, double rychlost, double presnost,
+                           int funkce, int max_pruchody) {
+  const int r = static_cast<int>(m.size()) / s;
+  std::vector<double> cil(static_cast<size_t>(r));
+  std::vector<double> w(static_cast<size_t>(s), 0.0);
+  for (int i = 0; i < r; ++i) {
+    cil[static_cast<size_t>(i)] = m[static_cast<size_t>(i * s + s - 1)];
+    m[static_cast<size_t>(i * s + s - 1)] = 1.0;
+  }
+  auto vystup = [&](int i) {
+    double suma = 0.0;
+    for (int j = 0; j < s; ++j) suma = suma + m[static_cast<size_t>(i * s + j)] * w[static_cast<size_t>(j)];
+    return funkce == 0 ? (suma > 0.0 ? 1.0 : 0.0) : 1.0 / (std::exp(-suma) + 1.0);
+  };
+  std::string text;
+  char cislo[64];
+  int pruchody = 0;
+  double suma_chyb;
+  do {
+    for (int i = 0; i < r; ++i) {
+      double chyba = cil[static_cast<size_t>(i)] - vystup(i);
+      for (int j = 0; j < s; ++j)
+        w[static_cast<size_t>(j)] = w[static_cast<size_t>(j)] + (rychlost * chyba) * m[static_cast<size_t>(i * s + j)];
+    }
+    suma_chyb = 0.0;
+    for (int i = 0; i < r; ++i) {
+      double chyba = cil[static_cast<size_t>(i)] - vystup(i);
+      suma_chyb = suma_chyb + chyba * chyba;
+    }
+    std::snprintf(cislo, sizeof(cislo), "%.15g\n", suma_chyb);
+    text += cislo;
+    pruchody += 1;
+  } while (suma_chyb > presnost && pruchody < max_pruchody);
+  std::snprintf(cislo, sizeof(cislo),
+                pruchody == max_pruchody ? "Bylo dosazeno %d pruchodu trenovaci davkou.\n"
+                                         : "V %d. pruchodu trenovaci davkou se vahy jiz nezmenily.\n",
+                pruchody);
+  text += cislo;
+  text += "Vektor vah je (";
+  for (double v : w) {
+    std::snprintf(cislo, sizeof(cislo), "%.15g ", v);
+    text += cislo;
+  }
+  return text + ")\n";
+}
+
+TEST(Pracuj, SameBytesAsThePlainLoops) {
+  const double inf = std::numeric_limits<double>::infinity();
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  struct {
+    int r, s, funkce;
+    double rychlost, presnost;
+    int max_pruchody;
+    int zvlastni;  // every this many values is inf, -inf or NaN; 0 for none
+  } cases[] = {
+      {1, 1, 0, 0.5, 0, 10, 0},      {3, 2, 0, 0.5, 0, 20, 0},     {5, 3, 0, 0.1, 0, 50, 0},
+      {37, 4, 0, 0.25, 0, 200, 0},   {64, 9, 0, 1, 0, 100, 0},     {101, 7, 1, 0.5, 0.5, 100, 0},
+      {50, 5, 1, 2, -1, 40, 0},      {23, 3, 3, 0.1, 0, 30, 0},    {40, 6, 0, 0, 0, 5, 0},
+      {40, 6, 0, -0.5, 0, 30, 0},    {40, 6, 1, 0, -1, 4, 0},      {30, 4, 0, inf, 0, 5, 0},
+      {30, 4, 1, nan, 0, 5, 0},      {30, 4, 0, 0.5, 0, 20, 7},    {30, 4, 1, 0.5, -1, 20, 11},
+      {30, 4, 0, 0.5, 0, 1, 0},      {30, 4, 0, 0.5, 0, 0, 0},     {1000, 12, 0, 0.01, 0, 60, 0},
+  };
+  std::mt19937_64 nahoda(3);
+  for (const auto& c : cases) {
+    std::vector<double> m;
+    for (int i = 0; i < c.r; ++i) {
+      for (int j = 0; j + 1 < c.s; ++j) {
+        double v = static_cast<double>(nahoda() % 2001) / 1000.0 - 1.0;
+        if (c.zvlastni != 0 && nahoda() % static_cast<unsigned>(c.zvlastni * c.s) == 0)
+          v = (nahoda() % 3 == 0) ? inf : (nahoda() % 2 == 0 ? -inf : nan);
+        m.push_back(v);
+      }
+      m.push_back(static_cast<double>(nahoda() % 2));
+    }
+    SCOPED_TRACE(testing::Message() << c.r << "x" << c.s << " funkce " << c.funkce << " rychlost "
+                                    << c.rychlost);
+    EXPECT_EQ(trenuj({&m, c.s, c.rychlost, c.presnost, c.funkce, c.max_pruchody}),
+              prosty_trenink(m, c.s, c.rychlost, c.presnost, c.funkce, c.max_pruchody));
+  }
 }
 
 }  // namespace
