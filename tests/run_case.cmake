@@ -10,6 +10,9 @@
 #   files/  every file the run creates or changes, as it must read.
 # Files of INPUT that EXPECTED/files does not name must come out unchanged,
 # and the run must create no other file.
+#
+# With -DMEMCHECK=<valgrind> the program runs under valgrind's memcheck,
+# which must find no invalid access and no lost memory.
 
 cmake_minimum_required(VERSION 3.20)
 
@@ -38,7 +41,12 @@ foreach(entry IN LISTS entries)
   endif()
 endforeach()
 
-execute_process(COMMAND ${NEURON}
+set(command "${NEURON}")
+if(DEFINED MEMCHECK)
+  set(command "${MEMCHECK}" -q --error-exitcode=99 --leak-check=full
+      --errors-for-leak-kinds=definite,indirect --log-file=${WORK}/memcheck.log "${NEURON}")
+endif()
+execute_process(COMMAND ${command}
   WORKING_DIRECTORY "${run}"
   OUTPUT_FILE "${WORK}/stdout"
   ERROR_FILE "${WORK}/stderr"
@@ -94,6 +102,11 @@ foreach(f IN LISTS wanted)
     list(APPEND faults "missing file ${f}")
   endif()
 endforeach()
+
+if(faults AND DEFINED MEMCHECK AND EXISTS "${WORK}/memcheck.log")
+  file(READ "${WORK}/memcheck.log" log)
+  list(APPEND faults "memcheck says:\n${log}")
+endif()
 
 if(faults)
   string(REPLACE ";" "\n" faults "${faults}")

@@ -155,6 +155,14 @@ std::string prosty_trenink(std::vector<double> m, int s, double rychlost, double
   return text + ")\n";
 }
 
+// The sign of a NaN is the payload of whichever NaN operand the machine
+// kept, and compilers may swap the operands of + and *: it is not fixed by
+// the source, so it is left out of the comparison.
+std::string bez_znamenka_nan(std::string text) {
+  for (std::size_t p; (p = text.find("-nan")) != std::string::npos;) text.erase(p, 1);
+  return text;
+}
+
 TEST(Pracuj, SameBytesAsThePlainLoops) {
   const double inf = std::numeric_limits<double>::infinity();
   const double nan = std::numeric_limits<double>::quiet_NaN();
@@ -185,8 +193,8 @@ TEST(Pracuj, SameBytesAsThePlainLoops) {
     }
     SCOPED_TRACE(testing::Message() << c.r << "x" << c.s << " funkce " << c.funkce << " rychlost "
                                     << c.rychlost);
-    EXPECT_EQ(trenuj({&m, c.s, c.rychlost, c.presnost, c.funkce, c.max_pruchody}),
-              prosty_trenink(m, c.s, c.rychlost, c.presnost, c.funkce, c.max_pruchody));
+    EXPECT_EQ(bez_znamenka_nan(trenuj({&m, c.s, c.rychlost, c.presnost, c.funkce, c.max_pruchody})),
+              bez_znamenka_nan(prosty_trenink(m, c.s, c.rychlost, c.presnost, c.funkce, c.max_pruchody)));
   }
 }
 
