@@ -4,12 +4,13 @@
 #   cmake -DNEURON=<program> -DEXAMPLE=<folder> -DWORK=<folder> -DRESULT=<name>
 #         -DSENTENCE=<closing sentence> [-DSUMS=<the error sums, blank-separated>]
 #         [-DWEIGHTS=<the weights, blank-separated>] [-DEVERY_SUM=<value>]
-#         [-DFIRST_ABOVE=<n>] [-DLAST_BELOW=<n>] [-DFALLING=ON] -P check_example.cmake
+#         [-DFIRST_ABOVE=<n>] [-DLAST_BELOW=<n>] [-DFALLING=ON]
+#         [-DEMULATOR=<command>] -P check_example.cmake
 cmake_minimum_required(VERSION 3.20)
 
 file(REMOVE_RECURSE "${WORK}")
 file(COPY "${EXAMPLE}/" DESTINATION "${WORK}")
-execute_process(COMMAND "${NEURON}" WORKING_DIRECTORY "${WORK}"
+execute_process(COMMAND ${EMULATOR} "${NEURON}" WORKING_DIRECTORY "${WORK}"
   OUTPUT_QUIET RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "neuron ended with status ${status}")

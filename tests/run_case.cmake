@@ -12,7 +12,10 @@
 # and the run must create no other file.
 #
 # With -DMEMCHECK=<valgrind> the program runs under valgrind's memcheck,
-# which must find no invalid access and no lost memory.
+# which must find no invalid access and no lost memory. With
+# -DEMULATOR=<command> it runs under that command (Wine for a Windows
+# build), and -DIGNORE_EOL=ON compares what it writes line end aside, as a
+# Windows program writes CR LF.
 
 cmake_minimum_required(VERSION 3.20)
 
@@ -41,7 +44,7 @@ foreach(entry IN LISTS entries)
   endif()
 endforeach()
 
-set(command "${NEURON}")
+set(command ${EMULATOR} "${NEURON}")
 if(DEFINED MEMCHECK)
   set(command "${MEMCHECK}" -q --error-exitcode=99 --leak-check=full
       --errors-for-leak-kinds=definite,indirect --log-file=${WORK}/memcheck.log "${NEURON}")
@@ -59,11 +62,16 @@ if(NOT status STREQUAL expected_status)
   list(APPEND faults "exit status ${status}, expected ${expected_status}")
 endif()
 
-execute_process(COMMAND "${CMAKE_COMMAND}" -E compare_files "${WORK}/stdout" "${EXPECTED}/stdout"
+set(compare "${CMAKE_COMMAND}" -E compare_files)
+if(IGNORE_EOL)
+  list(APPEND compare --ignore-eol)
+endif()
+set(expected_stdout "${EXPECTED}/stdout")
+execute_process(COMMAND ${compare} "${WORK}/stdout" "${expected_stdout}"
   RESULT_VARIABLE differs OUTPUT_QUIET ERROR_QUIET)
 if(differs)
   file(READ "${WORK}/stdout" got)
-  file(READ "${EXPECTED}/stdout" want)
+  file(READ "${expected_stdout}" want)
   list(APPEND faults "standard output differs:\n--- got ---\n${got}--- expected ---\n${want}---")
 endif()
 
@@ -91,7 +99,13 @@ foreach(f IN LISTS produced)
     list(APPEND faults "unexpected file ${f}")
     continue()
   endif()
-  execute_process(COMMAND "${CMAKE_COMMAND}" -E compare_files "${run}/${f}" "${reference}"
+  # Inputs are compared byte for byte: the program must leave them alone.
+  if(f IN_LIST wanted)
+    set(how ${compare})
+  else()
+    set(how "${CMAKE_COMMAND}" -E compare_files)
+  endif()
+  execute_process(COMMAND ${how} "${run}/${f}" "${reference}"
     RESULT_VARIABLE differs OUTPUT_QUIET ERROR_QUIET)
   if(differs)
     list(APPEND faults "file ${f} differs from ${reference}")

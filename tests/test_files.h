@@ -24,8 +24,14 @@ inline void zapis_soubor(const std::string& cesta, const std::string& obsah) {
   f << obsah;
 }
 
+// Reads a file the program wrote; on Windows in text mode, so that its CR LF
+// line ends read as the newlines the program wrote.
 inline std::string precti_soubor(const std::string& cesta) {
+#ifdef _WIN32
+  std::ifstream f(cesta);
+#else
   std::ifstream f(cesta, std::ios::binary);
+#endif
   return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
 }
 

@@ -1,0 +1,22 @@
+# Installs the build into a fresh prefix and runs the installed program on
+# an example in a folder of its own.
+#   cmake -DBUILD=<build folder> -DPROGRAM=<file name> -DEXAMPLE=<folder>
+#         -DWORK=<folder> [-DEMULATOR=<command>] -P check_install.cmake
+cmake_minimum_required(VERSION 3.20)
+file(REMOVE_RECURSE "${WORK}")
+execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD}" --prefix "${WORK}/prefix"
+  OUTPUT_QUIET RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "cmake --install failed")
+endif()
+set(installed "${WORK}/prefix/bin/${PROGRAM}")
+if(NOT EXISTS "${installed}")
+  message(FATAL_ERROR "${installed} was not installed")
+endif()
+file(COPY "${EXAMPLE}/" DESTINATION "${WORK}/run")
+execute_process(COMMAND ${EMULATOR} "${installed}" WORKING_DIRECTORY "${WORK}/run"
+  OUTPUT_QUIET RESULT_VARIABLE status)
+file(GLOB results "${WORK}/run/*_vysledek_Kalvorin.txt")
+if(NOT status EQUAL 0 OR NOT results)
+  message(FATAL_ERROR "the installed program did not complete a run (status ${status})")
+endif()
