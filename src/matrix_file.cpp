@@ -242,6 +242,80 @@ int preved_kopii(const char* jmeno, int i, int j, const char* a, const char* b,
   return preved_retezec_na_double(jmeno, i, j, *kopie, cislo);
 }
 
+// Values converted ahead during the counting read, in the order of the file.
+struct Zasoba {
+  double* hodnoty;        // null once converting ahead has stopped
+  std::size_t pocet;      // values held
+  std::size_t kapacita;   // room in hodnoty
+};
+
+// Room for the first values converted ahead; it doubles as they come.
+constexpr std::size_t POCATECNI_ZASOBA = std::size_t{1} << 16;
+
+void zahod(Zasoba* z) {
+  std::free(z->hodnoty);
+  z->hodnoty = nullptr;
+}
+
+bool zvetsi(Zasoba* z) {
+  if (z->kapacita > SIZE_MAX / 2 / sizeof(double)) return false;
+  double* vetsi = static_cast<double*>(std::realloc(z->hodnoty, 2 * z->kapacita * sizeof(double)));
+  if (vetsi == nullptr) return false;
+  z->hodnoty = vetsi;
+  z->kapacita *= 2;
+  return true;
+}
+
+// Counts the tokens of a line and, while converting ahead goes on, converts
+// them into z. Converting ahead stops for good at the first token that only
+// strtod can judge (it may need a message, which must wait until the counts
+// are found right) or when memory runs out; the values then come from a
+// read of their own.
+long long cti_dopredu(Zasoba* z, const char* radek, std::size_t delka) {
+  if (z->hodnoty == nullptr) return pocet_tokenu(radek, delka);
+  const char* p = radek;
+  const char* konec = radek + delka;
+  long long n = 0;
+  while (p < konec && je_oddelovac(*p)) ++p;
+  while (p < konec) {
+    if (z->pocet == z->kapacita && !zvetsi(z)) {
+      zahod(z);
+      return pocet_tokenu(radek, delka);
+    }
+    double* cil = &z->hodnoty[z->pocet];
+    const char* b = precti_cislo_presne(p, konec, cil);
+    if (b == nullptr || (b < konec && !je_oddelovac(*b))) {
+      for (b = p; b < konec && !je_oddelovac(*b); ++b) {
+      }
+      if (!precti_cislo_rychle(p, b, cil)) {
+        zahod(z);
+        return pocet_tokenu(radek, delka);
+      }
+    }
+    z->pocet += 1;
+    n += 1;
+    for (p = b; p < konec && je_oddelovac(*p);) ++p;
+  }
+  return n;
+}
+
+// Makes the matrix of the r * s values converted ahead in z, which it takes
+// over; false without memory for the row table.
+bool matice_ze_zasoby(Zasoba* z, int r, int s, double*** x, double** p_i) {
+  const std::size_t n = z->pocet;
+  double* presne = static_cast<double*>(std::realloc(z->hodnoty, (n > 0 ? n : 1) * sizeof(double)));
+  *p_i = presne != nullptr ? presne : z->hodnoty;
+  z->hodnoty = nullptr;
+  *x = static_cast<double**>(std::malloc(static_cast<std::size_t>(r) * sizeof(double*)));
+  if (*x == nullptr) {
+    uvolni_pamet_pro_matici(x, p_i);
+    return false;
+  }
+  for (std::size_t i = 0; i < static_cast<std::size_t>(r); ++i)
+    (*x)[i] = *p_i + i * static_cast<std::size_t>(s);
+  return true;
+}
+
 // Reports data row i of another length than s, for nacti_hodnoty.
 Dalsi nahlas_jiny_pocet(const char* jmeno, int i, const char* radek, std::size_t delka, int s) {
   std::printf(ZPRAVA_JINY_POCET, jmeno, i + 1, static_cast<int>(pocet_tokenu(radek, delka)), s);
@@ -299,6 +373,51 @@ bool vyprazdni(std::FILE* fw, char* vystup, char** p) {
   return std::fwrite(vystup, 1, n, fw) == n;
 }
 
+// Checks the counts of the counting read in their order, printing the
+// message of the first that fails, and makes the matrix: from the values
+// converted ahead when there are all of them, else by a read that converts.
+int over_a_vytvor(const char* jmeno_souboru, long long radky, long long sloupce,
+                  long long pocet_prvku_matice, long long jiny_radek, long long jiny_pocet,
+                  Zasoba* z, int* r, int* s, double*** x, double** p_i) {
+  if (radky == 0) {
+    std::printf(ZPRAVA_BEZ_DAT, jmeno_souboru);
+    return 1;
+  }
+  // The counts are ints; a file too large for them is too large to load.
+  if (radky > INT_MAX || pocet_prvku_matice > INT_MAX) {
+    std::fputs(ZPRAVA_MALO_PAMETI, stdout);
+    return 1;
+  }
+  *r = static_cast<int>(radky);
+  *s = static_cast<int>(sloupce);
+  if (radky * sloupce != pocet_prvku_matice) {
+    std::printf(ZPRAVA_POCET_PRVKU, jmeno_souboru,
+                static_cast<int>(pocet_prvku_matice), *s, *r);
+    return 1;
+  }
+  if (jiny_radek != 0) {
+    std::printf(ZPRAVA_JINY_POCET, jmeno_souboru, static_cast<int>(jiny_radek),
+                static_cast<int>(jiny_pocet), *s);
+    return 1;
+  }
+
+  if (z->hodnoty != nullptr && z->pocet == static_cast<std::size_t>(pocet_prvku_matice)) {
+    if (matice_ze_zasoby(z, *r, *s, x, p_i)) return 0;
+    std::fputs(ZPRAVA_MALO_PAMETI, stdout);
+    return 1;
+  }
+  zahod(z);
+  if (!vytvor_matici(*r, *s, x, p_i)) {
+    std::fputs(ZPRAVA_MALO_PAMETI, stdout);
+    return 1;
+  }
+  if (nacti_hodnoty(jmeno_souboru, *r, *s, *x) != 0) {
+    uvolni_pamet_pro_matici(x, p_i);
+    return 1;
+  }
+  return 0;
+}
+
 }  // namespace
 
 int preved_retezec_na_double(const char* jmeno_souboru, int r, int s,
@@ -329,8 +448,10 @@ int nacti(const char* jmeno_souboru, int* r, int* s, double*** x,
   long long pocet_prvku_matice = 0;
   long long jiny_radek = 0;
   long long jiny_pocet = 0;
+  Zasoba z = {static_cast<double*>(std::malloc(POCATECNI_ZASOBA * sizeof(double))), 0,
+              POCATECNI_ZASOBA};
   if (projdi_soubor(jmeno_souboru, [&](char* radek, std::size_t delka) {
-        long long n = pocet_tokenu(radek, delka);
+        long long n = cti_dopredu(&z, radek, delka);
         if (n == 0) return Dalsi::pokracuj;
         radky += 1;
         if (radky == 1) sloupce = n;
@@ -340,40 +461,14 @@ int nacti(const char* jmeno_souboru, int* r, int* s, double*** x,
           jiny_pocet = n;
         }
         return Dalsi::pokracuj;
-      }) != 0)
-    return 1;
-  if (radky == 0) {
-    std::printf(ZPRAVA_BEZ_DAT, jmeno_souboru);
+      }) != 0) {
+    zahod(&z);
     return 1;
   }
-
-  // The counts are ints; a file too large for them is too large to load.
-  if (radky > INT_MAX || pocet_prvku_matice > INT_MAX) {
-    std::fputs(ZPRAVA_MALO_PAMETI, stdout);
-    return 1;
-  }
-  *r = static_cast<int>(radky);
-  *s = static_cast<int>(sloupce);
-  if (radky * sloupce != pocet_prvku_matice) {
-    std::printf(ZPRAVA_POCET_PRVKU, jmeno_souboru,
-                static_cast<int>(pocet_prvku_matice), *s, *r);
-    return 1;
-  }
-  if (jiny_radek != 0) {
-    std::printf(ZPRAVA_JINY_POCET, jmeno_souboru, static_cast<int>(jiny_radek),
-                static_cast<int>(jiny_pocet), *s);
-    return 1;
-  }
-
-  if (!vytvor_matici(*r, *s, x, p_i)) {
-    std::fputs(ZPRAVA_MALO_PAMETI, stdout);
-    return 1;
-  }
-  if (nacti_hodnoty(jmeno_souboru, *r, *s, *x) != 0) {
-    uvolni_pamet_pro_matici(x, p_i);
-    return 1;
-  }
-  return 0;
+  int vysledek = over_a_vytvor(jmeno_souboru, radky, sloupce, pocet_prvku_matice, jiny_radek,
+                               jiny_pocet, &z, r, s, x, p_i);
+  zahod(&z);
+  return vysledek;
 }
 
 void zapis(const char* jmeno_souboru, int r, int s, double** x) {

@@ -12,6 +12,12 @@
 
 namespace {
 
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
+constexpr bool MALY_KONEC = false;
+#else
+constexpr bool MALY_KONEC = true;  // x86 and ARM, as Linux and Windows run them
+#endif
+
 // Significant digits of "%.15g".
 constexpr int PRESNOST = 15;
 
@@ -71,29 +77,30 @@ char* rozloz(char* out, const char* d, int n, int e) {
   return out + (n - cela);
 }
 
-// The two digits of every number from 0 to 99.
-constexpr char DVOJICE[] =
-    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-    "8081828384858687888990919293949596979899";
-
-// Writes the four digits of n < 10000 at out.
-inline void zapis_4_cislice(char* out, std::uint32_t n) {
-  std::memcpy(out, DVOJICE + 2 * (n / 100), 2);
-  std::memcpy(out + 2, DVOJICE + 2 * (n % 100), 2);
+// Writes the eight digits of v < 10^8 at out, with leading zeros. The
+// digits are split in 64-bit lanes: two halves of four digits in 32-bit
+// lanes, then pairs in 16-bit lanes, then single digits in bytes; the
+// multiplications by 5243 / 2^19 and 103 / 2^10 divide by 100 and by 10
+// exactly for numbers below 10^4 and 10^2, and no lane overflows.
+inline void zapis_8_cislic(char* out, std::uint32_t v) {
+  if (!MALY_KONEC) {
+    for (int i = 7; i >= 0; --i, v /= 10) out[i] = static_cast<char>('0' + v % 10);
+    return;
+  }
+  const std::uint64_t ctverice = (v / 10000) | (static_cast<std::uint64_t>(v % 10000) << 32);
+  const std::uint64_t sta = ((ctverice * 5243) >> 19) & 0x0000007F0000007F;
+  const std::uint64_t dvojice = sta | ((ctverice - sta * 100) << 16);
+  const std::uint64_t desitky = ((dvojice * 103) >> 10) & 0x000F000F000F000F;
+  const std::uint64_t cislice = desitky | ((dvojice - desitky * 10) << 8);
+  const std::uint64_t text = cislice | 0x3030303030303030;
+  std::memcpy(out, &text, 8);
 }
 
-// Writes the 15 digits of m < 10^15 at out, with leading zeros, in groups
-// that do not wait on each other.
+// Writes the 15 digits of m < 10^15 at out + 1, with leading zeros; out has
+// 16 bytes.
 inline void zapis_15_cislic(char* out, std::uint64_t m) {
-  const std::uint32_t horni = static_cast<std::uint32_t>(m / 100000000);  // 7 digits
-  const std::uint32_t dolni = static_cast<std::uint32_t>(m % 100000000);  // 8 digits
-  char horni4[4];
-  zapis_4_cislice(horni4, horni / 10000);
-  std::memcpy(out, horni4 + 1, 3);
-  zapis_4_cislice(out + 3, horni % 10000);
-  zapis_4_cislice(out + 7, dolni / 10000);
-  zapis_4_cislice(out + 11, dolni % 10000);
+  zapis_8_cislic(out, static_cast<std::uint32_t>(m / 100000000));
+  zapis_8_cislic(out + 8, static_cast<std::uint32_t>(m % 100000000));
 }
 
 // Writes the 15-digit rounding of v, for normal v with 1e-8 <= |v| < 1e15,
@@ -122,8 +129,9 @@ char* formatuj_kratke(char* out, double v) {
   double m = (a * MOCNINY_DESETI[k] + dve_na_52) - dve_na_52;
   if (m >= 1e15 || m < 1e14 || m / MOCNINY_DESETI[k] != a) return nullptr;
   const std::uint64_t cele = static_cast<std::uint64_t>(m);
-  char cislice[2 * 16] = {};
-  zapis_15_cislic(cislice, cele);
+  char vypis[2 * 16] = {};
+  zapis_15_cislic(vypis, cele);
+  const char* cislice = vypis + 1;
   // Trailing zeros, found by halving: m >= 10^14 has at most 14 of them.
   int n = PRESNOST;
   std::uint64_t q = cele;
@@ -169,11 +177,6 @@ char* formatuj_rychle(char* out, double v) {
 
 inline bool je_cislice(char c) { return c >= '0' && c <= '9'; }
 
-#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
-constexpr bool MALY_KONEC = false;
-#else
-constexpr bool MALY_KONEC = true;  // x86 and ARM, as Linux and Windows run them
-#endif
 
 constexpr std::uint64_t CELE_MOCNINY_DESETI[] = {1, 10, 100, 1000, 10000, 100000,
                                                   1000000, 10000000, 100000000};

@@ -149,6 +149,29 @@ TEST(Nacti, LongLineIsOneRow) {
   EXPECT_EQ(n.hodnoty, std::vector<double>(10000, 1.25));
 }
 
+TEST(Nacti, ManyValuesInFileOrder) {
+  // More values than the loader first makes room for, some of them forms
+  // that only strtod reads, which changes how the values are gathered.
+  for (const char* zvlastni : {"", "0x1p-1"}) {
+    std::string obsah;
+    std::vector<double> ocekavane;
+    for (int i = 0; i < 12000; ++i) {
+      for (int j = 0; j < 8; ++j) {
+        const int v = i * 8 + j;
+        const bool hex = *zvlastni != '\0' && v == 90000;
+        obsah += hex ? std::string(zvlastni) : std::to_string(v) + "." + std::to_string(v % 7);
+        obsah += j < 7 ? " " : "\n";
+        ocekavane.push_back(hex ? 0.5 : std::strtod((std::to_string(v) + "." + std::to_string(v % 7)).c_str(), nullptr));
+      }
+    }
+    Nacteni n = nacti_text(obsah);
+    ASSERT_EQ(n.vysledek, 0) << n.konzole;
+    EXPECT_EQ(n.r, 12000);
+    EXPECT_EQ(n.s, 8);
+    EXPECT_EQ(n.hodnoty, ocekavane);
+  }
+}
+
 TEST(Nacti, ReportsFaultsWithOneMessage) {
   const std::string jmeno = docasny_soubor("data.txt");
   struct {
@@ -167,6 +190,13 @@ TEST(Nacti, ReportsFaultsWithOneMessage) {
       {"\n1,5 0\n\n0 abc\n",
        "Zahozeno \",5\" na radku 1 ve sloupci 1!\nV souboru %s je na radku 2 ve sloupci 2 "
        "neplatne cislo abc!\t" + std::string(std::strerror(0)) + "\n"},
+      // The counts are judged first: no token speaks before they are right.
+      {"1,5 2 3\n4 5 6\n7 8\n",
+       "V souboru %s neni pocet prvku matice (8) rovny poctu prvku na prvnim radku s daty "
+       "(3) krat pocet radku s daty (3).\n"},
+      {"abc 1\n2 0x10\n3\n",
+       "V souboru %s neni pocet prvku matice (5) rovny poctu prvku na prvnim radku s daty "
+       "(2) krat pocet radku s daty (3).\n"},
       // Conversion stops at the first rejected token.
       {"1 1e999\nabc 2\n", "V souboru %s je na radku 1 ve sloupci 2 neplatne cislo 1e999!\t" +
                                std::string(std::strerror(ERANGE)) + "\n"},
