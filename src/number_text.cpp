@@ -230,17 +230,21 @@ inline const char* cti_cislice(const char* p, const char* konec, std::uint64_t* 
 const char* precti_presne(const char* p, const char* konec, double* cislo) {
   const bool zaporne = p < konec && *p == '-';
   if (zaporne) ++p;
+  // The whole part is mostly a digit or two, read one at a time; the
+  // fraction, mostly longer, eight at a time. Up to 19 digits cannot
+  // overflow m; with more, m wraps (harmlessly: such numbers are refused).
   std::uint64_t m = 0;
-  std::ptrdiff_t cislic = 0;
-  p = cti_cislice(p, konec, &m, &cislic);
+  const char* zacatek = p;
+  for (; p < konec && je_cislice(*p); ++p) m = m * 10 + static_cast<std::uint64_t>(*p - '0');
+  std::ptrdiff_t cislic = p - zacatek;
   int exponent = 0;
   if (p < konec && *p == '.') {
     std::ptrdiff_t celych = cislic;
     p = cti_cislice(p + 1, konec, &m, &cislic);
     exponent = -static_cast<int>(cislic - celych);
   }
-  // Up to 19 digits cannot overflow m; more (leading zeros among them) are
-  // left to the general conversion.
+  // More than 19 digits (leading zeros among them) are left to the general
+  // conversion.
   if (cislic == 0 || cislic > 19 || m > NEJVETSI_PRESNA_MANTISA) return nullptr;
   if (p < konec && (*p == 'e' || *p == 'E')) {
     ++p;
