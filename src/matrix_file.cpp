@@ -242,6 +242,21 @@ int preved_kopii(const char* jmeno, int i, int j, const char* a, const char* b,
   return preved_retezec_na_double(jmeno, i, j, *kopie, cislo);
 }
 
+// Converts the token that starts at p when a fast path takes it whole, and
+// sets *b to the token's end either way; returns whether it converted. Most
+// tokens are plain decimals that end where their number does.
+bool preved_rychle(const char* p, const char* konec, double* cil, const char** b) {
+  const char* e = precti_cislo_presne(p, konec, cil);
+  if (e != nullptr && (e == konec || je_oddelovac(*e))) {
+    *b = e;
+    return true;
+  }
+  for (e = p; e < konec && !je_oddelovac(*e); ++e) {
+  }
+  *b = e;
+  return precti_cislo_rychle(p, e, cil);
+}
+
 // Values converted ahead during the counting read, in the order of the file.
 struct Zasoba {
   double* hodnoty;        // null once converting ahead has stopped
@@ -282,15 +297,10 @@ long long cti_dopredu(Zasoba* z, const char* radek, std::size_t delka) {
       zahod(z);
       return pocet_tokenu(radek, delka);
     }
-    double* cil = &z->hodnoty[z->pocet];
-    const char* b = precti_cislo_presne(p, konec, cil);
-    if (b == nullptr || (b < konec && !je_oddelovac(*b))) {
-      for (b = p; b < konec && !je_oddelovac(*b); ++b) {
-      }
-      if (!precti_cislo_rychle(p, b, cil)) {
-        zahod(z);
-        return pocet_tokenu(radek, delka);
-      }
+    const char* b;
+    if (!preved_rychle(p, konec, &z->hodnoty[z->pocet], &b)) {
+      zahod(z);
+      return pocet_tokenu(radek, delka);
     }
     z->pocet += 1;
     n += 1;
@@ -340,16 +350,11 @@ int nacti_hodnoty(const char* jmeno, int r, int s, double** x) {
     int j = 0;
     while (p < konec) {
       if (j >= s) return nahlas_jiny_pocet(jmeno, i, radek, delka, s);
-      // Most tokens are plain decimals that end where their number does.
-      const char* b = precti_cislo_presne(p, konec, &xi[j]);
-      if (b == nullptr || (b < konec && !je_oddelovac(*b))) {
-        for (b = p; b < konec && !je_oddelovac(*b); ++b) {
-        }
-        if (!precti_cislo_rychle(p, b, &xi[j]) &&
-            preved_kopii(jmeno, i, j, p, b, &xi[j], &kopie, &kapacita, &malo_pameti) != 0) {
-          if (malo_pameti) std::fputs(ZPRAVA_MALO_PAMETI, stdout);
-          return Dalsi::chyba;
-        }
+      const char* b;
+      if (!preved_rychle(p, konec, &xi[j], &b) &&
+          preved_kopii(jmeno, i, j, p, b, &xi[j], &kopie, &kapacita, &malo_pameti) != 0) {
+        if (malo_pameti) std::fputs(ZPRAVA_MALO_PAMETI, stdout);
+        return Dalsi::chyba;
       }
       j += 1;
       for (p = b; p < konec && je_oddelovac(*p);) ++p;
