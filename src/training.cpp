@@ -9,6 +9,14 @@
 #include "matrix_file.h"
 #include "messages.h"
 
+// SSE2 is part of every x86-64 processor. Its packed operations round each
+// lane exactly as the scalar ones do, so rows summed in pairs give the same
+// bits; elsewhere the scalar code runs.
+#if defined(__SSE2__) || defined(_M_X64)
+#include <emmintrin.h>
+#define NEURON_SSE2 1
+#endif
+
 namespace {
 
 constexpr const char VETA_LIMIT[] =
@@ -37,6 +45,17 @@ void vazene_soucty(double* const* x, int i, int n, const double* w, int s, doubl
   const double* x1 = x[i + 1];
   const double* x2 = x[i + 2];
   const double* x3 = x[i + 3];
+#ifdef NEURON_SSE2
+  __m128d s01 = _mm_setzero_pd();  // rows 0 and 1, one per lane
+  __m128d s23 = _mm_setzero_pd();
+  for (int j = 0; j < s; ++j) {
+    const __m128d wj = _mm_set1_pd(w[j]);
+    s01 = _mm_add_pd(s01, _mm_mul_pd(_mm_set_pd(x1[j], x0[j]), wj));
+    s23 = _mm_add_pd(s23, _mm_mul_pd(_mm_set_pd(x3[j], x2[j]), wj));
+  }
+  _mm_storeu_pd(suma, s01);
+  _mm_storeu_pd(suma + 2, s23);
+#else
   double s0 = 0.0, s1 = 0.0, s2 = 0.0, s3 = 0.0;
   for (int j = 0; j < s; ++j) {
     s0 = s0 + x0[j] * w[j];
@@ -48,6 +67,7 @@ void vazene_soucty(double* const* x, int i, int n, const double* w, int s, doubl
   suma[1] = s1;
   suma[2] = s2;
   suma[3] = s3;
+#endif
 }
 
 // The net inputs of the BLOK rows from row i on under the weights w1 and
@@ -58,6 +78,24 @@ void vazene_soucty_dvakrat(double* const* x, int i, const double* w1, const doub
   const double* x1 = x[i + 1];
   const double* x2 = x[i + 2];
   const double* x3 = x[i + 3];
+#ifdef NEURON_SSE2
+  __m128d a01 = _mm_setzero_pd(), a23 = _mm_setzero_pd();
+  __m128d b01 = _mm_setzero_pd(), b23 = _mm_setzero_pd();
+  for (int j = 0; j < s; ++j) {
+    const __m128d x01 = _mm_set_pd(x1[j], x0[j]);
+    const __m128d x23 = _mm_set_pd(x3[j], x2[j]);
+    const __m128d w1j = _mm_set1_pd(w1[j]);
+    const __m128d w2j = _mm_set1_pd(w2[j]);
+    a01 = _mm_add_pd(a01, _mm_mul_pd(x01, w1j));
+    a23 = _mm_add_pd(a23, _mm_mul_pd(x23, w1j));
+    b01 = _mm_add_pd(b01, _mm_mul_pd(x01, w2j));
+    b23 = _mm_add_pd(b23, _mm_mul_pd(x23, w2j));
+  }
+  _mm_storeu_pd(suma1, a01);
+  _mm_storeu_pd(suma1 + 2, a23);
+  _mm_storeu_pd(suma2, b01);
+  _mm_storeu_pd(suma2 + 2, b23);
+#else
   double a0 = 0.0, a1 = 0.0, a2 = 0.0, a3 = 0.0;
   double b0 = 0.0, b1 = 0.0, b2 = 0.0, b3 = 0.0;
   for (int j = 0; j < s; ++j) {
@@ -72,6 +110,7 @@ void vazene_soucty_dvakrat(double* const* x, int i, const double* w1, const doub
   }
   suma1[0] = a0, suma1[1] = a1, suma1[2] = a2, suma1[3] = a3;
   suma2[0] = b0, suma2[1] = b1, suma2[2] = b2, suma2[3] = b3;
+#endif
 }
 
 // The net inputs of row xi under two sets of weights, each summed in the
@@ -89,8 +128,18 @@ void dva_soucty(const double* xi, const double* w1, const double* w2, int s, dou
 
 // Output of the unit for the net input suma: the threshold unit gives 1 only
 // for a positive suma (not for zero or a NaN), the sigmoid 1 / (e^-suma + 1).
-double aktivace(double suma, int funkce) {
-  if (funkce == 0) return suma > 0.0 ? 1.0 : 0.0;
+// The comparison turned into a number, rather than a choice, spares the
+// processor a guess that fails for about every other pattern.
+inline double aktivace(double suma, int funkce) {
+  if (funkce == 0) {
+#ifdef NEURON_SSE2
+    // All ones where suma > 0.0 (false for a NaN), and-ed with 1.0.
+    const __m128d kladne = _mm_cmpgt_sd(_mm_set_sd(suma), _mm_setzero_pd());
+    return _mm_cvtsd_f64(_mm_and_pd(kladne, _mm_set_sd(1.0)));
+#else
+    return suma > 0.0 ? 1.0 : 0.0;
+#endif
+  }
   return 1.0 / (std::exp(-suma) + 1.0);
 }
 
