@@ -33,13 +33,9 @@ constexpr std::uint64_t NEJVETSI_PRESNA_MANTISA = std::uint64_t{1} << 53;
 // need no call to memcpy with a variable length.
 inline void kopiruj_16(char* out, const char* d) { std::memcpy(out, d, 16); }
 
-// Writes the n digits d (16 readable bytes) with the decimal exponent e in
-// the layout of
-// "%.15g": fixed notation for -4 <= e < 15, exponential otherwise, with no
-// trailing zeros. The digits are the value's shortest round-trip form, so
-// with n <= 15 they are also its 15-digit rounding and need no rounding
-// here. (That holds for normal doubles, whose relative spacing is below a
-// tenth of that of 15-digit decimals.)
+// Writes a value given by its 15-digit rounding without trailing zeros, the
+// n digits d (with 16 readable bytes), and its decimal exponent e, in the
+// layout of "%.15g": fixed notation for -4 <= e < 15, exponential otherwise.
 char* rozloz(char* out, const char* d, int n, int e) {
   if (e < -4 || e >= PRESNOST) {
     *out++ = d[0];
@@ -155,7 +151,9 @@ char* formatuj_rychle(char* out, double v) {
   // shortest digits need not be its 15-digit rounding.
   if (std::fabs(v) < DBL_MIN)
     return std::to_chars(out, out + DELKA_CISLA, v, std::chars_format::general, PRESNOST).ptr;
-  // Shortest scientific form: [-]d[.ddd]e(+|-)xx
+  // Shortest scientific form: [-]d[.ddd]e(+|-)xx. For a normal double,
+  // shortest digits numbering 15 or fewer are its 15-digit rounding: its
+  // relative spacing is below a tenth of that of 15-digit decimals.
   char vedeni[DELKA_CISLA];
   char* konec = std::to_chars(vedeni, vedeni + sizeof(vedeni), v,
                               std::chars_format::scientific).ptr;
