@@ -36,7 +36,7 @@ inline void kopiruj_16(char* out, const char* d) { std::memcpy(out, d, 16); }
 // Writes a value given by its 15-digit rounding without trailing zeros, the
 // n digits d (with 16 readable bytes), and its decimal exponent e, in the
 // layout of "%.15g": fixed notation for -4 <= e < 15, exponential otherwise.
-char* rozloz(char* out, const char* d, int n, int e) {
+inline char* rozloz(char* out, const char* d, int n, int e) {
   if (e < -4 || e >= PRESNOST) {
     *out++ = d[0];
     if (n > 1) {
@@ -73,30 +73,52 @@ char* rozloz(char* out, const char* d, int n, int e) {
   return out + (n - cela);
 }
 
-// Writes the eight digits of v < 10^8 at out, with leading zeros. The
-// digits are split in 64-bit lanes: two halves of four digits in 32-bit
+// The eight digits of v < 10^8, with leading zeros, as values one per byte,
+// the first digit in the lowest byte (on a little-endian machine, the order
+// of text in memory). The digits are split in 64-bit lanes: two halves of four digits in 32-bit
 // lanes, then pairs in 16-bit lanes, then single digits in bytes; the
 // multiplications by 5243 / 2^19 and 103 / 2^10 divide by 100 and by 10
 // exactly for numbers below 10^4 and 10^2, and no lane overflows.
-inline void zapis_8_cislic(char* out, std::uint32_t v) {
-  if (!MALY_KONEC) {
-    for (int i = 7; i >= 0; --i, v /= 10) out[i] = static_cast<char>('0' + v % 10);
-    return;
-  }
+inline std::uint64_t cislice_8(std::uint32_t v) {
   const std::uint64_t ctverice = (v / 10000) | (static_cast<std::uint64_t>(v % 10000) << 32);
   const std::uint64_t sta = ((ctverice * 5243) >> 19) & 0x0000007F0000007F;
   const std::uint64_t dvojice = sta | ((ctverice - sta * 100) << 16);
   const std::uint64_t desitky = ((dvojice * 103) >> 10) & 0x000F000F000F000F;
-  const std::uint64_t cislice = desitky | ((dvojice - desitky * 10) << 8);
-  const std::uint64_t text = cislice | 0x3030303030303030;
-  std::memcpy(out, &text, 8);
+  return desitky | ((dvojice - desitky * 10) << 8);
 }
 
-// Writes the 15 digits of m < 10^15 at out + 1, with leading zeros; out has
-// 16 bytes.
-inline void zapis_15_cislic(char* out, std::uint64_t m) {
-  zapis_8_cislic(out, static_cast<std::uint32_t>(m / 100000000));
-  zapis_8_cislic(out + 8, static_cast<std::uint32_t>(m % 100000000));
+// Number of zero bytes at the high end of w, which is not 0.
+inline int nulove_horni_bajty(std::uint64_t w) {
+#if defined(__GNUC__) || defined(__clang__)
+  return __builtin_clzll(w) / 8;
+#else
+  int n = 0;
+  for (; (w >> 56) == 0; w <<= 8) ++n;
+  return n;
+#endif
+}
+
+// Writes the 15 digits of 10^14 <= m < 10^15 at out + 1 (out has 16 bytes)
+// and returns how many of them are left when the trailing zeros go.
+inline int zapis_15_cislic(char* out, std::uint64_t m) {
+  const std::uint32_t horni = static_cast<std::uint32_t>(m / 100000000);
+  const std::uint32_t dolni = static_cast<std::uint32_t>(m % 100000000);
+  if (!MALY_KONEC) {
+    std::uint64_t q = m;
+    for (int i = 15; i >= 1; --i, q /= 10) out[i] = static_cast<char>('0' + q % 10);
+    int n = PRESNOST;
+    while (out[n] == '0') --n;
+    return n;
+  }
+  // Digit values one per byte, the first digit in the lowest byte.
+  const std::uint64_t h = cislice_8(horni);
+  const std::uint64_t d = cislice_8(dolni);
+  const std::uint64_t th = h | 0x3030303030303030;
+  const std::uint64_t td = d | 0x3030303030303030;
+  std::memcpy(out, &th, 8);
+  std::memcpy(out + 8, &td, 8);
+  // The last digits are the high bytes; horni >= 10^6 is never 0.
+  return d != 0 ? PRESNOST - nulove_horni_bajty(d) : PRESNOST - 8 - nulove_horni_bajty(h);
 }
 
 // Writes the 15-digit rounding of v, for normal v with 1e-8 <= |v| < 1e15,
@@ -124,19 +146,10 @@ char* formatuj_kratke(char* out, double v) {
   const double dve_na_52 = 4503599627370496.0;
   double m = (a * MOCNINY_DESETI[k] + dve_na_52) - dve_na_52;
   if (m >= 1e15 || m < 1e14 || m / MOCNINY_DESETI[k] != a) return nullptr;
-  const std::uint64_t cele = static_cast<std::uint64_t>(m);
   char vypis[2 * 16] = {};
-  zapis_15_cislic(vypis, cele);
-  const char* cislice = vypis + 1;
-  // Trailing zeros, found by halving: m >= 10^14 has at most 14 of them.
-  int n = PRESNOST;
-  std::uint64_t q = cele;
-  if (q % 100000000 == 0) { q /= 100000000; n -= 8; }
-  if (q % 10000 == 0) { q /= 10000; n -= 4; }
-  if (q % 100 == 0) { q /= 100; n -= 2; }
-  if (q % 10 == 0) n -= 1;
+  const int n = zapis_15_cislic(vypis, static_cast<std::uint64_t>(m));
   if (v < 0) *out++ = '-';
-  return rozloz(out, cislice, n, e);
+  return rozloz(out, vypis + 1, n, e);
 }
 
 // The fast path of formatuj_cislo, for a finite v.
