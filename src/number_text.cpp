@@ -29,19 +29,60 @@ constexpr int NEJVETSI_PRESNA_MOCNINA = 22;
 // Integers up to 2^53 convert to double exactly.
 constexpr std::uint64_t NEJVETSI_PRESNA_MANTISA = std::uint64_t{1} << 53;
 
-// Copies 16 bytes; the callers' buffers have room for that, so short copies
-// need no call to memcpy with a variable length.
-inline void kopiruj_16(char* out, const char* d) { std::memcpy(out, d, 16); }
+// Up to 15 digits of text, kept in two words rather than in memory, so that
+// writing them out never waits on a store of their own; the first digit is
+// the lowest byte of a (the order of text in memory on a little-endian
+// machine), and bytes past the last digit are zero.
+struct Cislice {
+  std::uint64_t a;
+  std::uint64_t b;
+};
+
+// Cislice from n <= 16 characters in memory.
+inline Cislice cislice_z(const char* text, int n) {
+  char bajty[16] = {};
+  std::memcpy(bajty, text, static_cast<std::size_t>(n));
+  Cislice c;
+  std::memcpy(&c.a, bajty, 8);
+  std::memcpy(&c.b, bajty + 8, 8);
+  return c;
+}
+
+// Writes 16 bytes at out: those of c from byte k on (0 <= k < 16), zeros
+// after them. The callers' buffers have room, and only the digits count.
+inline void zapis_od(char* out, Cislice c, int k) {
+  std::uint64_t x;
+  std::uint64_t y;
+  if (!MALY_KONEC) {
+    char bajty[32] = {};
+    std::memcpy(bajty, &c.a, 8);
+    std::memcpy(bajty + 8, &c.b, 8);
+    std::memcpy(out, bajty + k, 16);
+    return;
+  }
+  if (k == 0) {
+    x = c.a;
+    y = c.b;
+  } else if (k < 8) {
+    x = (c.a >> (8 * k)) | (c.b << (64 - 8 * k));
+    y = c.b >> (8 * k);
+  } else {
+    x = c.b >> (8 * (k - 8));
+    y = 0;
+  }
+  std::memcpy(out, &x, 8);
+  std::memcpy(out + 8, &y, 8);
+}
 
 // Writes a value given by its 15-digit rounding without trailing zeros, the
-// n digits d (with 16 readable bytes), and its decimal exponent e, in the
-// layout of "%.15g": fixed notation for -4 <= e < 15, exponential otherwise.
-inline char* rozloz(char* out, const char* d, int n, int e) {
+// n digits c, and its decimal exponent e, in the layout of "%.15g": fixed
+// notation for -4 <= e < 15, exponential otherwise.
+inline char* rozloz(char* out, Cislice c, int n, int e) {
   if (e < -4 || e >= PRESNOST) {
-    *out++ = d[0];
+    std::memcpy(out++, &c.a, 1);  // the first digit
     if (n > 1) {
       *out++ = '.';
-      kopiruj_16(out, d + 1);
+      zapis_od(out, c, 1);
       out += n - 1;
     }
     *out++ = 'e';
@@ -56,20 +97,19 @@ inline char* rozloz(char* out, const char* d, int n, int e) {
     *out++ = '0';
     *out++ = '.';
     for (int k = -1; k > e; --k) *out++ = '0';
-    kopiruj_16(out, d);
+    zapis_od(out, c, 0);
     return out + n;
   }
   int cela = e + 1;  // digits before the decimal point
+  zapis_od(out, c, 0);
   if (n <= cela) {
-    kopiruj_16(out, d);
     out += n;
     for (int k = n; k < cela; ++k) *out++ = '0';
     return out;
   }
-  kopiruj_16(out, d);
   out += cela;
   *out++ = '.';
-  kopiruj_16(out, d + cela);
+  zapis_od(out, c, cela);
   return out + (n - cela);
 }
 
@@ -98,27 +138,27 @@ inline int nulove_horni_bajty(std::uint64_t w) {
 #endif
 }
 
-// Writes the 15 digits of 10^14 <= m < 10^15 at out + 1 (out has 16 bytes)
-// and returns how many of them are left when the trailing zeros go.
-inline int zapis_15_cislic(char* out, std::uint64_t m) {
-  const std::uint32_t horni = static_cast<std::uint32_t>(m / 100000000);
-  const std::uint32_t dolni = static_cast<std::uint32_t>(m % 100000000);
+// The 15 digits of 10^14 <= m < 10^15, and in *n how many are left when
+// the trailing zeros go.
+inline Cislice cislice_15(std::uint64_t m, int* n) {
   if (!MALY_KONEC) {
+    char text[16];
     std::uint64_t q = m;
-    for (int i = 15; i >= 1; --i, q /= 10) out[i] = static_cast<char>('0' + q % 10);
-    int n = PRESNOST;
-    while (out[n] == '0') --n;
-    return n;
+    for (int i = 14; i >= 0; --i, q /= 10) text[i] = static_cast<char>('0' + q % 10);
+    *n = PRESNOST;
+    while (text[*n - 1] == '0') *n -= 1;
+    return cislice_z(text, PRESNOST);
   }
-  // Digit values one per byte, the first digit in the lowest byte.
-  const std::uint64_t h = cislice_8(horni);
-  const std::uint64_t d = cislice_8(dolni);
-  const std::uint64_t th = h | 0x3030303030303030;
-  const std::uint64_t td = d | 0x3030303030303030;
-  std::memcpy(out, &th, 8);
-  std::memcpy(out + 8, &td, 8);
-  // The last digits are the high bytes; horni >= 10^6 is never 0.
-  return d != 0 ? PRESNOST - nulove_horni_bajty(d) : PRESNOST - 8 - nulove_horni_bajty(h);
+  // Digit values one per byte, the first digit in the lowest byte; the
+  // upper half has a leading zero, as it has seven digits.
+  const std::uint64_t h = cislice_8(static_cast<std::uint32_t>(m / 100000000));
+  const std::uint64_t d = cislice_8(static_cast<std::uint32_t>(m % 100000000));
+  // The last digits are the high bytes; the upper half is never 0.
+  *n = d != 0 ? PRESNOST - nulove_horni_bajty(d) : PRESNOST - 8 - nulove_horni_bajty(h);
+  Cislice c;
+  c.a = ((h >> 8) | (d << 56)) | 0x3030303030303030;
+  c.b = (d >> 8) | 0x0030303030303030;
+  return c;
 }
 
 // Writes the 15-digit rounding of v, for normal v with 1e-8 <= |v| < 1e15,
@@ -146,10 +186,10 @@ char* formatuj_kratke(char* out, double v) {
   const double dve_na_52 = 4503599627370496.0;
   double m = (a * MOCNINY_DESETI[k] + dve_na_52) - dve_na_52;
   if (m >= 1e15 || m < 1e14 || m / MOCNINY_DESETI[k] != a) return nullptr;
-  char vypis[2 * 16] = {};
-  const int n = zapis_15_cislic(vypis, static_cast<std::uint64_t>(m));
+  int n;
+  const Cislice c = cislice_15(static_cast<std::uint64_t>(m), &n);
   if (v < 0) *out++ = '-';
-  return rozloz(out, vypis + 1, n, e);
+  return rozloz(out, c, n, e);
 }
 
 // The fast path of formatuj_cislo, for a finite v.
@@ -172,7 +212,7 @@ char* formatuj_rychle(char* out, double v) {
                               std::chars_format::scientific).ptr;
   const char* p = vedeni;
   if (*p == '-') ++p;
-  char cislice[DELKA_CISLA + 16] = {};
+  char cislice[DELKA_CISLA] = {};
   int n = 0;
   for (; *p != 'e'; ++p)
     if (*p != '.') cislice[n++] = *p;
@@ -183,7 +223,7 @@ char* formatuj_rychle(char* out, double v) {
   int e = 0;
   for (++p; p < konec; ++p) e = e * 10 + (*p - '0');
   if (v < 0) *out++ = '-';
-  return rozloz(out, cislice, n, zaporny_exponent ? -e : e);
+  return rozloz(out, cislice_z(cislice, n), n, zaporny_exponent ? -e : e);
 }
 
 inline bool je_cislice(char c) { return c >= '0' && c <= '9'; }
