@@ -156,7 +156,7 @@ long long pocet_tokenu(const char* radek, std::size_t delka) {
 }
 
 // What a line handler tells the pass.
-enum class Dalsi { pokracuj, dost, chyba };
+enum class Dalsi { pokracuj, chyba };
 
 // One pass over the file: opens it, hands every line to zpracuj and closes
 // it. Returns 0, or 1 after the message of an open, read, memory or close
@@ -188,9 +188,7 @@ int projdi_soubor(const char* jmeno, F zpracuj) {
       selhani = true;
       break;
     }
-    Dalsi d = zpracuj(radek, delka);
-    if (d == Dalsi::dost) break;
-    if (d == Dalsi::chyba) selhani = true;
+    if (zpracuj(radek, delka) == Dalsi::chyba) selhani = true;
   }
   zavri_ctecku(&c);
   bool zavreno = std::fclose(fr) == 0;
@@ -206,21 +204,29 @@ int projdi_soubor(const char* jmeno, F zpracuj) {
   return 0;
 }
 
+// Creates the row table *x of r rows of s values in the block *p_i; without
+// memory for it releases the block too and returns false.
+bool vytvor_tabulku_radku(int r, int s, double*** x, double** p_i) {
+  const std::size_t radky = static_cast<std::size_t>(r);
+  *x = radky <= SIZE_MAX / sizeof(double*)
+           ? static_cast<double**>(std::malloc(radky * sizeof(double*)))
+           : nullptr;
+  if (*x == nullptr) {
+    uvolni_pamet_pro_matici(x, p_i);
+    return false;
+  }
+  for (std::size_t i = 0; i < radky; ++i) (*x)[i] = *p_i + i * static_cast<std::size_t>(s);
+  return true;
+}
+
 // Allocates the r x s matrix; false when it does not fit in memory.
 bool vytvor_matici(int r, int s, double*** x, double** p_i) {
   const std::size_t radky = static_cast<std::size_t>(r);
   const std::size_t sloupce = static_cast<std::size_t>(s);
   if (sloupce != 0 && radky > SIZE_MAX / sloupce / sizeof(double)) return false;
-  if (radky > SIZE_MAX / sizeof(double*)) return false;
   *p_i = static_cast<double*>(std::malloc(radky * sloupce * sizeof(double)));
   if (*p_i == nullptr) return false;
-  *x = static_cast<double**>(std::malloc(radky * sizeof(double*)));
-  if (*x == nullptr) {
-    uvolni_pamet_pro_matici(x, p_i);
-    return false;
-  }
-  for (std::size_t i = 0; i < radky; ++i) (*x)[i] = *p_i + i * sloupce;
-  return true;
+  return vytvor_tabulku_radku(r, s, x, p_i);
 }
 
 // Converts the token [a, b) through preved_retezec_na_double, which wants
@@ -316,14 +322,7 @@ bool matice_ze_zasoby(Zasoba* z, int r, int s, double*** x, double** p_i) {
   double* presne = static_cast<double*>(std::realloc(z->hodnoty, (n > 0 ? n : 1) * sizeof(double)));
   *p_i = presne != nullptr ? presne : z->hodnoty;
   z->hodnoty = nullptr;
-  *x = static_cast<double**>(std::malloc(static_cast<std::size_t>(r) * sizeof(double*)));
-  if (*x == nullptr) {
-    uvolni_pamet_pro_matici(x, p_i);
-    return false;
-  }
-  for (std::size_t i = 0; i < static_cast<std::size_t>(r); ++i)
-    (*x)[i] = *p_i + i * static_cast<std::size_t>(s);
-  return true;
+  return vytvor_tabulku_radku(r, s, x, p_i);
 }
 
 // Reports data row i of another length than s, for nacti_hodnoty.
