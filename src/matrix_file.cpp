@@ -14,8 +14,6 @@
 
 namespace {
 
-// Characters that split a line into tokens; a run of them is one separator.
-constexpr const char ODDELOVACE[] = " ;\t\n";
 // Bytes read from the file at a time; the buffer grows for longer lines.
 constexpr std::size_t VELIKOST_BLOKU = 1 << 20;
 // Bytes of echo output gathered before each write.

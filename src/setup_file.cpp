@@ -4,10 +4,9 @@
 #include <climits>
 #include <cstring>
 
-namespace {
+#include "matrix_file.h"
 
-// Characters that end the data file's name.
-constexpr const char ODDELOVACE_JMENA[] = " ;\t\n";
+namespace {
 
 constexpr const char ZPRAVA_CHYBI_HODNOTA[] = "Chybi hodnota v souboru!\n";
 
@@ -75,7 +74,7 @@ void cti_string_ze_souboru(std::FILE* fr, std::size_t max_delka, char* s,
   int c;
   for (;;) {
     c = cti_znak(fr);
-    if (c == EOF || c == '\0' || std::strchr(ODDELOVACE_JMENA, c) != nullptr ||
+    if (c == EOF || c == '\0' || std::strchr(ODDELOVACE, c) != nullptr ||
         i + 1 >= max_delka)
       break;
     s[i++] = static_cast<char>(c);
