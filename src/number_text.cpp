@@ -94,9 +94,10 @@ inline char* rozloz(char* out, Cislice c, int n, int e) {
     return out;
   }
   if (e < 0) {
-    *out++ = '0';
-    *out++ = '.';
-    for (int k = -1; k > e; --k) *out++ = '0';
+    // "0." and the -e - 1 zeros before the first digit (at most three),
+    // written as one block and covered by the digits where they start.
+    std::memcpy(out, "0.000000", 8);
+    out += 1 - e;
     zapis_od(out, c, 0);
     return out + n;
   }
@@ -161,12 +162,36 @@ inline Cislice cislice_15(std::uint64_t m, int* n) {
   return c;
 }
 
+// The eight digits of 10^7 <= m < 10^8, and in *n how many are left when
+// the trailing zeros go.
+inline Cislice cislice_8_bez_nul(std::uint32_t m, int* n) {
+  if (!MALY_KONEC) {
+    char text[16] = {};
+    std::uint32_t q = m;
+    for (int i = 7; i >= 0; --i, q /= 10) text[i] = static_cast<char>('0' + q % 10);
+    *n = 8;
+    while (text[*n - 1] == '0') *n -= 1;
+    return cislice_z(text, 8);
+  }
+  const std::uint64_t d = cislice_8(m);
+  *n = 8 - nulove_horni_bajty(d);  // the first digit is not 0
+  return Cislice{d | 0x3030303030303030, 0};
+}
+
+// Adding and taking away 2^52 rounds a value below 2^52 to an integer, to
+// nearest, without a call.
+inline double zaokrouhli(double x) {
+  const double dve_na_52 = 4503599627370496.0;
+  return (x + dve_na_52) - dve_na_52;
+}
+
 // Writes the 15-digit rounding of v, for normal v with 1e-8 <= |v| < 1e15,
 // when that rounding is a decimal that reads back as v; returns null
-// otherwise. A candidate m * 10^-k with 15 digits is taken from v * 10^k and
-// checked by reading it back exactly (as precti_presne does): a normal
-// double has only one decimal of 15 or fewer digits within half a unit in
-// the last place, so a candidate that reads back is the rounding.
+// otherwise. A candidate m * 10^-k is taken from v * 10^k and checked by
+// reading it back exactly (as precti_presne does): a normal double has only
+// one decimal of 15 or fewer digits within half a unit in the last place,
+// so a candidate that reads back is the rounding. Data files mostly hold
+// short decimals, so a candidate of 8 digits is tried first, then one of 15.
 char* formatuj_kratke(char* out, double v) {
   double a = std::fabs(v);
   if (!(a >= 1e-8 && a < 1e15)) return nullptr;
@@ -179,16 +204,23 @@ char* formatuj_kratke(char* out, double v) {
     e = -1;
     while (e > -8 && a * MOCNINY_DESETI[-e] < 1.0) --e;
   }
+  // The sign goes in without a branch: it is as likely as not.
+  *out = '-';
+  out += std::signbit(v) ? 1 : 0;
+  int n;
+  const int k8 = 7 - e;  // k8 <= 15
+  if (k8 >= 0) {
+    const double m = zaokrouhli(a * MOCNINY_DESETI[k8]);
+    if (m >= 1e7 && m < 1e8 && m / MOCNINY_DESETI[k8] == a) {
+      const Cislice c = cislice_8_bez_nul(static_cast<std::uint32_t>(m), &n);
+      return rozloz(out, c, n, e);
+    }
+  }
   const int k = PRESNOST - 1 - e;  // 0 <= k <= 22
   if (k < 0 || k > NEJVETSI_PRESNA_MOCNINA) return nullptr;
-  // Adding and taking away 2^52 rounds a value below 2^52 to an integer,
-  // to nearest, without a call.
-  const double dve_na_52 = 4503599627370496.0;
-  double m = (a * MOCNINY_DESETI[k] + dve_na_52) - dve_na_52;
+  const double m = zaokrouhli(a * MOCNINY_DESETI[k]);
   if (m >= 1e15 || m < 1e14 || m / MOCNINY_DESETI[k] != a) return nullptr;
-  int n;
   const Cislice c = cislice_15(static_cast<std::uint64_t>(m), &n);
-  if (v < 0) *out++ = '-';
   return rozloz(out, c, n, e);
 }
 
@@ -279,8 +311,10 @@ inline const char* cti_cislice(const char* p, const char* konec, std::uint64_t* 
 // division that joins them is correctly rounded, as strtod is. Returns where
 // the reading stopped, or null when the number is not of that kind.
 const char* precti_presne(const char* p, const char* konec, double* cislo) {
-  const bool zaporne = p < konec && *p == '-';
-  if (zaporne) ++p;
+  // The sign is as likely as not, so it is taken without a branch (the
+  // byte at konec is readable).
+  const bool zaporne = (*p == '-') & (p < konec);
+  p += zaporne ? 1 : 0;
   // The whole part is mostly a digit or two, read one at a time; the
   // fraction, mostly longer, eight at a time. Up to 19 digits cannot
   // overflow m; with more, m wraps (harmlessly: such numbers are refused).
@@ -318,7 +352,10 @@ const char* precti_presne(const char* p, const char* konec, double* cislo) {
   } else {
     return nullptr;
   }
-  *cislo = zaporne ? -v : v;
+  std::uint64_t bity;
+  std::memcpy(&bity, &v, sizeof(bity));
+  bity |= static_cast<std::uint64_t>(zaporne) << 63;
+  std::memcpy(cislo, &bity, sizeof(bity));
   return p;
 }
 

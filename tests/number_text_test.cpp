@@ -214,10 +214,13 @@ TEST(FormatujCislo, WritesWhatPrintfWrites) {
         break;
       }
       default: {
-        // Halfway between two 15-digit decimals, where rounding is decided.
+        // Halfway between two decimals of 15 digits, or of 8 (the length
+        // tried first), where rounding is decided.
+        const bool osm = nahoda() % 2 == 0;
+        const unsigned long long od = osm ? 10000000ULL : 100000000000000ULL;
         char text[64];
         std::snprintf(text, sizeof(text), "%llu5e%d",
-                      static_cast<unsigned long long>(nahoda() % 900000000000000ULL + 100000000000000ULL),
+                      static_cast<unsigned long long>(nahoda() % (9 * od) + od),
                       static_cast<int>(nahoda() % 40) - 30);
         hodnoty.push_back(std::strtod(text, nullptr));
       }
