@@ -56,18 +56,23 @@ bool porovnej_cteni(const std::string& token) {
   }
 
   // The in-place reader, as the loader uses it: on a line where the token
-  // is followed by a delimiter, with the bytes to spare it asks for. Where
-  // it stops at that delimiter it has read the whole token.
+  // is followed by a delimiter, with the bytes to spare it asks for (zeros,
+  // or digits that lie past the line's end and must not be read as part of
+  // it). Where it stops at that delimiter it has read the whole token.
   for (const char* za : {"", " ", ";", "\t"}) {
-    std::string s = token + za + std::string(PRESAH_CTENI, '\0');
-    const char* konec_radku = s.data() + token.size() + std::strlen(za);
-    double presne = -12345.0;
-    const char* kde = precti_cislo_presne(s.data(), konec_radku, &presne);
-    if (kde == s.data() + token.size()) {
-      EXPECT_TRUE(strtod_cele) << viditelne(token);
-      EXPECT_EQ(bity(presne), bity(podle_strtod)) << viditelne(token);
-    } else if (kde == nullptr) {
-      EXPECT_EQ(presne, -12345.0) << viditelne(token);
+    for (const char* zbytek : {"", "7 8"}) {
+      std::string s = token + za + zbytek + std::string(PRESAH_CTENI, '\0');
+      const char* konec_radku = s.data() + token.size() + std::strlen(za);
+      double presne = -12345.0;
+      const char* kde = precti_cislo_presne(s.data(), konec_radku, &presne);
+      EXPECT_TRUE(kde == nullptr || kde <= s.data() + token.size())
+          << "read past the token: " << viditelne(token);
+      if (kde == s.data() + token.size()) {
+        EXPECT_TRUE(strtod_cele) << viditelne(token);
+        EXPECT_EQ(bity(presne), bity(podle_strtod)) << viditelne(token);
+      } else if (kde == nullptr) {
+        EXPECT_EQ(presne, -12345.0) << viditelne(token);
+      }
     }
   }
   return prijato;
