@@ -39,4 +39,9 @@ bool rychle_formatovani_plati();
 // they number 15 or fewer and the precision-15 conversion otherwise.
 char* formatuj_cislo(char* out, double v, bool rychle);
 
+// Writes the n values x[0..n) at out as formatuj_cislo does, each followed
+// by a tab, and returns the end; out has room for n * (DELKA_CISLA + 1)
+// bytes.
+char* formatuj_cisla(char* out, const double* x, std::size_t n, bool rychle);
+
 #endif

@@ -292,25 +292,34 @@ bool zvetsi(Zasoba* z) {
 // read of their own.
 long long cti_dopredu(Zasoba* z, const char* radek, std::size_t delka) {
   if (z->hodnoty == nullptr) return pocet_tokenu(radek, delka);
+  // A line holds at most delka / 2 + 1 tokens; with room for them all made
+  // first, the loop need not look at the room for each.
+  while (z->kapacita - z->pocet < delka / 2 + 1) {
+    if (!zvetsi(z)) {
+      zahod(z);
+      return pocet_tokenu(radek, delka);
+    }
+  }
+  double* const prvni = z->hodnoty + z->pocet;
+  double* cil = prvni;
   const char* p = radek;
   const char* konec = radek + delka;
-  long long n = 0;
   while (p < konec && je_oddelovac(*p)) ++p;
   while (p < konec) {
-    if (z->pocet == z->kapacita && !zvetsi(z)) {
-      zahod(z);
-      return pocet_tokenu(radek, delka);
+    const char* b = precti_cislo_presne(p, konec, cil);
+    if (b == nullptr || (b != konec && !je_oddelovac(*b))) {
+      if (!preved_rychle(p, konec, cil, &b)) {
+        zahod(z);
+        return pocet_tokenu(radek, delka);
+      }
     }
-    const char* b;
-    if (!preved_rychle(p, konec, &z->hodnoty[z->pocet], &b)) {
-      zahod(z);
-      return pocet_tokenu(radek, delka);
-    }
-    z->pocet += 1;
-    n += 1;
-    for (p = b; p < konec && je_oddelovac(*p);) ++p;
+    ++cil;
+    if (b == konec) break;
+    // *b is a delimiter.
+    for (p = b + 1; p < konec && je_oddelovac(*p);) ++p;
   }
-  return n;
+  z->pocet += static_cast<std::size_t>(cil - prvni);
+  return cil - prvni;
 }
 
 // Makes the matrix of the r * s values converted ahead in z, which it takes
@@ -483,17 +492,23 @@ void zapis(const char* jmeno_souboru, int r, int s, double** x) {
   char* vystup = static_cast<char*>(std::malloc(VELIKOST_VYSTUPU));
   bool zapsano = vystup != nullptr;
   char* p = vystup;
-  // The buffer is flushed whenever fewer bytes than one number and its
-  // tab, or a newline, are left.
-  char* mez = vystup + VELIKOST_VYSTUPU - (DELKA_CISLA + 1);
+  // A row goes in as many pieces as the room left in the buffer takes,
+  // each number with its tab; one byte stays for the newline.
+  char* const mez = vystup + VELIKOST_VYSTUPU - 1;
+  constexpr std::size_t NA_CISLO = DELKA_CISLA + 1;
   for (int i = 0; i < r && zapsano; ++i) {
     const double* xi = x[i];
-    for (int j = 0; j < s && zapsano; ++j) {
-      p = formatuj_cislo(p, xi[j], rychle);
-      *p++ = '\t';
-      if (p >= mez) {
+    std::size_t j = 0;
+    const std::size_t sloupcu = static_cast<std::size_t>(s);
+    while (j < sloupcu && zapsano) {
+      std::size_t vejde_se = static_cast<std::size_t>(mez - p) / NA_CISLO;
+      if (vejde_se == 0) {
         zapsano = vyprazdni(fw, vystup, &p);
+        continue;
       }
+      if (vejde_se > sloupcu - j) vejde_se = sloupcu - j;
+      p = formatuj_cisla(p, xi + j, vejde_se, rychle);
+      j += vejde_se;
     }
     *p++ = '\n';
   }

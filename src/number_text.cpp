@@ -12,6 +12,15 @@
 
 namespace {
 
+// What the compiler is asked to keep out of line, or to put in line.
+#if defined(__GNUC__) || defined(__clang__)
+#define NEURON_MIMO_RADEK __attribute__((noinline))
+#define NEURON_V_RADKU inline __attribute__((always_inline))
+#else
+#define NEURON_MIMO_RADEK
+#define NEURON_V_RADKU inline
+#endif
+
 #if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
 constexpr bool MALY_KONEC = false;
 #else
@@ -192,7 +201,7 @@ inline double zaokrouhli(double x) {
 // one decimal of 15 or fewer digits within half a unit in the last place,
 // so a candidate that reads back is the rounding. Data files mostly hold
 // short decimals, so a candidate of 8 digits is tried first, then one of 15.
-char* formatuj_kratke(char* out, double v) {
+NEURON_V_RADKU char* formatuj_kratke(char* out, double v) {
   double a = std::fabs(v);
   if (!(a >= 1e-8 && a < 1e15)) return nullptr;
   // e is the decimal exponent, 10^e <= a < 10^(e+1). Below 1 it is only a
@@ -224,9 +233,10 @@ char* formatuj_kratke(char* out, double v) {
   return rozloz(out, c, n, e);
 }
 
-// The fast path of formatuj_cislo, for a finite v.
-char* formatuj_rychle(char* out, double v) {
-  if (char* konec = formatuj_kratke(out, v)) return konec;
+// The rest of the fast path of formatuj_cislo: a finite v that
+// formatuj_kratke does not take. Out of line, so that the loop of
+// formatuj_cisla stays small.
+NEURON_MIMO_RADEK char* formatuj_dlouhe(char* out, double v) {
   if (v == 0.0) {
     if (std::signbit(v)) *out++ = '-';
     *out++ = '0';
@@ -256,6 +266,12 @@ char* formatuj_rychle(char* out, double v) {
   for (++p; p < konec; ++p) e = e * 10 + (*p - '0');
   if (v < 0) *out++ = '-';
   return rozloz(out, cislice_z(cislice, n), n, zaporny_exponent ? -e : e);
+}
+
+// The fast path of formatuj_cislo, for a finite v.
+char* formatuj_rychle(char* out, double v) {
+  if (char* konec = formatuj_kratke(out, v)) return konec;
+  return formatuj_dlouhe(out, v);
 }
 
 inline bool je_cislice(char c) { return c >= '0' && c <= '9'; }
@@ -412,4 +428,13 @@ char* formatuj_cislo(char* out, double v, bool rychle) {
   if (rychle && std::isfinite(v)) return formatuj_rychle(out, v);
   int n = std::snprintf(out, DELKA_CISLA, "%.*g", PRESNOST, v);
   return out + (n > 0 ? n : 0);
+}
+
+char* formatuj_cisla(char* out, const double* x, std::size_t n, bool rychle) {
+  for (std::size_t j = 0; j < n; ++j) {
+    char* konec = rychle ? formatuj_kratke(out, x[j]) : nullptr;
+    out = konec != nullptr ? konec : formatuj_cislo(out, x[j], rychle);
+    *out++ = '\t';
+  }
+  return out;
 }

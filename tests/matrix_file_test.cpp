@@ -240,6 +240,32 @@ TEST(Zapis, WritesFifteenDigitsAndATabAfterEveryValue) {
   EXPECT_EQ(n.s, 3);
 }
 
+TEST(Zapis, RowsWiderThanTheWriteBufferComeOutWhole) {
+  // Three rows of 40,000 values, some 2 MB of text: every row is written in
+  // pieces, and the bytes must still be one printf per value.
+  const int r = 3;
+  const int s = 40000;
+  std::mt19937_64 nahoda(5);
+  std::vector<double> hodnoty;
+  std::string ocekavano;
+  for (int i = 0; i < r; ++i) {
+    for (int j = 0; j < s; ++j) {
+      const double v = j % 3 == 0 ? static_cast<double>(nahoda() % 2000001) / 1e6 - 1.0
+                                  : std::ldexp(static_cast<double>(nahoda() >> 11), -40 + j % 80);
+      hodnoty.push_back(v);
+      char text[64];
+      std::snprintf(text, sizeof(text), "%.15g\t", v);
+      ocekavano += text;
+    }
+    ocekavano += '\n';
+  }
+  std::vector<double*> x(static_cast<size_t>(r));
+  for (int i = 0; i < r; ++i) x[static_cast<size_t>(i)] = hodnoty.data() + i * s;
+  std::string cesta = docasny_soubor("siroky_vystup.txt");
+  zapis(cesta.c_str(), r, s, x.data());
+  EXPECT_TRUE(precti_soubor(cesta) == ocekavano);
+}
+
 TEST(Zapis, EchoLoadsBackToTheSameMatrix) {
   // Values of up to 15 significant digits come back exactly; any other value
   // comes back as its 15-digit rounding.
