@@ -21,11 +21,8 @@ namespace {
 #define NEURON_V_RADKU inline
 #endif
 
-#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
-constexpr bool MALY_KONEC = false;
-#else
-constexpr bool MALY_KONEC = true;  // x86 and ARM, as Linux and Windows run them
-#endif
+using cteni_v_radku::MALY_KONEC;
+using cteni_v_radku::NEJVETSI_PRESNA_MANTISA;
 
 // Significant digits of "%.15g".
 constexpr int PRESNOST = 15;
@@ -35,8 +32,6 @@ constexpr double MOCNINY_DESETI[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1
                                      1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
                                      1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 constexpr int NEJVETSI_PRESNA_MOCNINA = 22;
-// Integers up to 2^53 convert to double exactly.
-constexpr std::uint64_t NEJVETSI_PRESNA_MANTISA = std::uint64_t{1} << 53;
 
 // Up to 15 digits of text, kept in two words rather than in memory, so that
 // writing them out never waits on a store of their own; the first digit is
@@ -276,10 +271,6 @@ char* formatuj_rychle(char* out, double v) {
 
 inline bool je_cislice(char c) { return c >= '0' && c <= '9'; }
 
-
-constexpr std::uint64_t CELE_MOCNINY_DESETI[] = {1, 10, 100, 1000, 10000, 100000,
-                                                  1000000, 10000000, 100000000};
-
 // Reads the run of digits from p on, eight at a time, into *m (which takes
 // them as further digits) and *cislic (which counts them). At least eight
 // bytes from p must be readable; no digit at or past konec is taken.
@@ -291,28 +282,16 @@ inline const char* cti_cislice(const char* p, const char* konec, std::uint64_t* 
     *cislic += p - zacatek;
     return p;
   }
+  using namespace cteni_v_radku;
   for (;;) {
     std::uint64_t w;
     std::memcpy(&w, p, 8);
-    // Each byte's digit value; a byte that is no digit gets its top bit set.
-    // Borrows and carries only disturb bytes after the first non-digit.
-    const std::uint64_t t = w - 0x3030303030303030;
-    const std::uint64_t jine = (t | (t + 0x7676767676767676)) & 0x8080808080808080;
-    std::ptrdiff_t n = 8;
-    if (jine != 0) {
-      // Index of the lowest byte with its top bit set.
-      const std::uint64_t bit = (jine & (~jine + 1)) >> 7;
-      n = static_cast<std::ptrdiff_t>((bit * 0x0001020304050607) >> 56);
-    }
+    std::uint64_t jine;
+    const std::uint64_t t = hodnoty_cislic(w, &jine);
+    std::ptrdiff_t n = jine != 0 ? prvni_oznaceny_bajt(jine) : 8;
     if (n > konec - p) n = konec - p;
     if (n == 0) return p;
-    // The n digits, moved to the high bytes behind leading zeros, as one
-    // 8-digit number: pairs, then fours, then all eight.
-    std::uint64_t v = t << (8 * (8 - n));
-    v = v * 10 + (v >> 8);
-    v = (((v & 0x000000FF000000FF) * (100 + (1000000ULL << 32))) +
-         (((v >> 16) & 0x000000FF000000FF) * (1 + (10000ULL << 32)))) >> 32;
-    *m = *m * CELE_MOCNINY_DESETI[n] + v;
+    *m = *m * CELE_MOCNINY[n] + cislo_z_bajtu(t, static_cast<int>(n));
     *cislic += n;
     p += n;
     if (n < 8) return p;
@@ -368,16 +347,13 @@ const char* precti_presne(const char* p, const char* konec, double* cislo) {
   } else {
     return nullptr;
   }
-  std::uint64_t bity;
-  std::memcpy(&bity, &v, sizeof(bity));
-  bity |= static_cast<std::uint64_t>(zaporne) << 63;
-  std::memcpy(cislo, &bity, sizeof(bity));
+  *cislo = cteni_v_radku::se_znamenkem(v, zaporne);
   return p;
 }
 
 }  // namespace
 
-const char* precti_cislo_presne(const char* p, const char* konec, double* cislo) {
+const char* precti_cislo_presne_vse(const char* p, const char* konec, double* cislo) {
   return precti_presne(p, konec, cislo);
 }
 
