@@ -10,6 +10,13 @@
 #include <cstring>
 #include <system_error>
 
+// SSE2 is part of every x86-64 processor; the echo formats two values at a
+// time with it. Elsewhere the values go one by one.
+#if defined(__SSE2__) || defined(_M_X64)
+#include <emmintrin.h>
+#define NEURON_SSE2 1
+#endif
+
 namespace {
 
 // What the compiler is asked to keep out of line, or to put in line.
@@ -132,6 +139,17 @@ inline std::uint64_t cislice_8(std::uint32_t v) {
   return desitky | ((dvojice - desitky * 10) << 8);
 }
 
+// Index of the highest set bit of x, which is not 0.
+inline int nejvyssi_bit(unsigned x) {
+#if defined(__GNUC__) || defined(__clang__)
+  return 31 - __builtin_clz(x);
+#else
+  int n = 0;
+  for (; x > 1; x >>= 1) ++n;
+  return n;
+#endif
+}
+
 // Number of zero bytes at the high end of w, which is not 0.
 inline int nulove_horni_bajty(std::uint64_t w) {
 #if defined(__GNUC__) || defined(__clang__)
@@ -189,6 +207,20 @@ inline double zaokrouhli(double x) {
   return (x + dve_na_52) - dve_na_52;
 }
 
+// The decimal exponent e of 1e-8 <= a < 1e15, 10^e <= a < 10^(e+1). Below
+// 1 it is only a guess, but a wrong guess puts the candidates of
+// formatuj_kratke outside their range, and they are refused.
+inline int desitkovy_rad(double a) {
+  int e = 0;
+  if (a >= 1.0) {
+    while (e < 14 && a >= MOCNINY_DESETI[e + 1]) ++e;
+  } else {
+    e = -1;
+    while (e > -8 && a * MOCNINY_DESETI[-e] < 1.0) --e;
+  }
+  return e;
+}
+
 // Writes the 15-digit rounding of v, for normal v with 1e-8 <= |v| < 1e15,
 // when that rounding is a decimal that reads back as v; returns null
 // otherwise. A candidate m * 10^-k is taken from v * 10^k and checked by
@@ -199,15 +231,7 @@ inline double zaokrouhli(double x) {
 NEURON_V_RADKU char* formatuj_kratke(char* out, double v) {
   double a = std::fabs(v);
   if (!(a >= 1e-8 && a < 1e15)) return nullptr;
-  // e is the decimal exponent, 10^e <= a < 10^(e+1). Below 1 it is only a
-  // guess, but a wrong guess puts m outside [10^14, 10^15) and is refused.
-  int e = 0;
-  if (a >= 1.0) {
-    while (e < 14 && a >= MOCNINY_DESETI[e + 1]) ++e;
-  } else {
-    e = -1;
-    while (e > -8 && a * MOCNINY_DESETI[-e] < 1.0) --e;
-  }
+  const int e = desitkovy_rad(a);
   // The sign goes in without a branch: it is as likely as not.
   *out = '-';
   out += std::signbit(v) ? 1 : 0;
@@ -262,6 +286,69 @@ NEURON_MIMO_RADEK char* formatuj_dlouhe(char* out, double v) {
   if (v < 0) *out++ = '-';
   return rozloz(out, cislice_z(cislice, n), n, zaporny_exponent ? -e : e);
 }
+
+#ifdef NEURON_SSE2
+// The digits of two numbers below 10^8 at once, v0 in the 32-bit lane 0
+// of v and v1 in lane 2 (the others 0): the eight digit values of v0 in
+// bytes 0 to 7, the first digit lowest, and those of v1 in bytes 8 to 15.
+// The steps are those of cislice_8, in 16-bit lanes.
+inline __m128i cislice_8_dvakrat(__m128i v) {
+  // v / 10000 and v % 10000 (the magic number is the one compilers use).
+  const __m128i ctvrtiny = _mm_srli_epi64(_mm_mul_epu32(v, _mm_set1_epi32(static_cast<int>(0xD1B71759))), 45);
+  const __m128i zbytky = _mm_sub_epi32(v, _mm_mul_epu32(ctvrtiny, _mm_set1_epi32(10000)));
+  // Four groups of four digits, one per 32-bit lane: high and low of v0, then of v1.
+  const __m128i ctverice = _mm_or_si128(ctvrtiny, _mm_slli_epi64(zbytky, 32));
+  // Each group into its two pairs, one per 16-bit lane: x / 100 is
+  // (x * 5243) >> 19 for x < 10^4.
+  const __m128i sta = _mm_srli_epi16(_mm_mulhi_epu16(ctverice, _mm_set1_epi16(5243)), 3);
+  const __m128i zbytky_sta = _mm_sub_epi16(ctverice, _mm_mullo_epi16(sta, _mm_set1_epi16(100)));
+  const __m128i dvojice = _mm_or_si128(sta, _mm_slli_epi32(zbytky_sta, 16));
+  // Each pair into its two digits, one per byte: x / 10 is (x * 6554) >> 16
+  // for x < 100.
+  const __m128i desitky = _mm_mulhi_epu16(dvojice, _mm_set1_epi16(6554));
+  const __m128i jednotky = _mm_sub_epi16(dvojice, _mm_mullo_epi16(desitky, _mm_set1_epi16(10)));
+  return _mm_or_si128(desitky, _mm_slli_epi16(jednotky, 8));
+}
+
+// Writes v0 and v1 as formatuj_kratke would, each followed by a tab, when
+// both take its 8-digit candidate; then the two are done side by side.
+// Returns the end, or null with nothing written that counts.
+inline char* formatuj_dvojici(char* out, double v0, double v1) {
+  const double a0 = std::fabs(v0);
+  const double a1 = std::fabs(v1);
+  if (!(a0 >= 1e-8 && a0 < 1e15 && a1 >= 1e-8 && a1 < 1e15)) return nullptr;
+  const int e0 = desitkovy_rad(a0);
+  const int e1 = desitkovy_rad(a1);
+  if (e0 > 7 || e1 > 7) return nullptr;
+  const __m128d a = _mm_set_pd(a1, a0);
+  const __m128d mocniny = _mm_set_pd(MOCNINY_DESETI[7 - e1], MOCNINY_DESETI[7 - e0]);
+  const __m128d dve_na_52 = _mm_set1_pd(4503599627370496.0);
+  const __m128d m = _mm_sub_pd(_mm_add_pd(_mm_mul_pd(a, mocniny), dve_na_52), dve_na_52);
+  const __m128d plati = _mm_and_pd(
+      _mm_and_pd(_mm_cmpge_pd(m, _mm_set1_pd(1e7)), _mm_cmplt_pd(m, _mm_set1_pd(1e8))),
+      _mm_cmpeq_pd(_mm_div_pd(m, mocniny), a));
+  if (_mm_movemask_pd(plati) != 3) return nullptr;
+  const __m128i cisla = _mm_unpacklo_epi32(_mm_cvttpd_epi32(m), _mm_setzero_si128());
+  const __m128i cislice = cislice_8_dvakrat(cisla);
+  // Digits that are 0, for the length without trailing zeros; the first
+  // digit of each is not 0.
+  const unsigned nuly = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(cislice, _mm_setzero_si128())));
+  const __m128i znaky = _mm_or_si128(cislice, _mm_set1_epi8(0x30));
+  const int n0 = nejvyssi_bit(~nuly & 0xFFu) + 1;
+  const int n1 = nejvyssi_bit((~nuly >> 8) & 0xFFu) + 1;
+  const std::uint64_t c0 = static_cast<std::uint64_t>(_mm_cvtsi128_si64(znaky));
+  const std::uint64_t c1 = static_cast<std::uint64_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(znaky, znaky)));
+  *out = '-';
+  out += std::signbit(v0) ? 1 : 0;
+  out = rozloz(out, Cislice{c0, 0}, n0, e0);
+  *out++ = '\t';
+  *out = '-';
+  out += std::signbit(v1) ? 1 : 0;
+  out = rozloz(out, Cislice{c1, 0}, n1, e1);
+  *out++ = '\t';
+  return out;
+}
+#endif
 
 // The fast path of formatuj_cislo, for a finite v.
 char* formatuj_rychle(char* out, double v) {
@@ -407,7 +494,23 @@ char* formatuj_cislo(char* out, double v, bool rychle) {
 }
 
 char* formatuj_cisla(char* out, const double* x, std::size_t n, bool rychle) {
-  for (std::size_t j = 0; j < n; ++j) {
+  std::size_t j = 0;
+#ifdef NEURON_SSE2
+  if (rychle) {
+    for (; j + 1 < n; j += 2) {
+      if (char* konec = formatuj_dvojici(out, x[j], x[j + 1])) {
+        out = konec;
+        continue;
+      }
+      for (std::size_t k = j; k < j + 2; ++k) {
+        char* konec_k = formatuj_kratke(out, x[k]);
+        out = konec_k != nullptr ? konec_k : formatuj_cislo(out, x[k], true);
+        *out++ = '\t';
+      }
+    }
+  }
+#endif
+  for (; j < n; ++j) {
     char* konec = rychle ? formatuj_kratke(out, x[j]) : nullptr;
     out = konec != nullptr ? konec : formatuj_cislo(out, x[j], rychle);
     *out++ = '\t';

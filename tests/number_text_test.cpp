@@ -2,6 +2,7 @@
 // corpus of hard cases and on many random tokens and values.
 #include "number_text.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cfloat>
 #include <cmath>
@@ -234,6 +235,18 @@ TEST(FormatujCislo, WritesWhatPrintfWrites) {
   for (double v : hodnoty) {
     if (std::isnan(v)) continue;  // the spelling of NaNs is the platform's; it goes to snprintf
     ASSERT_EQ(rychle(v), podle_printf(v)) << "bits " << std::hex << bity(v);
+  }
+  // The same values through the row writer, which takes them two at a
+  // time where it can, in runs of odd and even lengths.
+  std::vector<char> radek(64 * (DELKA_CISLA + 1));
+  for (std::size_t od = 0; od < hodnoty.size();) {
+    const std::size_t n = std::min<std::size_t>(1 + od % 64, hodnoty.size() - od);
+    std::string ocekavano;
+    for (std::size_t k = od; k < od + n; ++k) ocekavano += podle_printf(hodnoty[k]) + '\t';
+    char* konec = formatuj_cisla(radek.data(), hodnoty.data() + od, n, true);
+    ASSERT_EQ(std::string(radek.data(), static_cast<std::size_t>(konec - radek.data())), ocekavano)
+        << "values from " << od;
+    od += n;
   }
   EXPECT_EQ(rychle(std::numeric_limits<double>::quiet_NaN()),
             podle_printf(std::numeric_limits<double>::quiet_NaN()));
