@@ -158,7 +158,8 @@ TEST(PrectiCisloRychle, LeavesAwkwardTokensToStrtod) {
   const char* odmitnute[] = {"+1", " 1", "\v1", "\r1", "1\r", "0x10", "0X1p-1", "inf", "-inf",
                              "infinity", "nan", "NAN(123)", "1e999", "-1e999", "1e-400",
                              "4.9e-324", "2.2250738585072011e-308", "2.2250738585072014e-308",
-                             "1,5", "1e", "1e+", "1.5.2", "", "-", ".", "e5", "abc", "1ee5"};
+                             "1,5", "1e", "1e+", "1.5.2", "", "-", ".", "e5", "abc", "1ee5",
+                             "1:5", "0.5:", "1/2", "0./5"};
   for (const char* t : odmitnute) {
     double v = 7.0;
     EXPECT_FALSE(precti_cislo_rychle(t, t + std::strlen(t), &v)) << viditelne(t);
@@ -168,7 +169,8 @@ TEST(PrectiCisloRychle, LeavesAwkwardTokensToStrtod) {
   const char* prijate[] = {"0", "-0", "0.0", "-0.000", "0e999999", "1.", ".5", "-.5", "1e+5",
                            "1E-5", "4.4501477170144028e-308", "1.7976931348623157e308",
                            "0000000000000000000000000000000000000000001",
-                           "9007199254740993", "0.1", "123456789012345678"};
+                           "9007199254740993", "0.1", "123456789012345678",
+                           "12345678.12345678", "99999999.99999999", "9007199.254740993"};
   for (const char* t : prijate) {
     double v = 7.0;
     EXPECT_TRUE(precti_cislo_rychle(t, t + std::strlen(t), &v)) << t;
