@@ -56,18 +56,19 @@ char* formatuj_cisla(char* out, const double* x, std::size_t n, bool rychle);
 namespace cteni_v_radku {
 
 #if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
-constexpr bool MALY_KONEC = false;
+inline constexpr bool MALY_KONEC = false;
 #else
-constexpr bool MALY_KONEC = true;  // x86 and ARM, as Linux and Windows run them
+inline constexpr bool MALY_KONEC = true;  // x86 and ARM, as Linux and Windows run them
 #endif
 
-// Powers of ten up to 10^8; exact as doubles.
-constexpr double MOCNINY[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8};
-constexpr std::uint64_t CELE_MOCNINY[] = {1, 10, 100, 1000, 10000, 100000,
-                                          1000000, 10000000, 100000000};
+// Powers of ten up to 10^8, exact as doubles and as integers; inline, so
+// that every file that reads numbers in line shares them.
+inline constexpr double MOCNINY[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8};
+inline constexpr std::uint64_t CELE_MOCNINY[] = {1, 10, 100, 1000, 10000, 100000,
+                                                 1000000, 10000000, 100000000};
 
 // Integers up to 2^53 convert to double exactly.
-constexpr std::uint64_t NEJVETSI_PRESNA_MANTISA = std::uint64_t{1} << 53;
+inline constexpr std::uint64_t NEJVETSI_PRESNA_MANTISA = std::uint64_t{1} << 53;
 
 // The number that the first n digit values of t make (one per byte, the
 // first in the lowest byte; 1 <= n <= 8, the other bytes do not count):
