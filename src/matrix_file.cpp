@@ -306,16 +306,14 @@ long long cti_dopredu(Zasoba* z, const char* radek, std::size_t delka) {
   const char* konec = radek + delka;
   while (p < konec && je_oddelovac(*p)) ++p;
   while (p < konec) {
-    const char* b = precti_cislo_presne(p, konec, cil);
-    if (b == nullptr || (b != konec && !je_oddelovac(*b))) {
-      if (!preved_rychle(p, konec, cil, &b)) {
-        zahod(z);
-        return pocet_tokenu(radek, delka);
-      }
+    const char* b;
+    if (!preved_rychle(p, konec, cil, &b)) {
+      zahod(z);
+      return pocet_tokenu(radek, delka);
     }
     ++cil;
     if (b == konec) break;
-    // *b is a delimiter.
+    // The token ends at a delimiter.
     for (p = b + 1; p < konec && je_oddelovac(*p);) ++p;
   }
   z->pocet += static_cast<std::size_t>(cil - prvni);

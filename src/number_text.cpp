@@ -202,10 +202,8 @@ inline Cislice cislice_8_bez_nul(std::uint32_t m, int* n) {
 
 // Adding and taking away 2^52 rounds a value below 2^52 to an integer, to
 // nearest, without a call.
-inline double zaokrouhli(double x) {
-  const double dve_na_52 = 4503599627370496.0;
-  return (x + dve_na_52) - dve_na_52;
-}
+constexpr double DVE_NA_52 = 4503599627370496.0;
+inline double zaokrouhli(double x) { return (x + DVE_NA_52) - DVE_NA_52; }
 
 // The decimal exponent e of 1e-8 <= a < 1e15, 10^e <= a < 10^(e+1). Below
 // 1 it is only a guess, but a wrong guess puts the candidates of
@@ -253,8 +251,8 @@ NEURON_V_RADKU char* formatuj_kratke(char* out, double v) {
 }
 
 // The rest of the fast path of formatuj_cislo: a finite v that
-// formatuj_kratke does not take. Out of line, so that the loop of
-// formatuj_cisla stays small.
+// formatuj_kratke does not take. Out of line, so that formatuj_cislo
+// stays small.
 NEURON_MIMO_RADEK char* formatuj_dlouhe(char* out, double v) {
   if (v == 0.0) {
     if (std::signbit(v)) *out++ = '-';
@@ -322,7 +320,8 @@ inline char* formatuj_dvojici(char* out, double v0, double v1) {
   if (e0 > 7 || e1 > 7) return nullptr;
   const __m128d a = _mm_set_pd(a1, a0);
   const __m128d mocniny = _mm_set_pd(MOCNINY_DESETI[7 - e1], MOCNINY_DESETI[7 - e0]);
-  const __m128d dve_na_52 = _mm_set1_pd(4503599627370496.0);
+  // As zaokrouhli does, in both lanes.
+  const __m128d dve_na_52 = _mm_set1_pd(DVE_NA_52);
   const __m128d m = _mm_sub_pd(_mm_add_pd(_mm_mul_pd(a, mocniny), dve_na_52), dve_na_52);
   const __m128d plati = _mm_and_pd(
       _mm_and_pd(_mm_cmpge_pd(m, _mm_set1_pd(1e7)), _mm_cmplt_pd(m, _mm_set1_pd(1e8))),
@@ -349,12 +348,6 @@ inline char* formatuj_dvojici(char* out, double v0, double v1) {
   return out;
 }
 #endif
-
-// The fast path of formatuj_cislo, for a finite v.
-char* formatuj_rychle(char* out, double v) {
-  if (char* konec = formatuj_kratke(out, v)) return konec;
-  return formatuj_dlouhe(out, v);
-}
 
 inline bool je_cislice(char c) { return c >= '0' && c <= '9'; }
 
@@ -479,7 +472,7 @@ bool rychle_formatovani_plati() {
   for (double v : vzorky) {
     char rychle[DELKA_CISLA];
     char printf_[DELKA_CISLA];
-    char* konec = formatuj_rychle(rychle, v);
+    char* konec = formatuj_cislo(rychle, v, true);
     int n = std::snprintf(printf_, sizeof(printf_), "%.*g", PRESNOST, v);
     if (n != konec - rychle || std::memcmp(rychle, printf_, static_cast<std::size_t>(n)) != 0)
       return false;
@@ -488,7 +481,10 @@ bool rychle_formatovani_plati() {
 }
 
 char* formatuj_cislo(char* out, double v, bool rychle) {
-  if (rychle && std::isfinite(v)) return formatuj_rychle(out, v);
+  if (rychle) {
+    if (char* konec = formatuj_kratke(out, v)) return konec;
+    if (std::isfinite(v)) return formatuj_dlouhe(out, v);
+  }
   int n = std::snprintf(out, DELKA_CISLA, "%.*g", PRESNOST, v);
   return out + (n > 0 ? n : 0);
 }
@@ -496,23 +492,23 @@ char* formatuj_cislo(char* out, double v, bool rychle) {
 char* formatuj_cisla(char* out, const double* x, std::size_t n, bool rychle) {
   std::size_t j = 0;
 #ifdef NEURON_SSE2
+  // Two at a time while both take the 8-digit candidate; a pair that does
+  // not goes value by value.
   if (rychle) {
     for (; j + 1 < n; j += 2) {
       if (char* konec = formatuj_dvojici(out, x[j], x[j + 1])) {
         out = konec;
         continue;
       }
-      for (std::size_t k = j; k < j + 2; ++k) {
-        char* konec_k = formatuj_kratke(out, x[k]);
-        out = konec_k != nullptr ? konec_k : formatuj_cislo(out, x[k], true);
-        *out++ = '\t';
-      }
+      out = formatuj_cislo(out, x[j], true);
+      *out++ = '\t';
+      out = formatuj_cislo(out, x[j + 1], true);
+      *out++ = '\t';
     }
   }
 #endif
   for (; j < n; ++j) {
-    char* konec = rychle ? formatuj_kratke(out, x[j]) : nullptr;
-    out = konec != nullptr ? konec : formatuj_cislo(out, x[j], rychle);
+    out = formatuj_cislo(out, x[j], rychle);
     *out++ = '\t';
   }
   return out;
