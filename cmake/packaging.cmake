@@ -1,0 +1,79 @@
+# What `cmake --install` puts where, and the packages that CPack makes of
+# it: a Debian package on Linux, a .zip from the Windows build.
+#   cpack --config <build>/CPackConfig.cmake
+include(GNUInstallDirs)
+
+# Windows users get one folder with the programs at the top and the text
+# files beside them; Linux gets the usual tree under the prefix.
+if(WIN32)
+  set(NEURON_BIN_DIR .)
+  set(NEURON_DOC_DIR .)
+else()
+  set(NEURON_BIN_DIR ${CMAKE_INSTALL_BINDIR})
+  set(NEURON_DOC_DIR ${CMAKE_INSTALL_DOCDIR})
+endif()
+
+# Installs the text file <source>/<file> under <destination>/<file>; for
+# Windows with CR LF line ends, so that Notepad shows its lines.
+function(neuron_install_text source file destination)
+  get_filename_component(subdir ${file} DIRECTORY)
+  set(path ${source}/${file})
+  if(WIN32)
+    file(READ ${path} text)
+    string(REPLACE "\r\n" "\n" text "${text}")
+    string(REPLACE "\n" "\r\n" text "${text}")
+    set(path ${CMAKE_BINARY_DIR}/crlf/${destination}/${file})
+    file(WRITE ${path} "${text}")
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${source}/${file})
+  endif()
+  install(FILES ${path} DESTINATION ${destination}/${subdir})
+endfunction()
+
+install(TARGETS neuron RUNTIME DESTINATION ${NEURON_BIN_DIR})
+
+neuron_install_text(${PROJECT_SOURCE_DIR} README.md ${NEURON_DOC_DIR})
+neuron_install_text(${PROJECT_SOURCE_DIR} docs/guide_en.md ${NEURON_DOC_DIR})
+neuron_install_text(${PROJECT_SOURCE_DIR} docs/navod_cs.md ${NEURON_DOC_DIR})
+install(FILES docs/breast_cancer_learning_curve.png docs/iris_learning_curve.png
+        DESTINATION ${NEURON_DOC_DIR}/docs)
+file(GLOB_RECURSE example_files RELATIVE ${PROJECT_SOURCE_DIR} CONFIGURE_DEPENDS
+     ${PROJECT_SOURCE_DIR}/examples/*)
+foreach(f IN LISTS example_files)
+  neuron_install_text(${PROJECT_SOURCE_DIR} ${f} ${NEURON_DOC_DIR})
+endforeach()
+
+# The manual pages carry the project's version; `man ./neuron.1` in the
+# build folder shows one before it is installed. Windows has no man.
+set(NEURON_MAN_PAGES neuron.1)
+foreach(page IN LISTS NEURON_MAN_PAGES)
+  configure_file(docs/${page}.in ${CMAKE_BINARY_DIR}/${page} @ONLY)
+  if(NOT WIN32)
+    install(FILES ${CMAKE_BINARY_DIR}/${page} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  endif()
+endforeach()
+
+# The plot tools are shell scripts around gnuplot, for Linux.
+if(NOT WIN32)
+  install(PROGRAMS tools/plot_learning_curve DESTINATION ${CMAKE_INSTALL_BINDIR})
+endif()
+
+set(CPACK_PACKAGE_NAME neuron)
+set(CPACK_PACKAGE_VENDOR "The neuron developers")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Trains one artificial neuron on labelled patterns")
+set(CPACK_PACKAGE_DESCRIPTION
+    "neuron trains a threshold or sigmoid unit with the error-correction rule on a text matrix of patterns named in its setup file, and writes the matrix as it was read, the error sum of every pass and the final weights.")
+set(CPACK_PACKAGE_CHECKSUM SHA256)
+if(WIN32)
+  set(CPACK_GENERATOR ZIP)
+  set(CPACK_PACKAGE_FILE_NAME neuron-${PROJECT_VERSION}-win64)
+else()
+  set(CPACK_GENERATOR DEB)
+  set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+  set(CPACK_DEBIAN_PACKAGE_MAINTAINER "The neuron developers")
+  set(CPACK_DEBIAN_PACKAGE_SECTION science)
+  # The libraries the programs link come from dpkg-shlibdeps; gnuplot only
+  # draws the plots.
+  set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+  set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "gnuplot-nox | gnuplot")
+endif()
+include(CPack)
