@@ -12,6 +12,7 @@
 
 #include "matrix_file.h"
 #include "memory.h"
+#include "plain_training.h"
 #include "training.h"
 
 namespace {
@@ -33,8 +34,6 @@ double cteni_bajtu(const char* jmeno, long long* bajty) {
   std::fclose(f);
   return sekundy_od(t);
 }
-
-constexpr const char ODDELOVACE[] = " ;\t\n";
 
 // The straightforward loader: four passes of fgets into a 16 KiB buffer and
 // strtok, strtod in the last. Returns the time; fills m (r x s, row-major).
@@ -92,43 +91,13 @@ double fprintf_smycka(const char* jmeno, int r, int s, const std::vector<double>
   return sekundy_od(t);
 }
 
-// The plain training loops, with the result file written by fprintf.
-double prosty_trenink(const char* jmeno, int r, int s, std::vector<double> m, int funkce,
+// The plain training loops, with the result file written at the end.
+double cas_prosteho_treninku(const char* jmeno, int s, const std::vector<double>& m, int funkce,
                       double rychlost, double presnost, int max_pruchody) {
   auto t = Hodiny::now();
-  std::vector<double> cil(static_cast<size_t>(r)), w(static_cast<size_t>(s), 0.0);
-  for (int i = 0; i < r; ++i) {
-    double* xi = &m[static_cast<size_t>(i) * static_cast<size_t>(s)];
-    cil[static_cast<size_t>(i)] = xi[s - 1];
-    xi[s - 1] = 1;
-  }
+  const std::string text = prosty_trenink(m, s, rychlost, presnost, funkce, max_pruchody);
   std::FILE* f = std::fopen(jmeno, "w");
-  int pruchody = 0;
-  double suma_chyb;
-  do {
-    for (int sweep = 0; sweep < 2; ++sweep) {
-      suma_chyb = 0.0;
-      for (int i = 0; i < r; ++i) {
-        const double* xi = &m[static_cast<size_t>(i) * static_cast<size_t>(s)];
-        double suma = 0.0;
-        for (int j = 0; j < s; ++j) suma = suma + xi[j] * w[static_cast<size_t>(j)];
-        double y = funkce == 0 ? (suma > 0.0 ? 1.0 : 0.0) : 1.0 / (std::exp(-suma) + 1.0);
-        double chyba = cil[static_cast<size_t>(i)] - y;
-        if (sweep == 0)
-          for (int j = 0; j < s; ++j) w[static_cast<size_t>(j)] = w[static_cast<size_t>(j)] + (rychlost * chyba) * xi[j];
-        else
-          suma_chyb = suma_chyb + chyba * chyba;
-      }
-    }
-    std::fprintf(f, "%.*g\n", 15, suma_chyb);
-    pruchody += 1;
-  } while (suma_chyb > presnost && pruchody < max_pruchody);
-  std::fprintf(f, pruchody == max_pruchody ? "Bylo dosazeno %d pruchodu trenovaci davkou.\n"
-                                           : "V %d. pruchodu trenovaci davkou se vahy jiz nezmenily.\n",
-               pruchody);
-  std::fputs("Vektor vah je (", f);
-  for (double v : w) std::fprintf(f, "%.*g ", 15, v);
-  std::fputs(")\n", f);
+  std::fputs(text.c_str(), f);
   std::fclose(f);
   return sekundy_od(t);
 }
@@ -184,7 +153,7 @@ int main(int argc, char** argv) {
   double t_zapis = sekundy_od(t);
   double t_fprintf = fprintf_smycka((prac + "/echo_plain.txt").c_str(), r, s, m);
 
-  double t_prosty_trenink = prosty_trenink((prac + "/result_plain.txt").c_str(), r, s, m, funkce,
+  double t_prosty_trenink = cas_prosteho_treninku((prac + "/result_plain.txt").c_str(), s, m, funkce,
                                            rychlost, presnost, pruchody);
   double* cil = nullptr;
   double* w = nullptr;

@@ -3,12 +3,7 @@
 #ifndef NEURON_MATRIX_FILE_H
 #define NEURON_MATRIX_FILE_H
 
-// The characters that split a data line into tokens and end the data
-// file's name in the setup file; a run of them is one separator.
-constexpr const char ODDELOVACE[] = " ;\t\n";
-
-// Significant digits of every real written to an output file.
-constexpr int PRESNOST_VYPISU = 15;
+#include "constants.h"
 
 // Loads the data file jmeno_souboru: one matrix row per line that holds a
 // token, one column per token. *r and *s must be 0 on entry. On success

@@ -7,10 +7,7 @@
 #include <cstddef>
 #include <cstdio>
 
-// The setup file, in the working directory.
-constexpr const char SETUP_SOUBOR[] = "setup_Kalvorin.txt";
-// Capacity of a file name buffer: up to 127 characters and the zero byte.
-constexpr std::size_t DELKA_JMENA = 128;
+#include "constants.h"
 
 // Reads a name up to the first of: a zero byte, a token delimiter, the end
 // of the file, or max_delka - 1 stored characters; the stopping character is
@@ -29,5 +26,10 @@ int cti_int_ze_souboru(std::FILE* fr);
 
 // As cti_int_ze_souboru for a real read with "%lf", echoed with "%g".
 double cti_double_ze_souboru(std::FILE* fr);
+
+// Whether fr can be read at all: false when its first read fails (a folder
+// opened as a file, a read error), true at the end of an empty file. Reads
+// nothing away.
+bool lze_cist(std::FILE* fr);
 
 #endif

@@ -8,150 +8,14 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "line_reader.h"
 #include "memory.h"
-#include "number_text.h"
 #include "messages.h"
+#include "number_reading.h"
+#include "number_text.h"
+#include "tokens.h"
 
 namespace {
-
-// Bytes read from the file at a time; the buffer grows for longer lines.
-constexpr std::size_t VELIKOST_BLOKU = 1 << 20;
-// Bytes of echo output gathered before each write.
-constexpr std::size_t VELIKOST_VYSTUPU = 1 << 20;
-
-constexpr const char ZPRAVA_BEZ_DAT[] =
-    "Soubor %s nema ani jeden radek s daty.\n";
-constexpr const char ZPRAVA_POCET_PRVKU[] =
-    "V souboru %s neni pocet prvku matice (%d) rovny poctu prvku na prvnim "
-    "radku s daty (%d) krat pocet radku s daty (%d).\n";
-constexpr const char ZPRAVA_JINY_POCET[] =
-    "V souboru %s je na radku %d jiny pocet prvku (%d) nez na prvnim radku "
-    "s daty (%d).\n";
-constexpr const char ZPRAVA_NEPLATNE_CISLO[] =
-    "V souboru %s je na radku %d ve sloupci %d neplatne cislo %s!\t%s\n";
-constexpr const char ZPRAVA_ZAHOZENO[] =
-    "Zahozeno \"%s\" na radku %d ve sloupci %d!\n";
-
-// For every byte value, whether it is one of ODDELOVACE.
-struct TabulkaOddelovacu {
-  bool je[256];
-};
-constexpr TabulkaOddelovacu vytvor_tabulku() {
-  TabulkaOddelovacu t{};
-  for (const char* c = ODDELOVACE; *c != '\0'; ++c) t.je[static_cast<unsigned char>(*c)] = true;
-  return t;
-}
-constexpr TabulkaOddelovacu ODDELOVAC = vytvor_tabulku();
-
-inline bool je_oddelovac(char c) { return ODDELOVAC.je[static_cast<unsigned char>(c)]; }
-
-// Reads an open stream line by line, whatever the length of a line. Lines
-// are handed out in place, inside the buffer.
-struct Ctecka {
-  std::FILE* fr;
-  char* data;              // bytes read from the file, and PRESAH_CTENI zero
-                           // bytes behind them for the number reader
-  std::size_t kapacita;    // size of the allocation behind data
-  std::size_t zacatek;     // first byte not yet handed out
-  std::size_t konec;       // end of the bytes read
-  bool doctene;            // the stream has reported its end or an error
-};
-
-// Result of cti_radek.
-enum class Cteni { radek, konec, malo_pameti };
-
-bool otevri_ctecku(Ctecka* c, std::FILE* fr) {
-  c->fr = fr;
-  c->kapacita = VELIKOST_BLOKU;
-  c->zacatek = 0;
-  c->konec = 0;
-  c->doctene = false;
-  c->data = static_cast<char*>(std::malloc(c->kapacita + PRESAH_CTENI));
-  if (c->data != nullptr) std::memset(c->data, 0, PRESAH_CTENI);
-  return c->data != nullptr;
-}
-
-void zavri_ctecku(Ctecka* c) {
-  std::free(c->data);
-  c->data = nullptr;
-}
-
-// Moves the unfinished line to the front of the buffer, growing the buffer
-// when that line fills it, and reads more bytes behind it.
-bool dopln(Ctecka* c) {
-  std::size_t zbytek = c->konec - c->zacatek;
-  if (c->zacatek > 0) std::memmove(c->data, c->data + c->zacatek, zbytek);
-  c->zacatek = 0;
-  c->konec = zbytek;
-  if (zbytek == c->kapacita) {
-    if (c->kapacita > (SIZE_MAX - PRESAH_CTENI) / 2) return false;
-    char* vetsi = static_cast<char*>(std::realloc(c->data, c->kapacita * 2 + PRESAH_CTENI));
-    if (vetsi == nullptr) return false;
-    c->data = vetsi;
-    c->kapacita *= 2;
-  }
-  std::size_t n = std::fread(c->data + c->konec, 1, c->kapacita - c->konec, c->fr);
-  c->konec += n;
-  std::memset(c->data + c->konec, 0, PRESAH_CTENI);
-  if (n == 0) c->doctene = true;
-  return true;
-}
-
-// Hands out the next line, [*radek, *radek + *delka), without its line end.
-// A carriage return directly before the newline or at the end of the file
-// belongs to the line end, and a zero byte ends what the line holds. At the
-// end of the file, or on a read error, returns Cteni::konec; the caller
-// tells the two apart with ferror.
-Cteni cti_radek(Ctecka* c, char** radek, std::size_t* delka) {
-  std::size_t hledano_od = c->zacatek;
-  const char* nl;
-  for (;;) {
-    nl = static_cast<const char*>(
-        std::memchr(c->data + hledano_od, '\n', c->konec - hledano_od));
-    if (nl != nullptr || c->doctene) break;
-    std::size_t prohledano = c->konec - c->zacatek;
-    if (!dopln(c)) return Cteni::malo_pameti;
-    hledano_od = prohledano;
-  }
-  if (nl == nullptr && c->zacatek == c->konec) return Cteni::konec;
-  char* zacatek = c->data + c->zacatek;
-  std::size_t n = nl != nullptr ? static_cast<std::size_t>(nl - zacatek) : c->konec - c->zacatek;
-  c->zacatek += n + (nl != nullptr ? 1 : 0);
-  if (n > 0 && zacatek[n - 1] == '\r') n -= 1;
-  const void* nula = std::memchr(zacatek, '\0', n);
-  if (nula != nullptr) n = static_cast<std::size_t>(static_cast<const char*>(nula) - zacatek);
-  *radek = zacatek;
-  *delka = n;
-  return Cteni::radek;
-}
-
-// Marks with its top bit every byte of w that equals the byte in each lane
-// of vzor; exact, as no carry crosses a byte.
-inline std::uint64_t shodne_bajty(std::uint64_t w, std::uint64_t vzor) {
-  const std::uint64_t y = w ^ vzor;
-  return ~(((y & 0x7F7F7F7F7F7F7F7F) + 0x7F7F7F7F7F7F7F7F) | y) & 0x8080808080808080;
-}
-
-// Number of tokens in [radek, radek + delka), with PRESAH_CTENI readable
-// bytes behind it: every byte that is no delimiter and follows a delimiter
-// or the start of the line begins one. Eight bytes are taken at a time.
-long long pocet_tokenu(const char* radek, std::size_t delka) {
-  constexpr std::uint64_t HORNI = 0x8080808080808080;
-  long long n = 0;
-  std::uint64_t predchozi = 0x80;  // the byte before the line counts as a delimiter
-  for (std::size_t k = 0; k < delka; k += 8) {
-    std::uint64_t w;
-    std::memcpy(&w, radek + k, 8);
-    std::uint64_t oddelovace = shodne_bajty(w, 0x2020202020202020) |   // blank
-                               shodne_bajty(w, 0x3B3B3B3B3B3B3B3B) |   // semicolon
-                               shodne_bajty(w, 0x0909090909090909);    // tab
-    if (delka - k < 8) oddelovace |= HORNI << (8 * (delka - k));       // past the end
-    const std::uint64_t zacatky = ~oddelovace & HORNI & ((oddelovace << 8) | predchozi);
-    n += static_cast<long long>(((zacatky >> 7) * 0x0101010101010101) >> 56);
-    predchozi = oddelovace >> 56;
-  }
-  return n;
-}
 
 // What a line handler tells the pass.
 enum class Dalsi { pokracuj, chyba };
@@ -227,49 +91,12 @@ bool vytvor_matici(int r, int s, double*** x, double** p_i) {
   return vytvor_tabulku_radku(r, s, x, p_i);
 }
 
-// Converts the token [a, b) through preved_retezec_na_double, which wants
-// it zero-terminated; *kopie is a buffer of *kapacita bytes kept for this.
-int preved_kopii(const char* jmeno, int i, int j, const char* a, const char* b,
-                 double* cislo, char** kopie, std::size_t* kapacita, bool* malo_pameti) {
-  std::size_t n = static_cast<std::size_t>(b - a);
-  if (n + 1 > *kapacita) {
-    char* vetsi = static_cast<char*>(std::realloc(*kopie, n + 1));
-    if (vetsi == nullptr) {
-      *malo_pameti = true;
-      return 1;
-    }
-    *kopie = vetsi;
-    *kapacita = n + 1;
-  }
-  std::memcpy(*kopie, a, n);
-  (*kopie)[n] = '\0';
-  return preved_retezec_na_double(jmeno, i, j, *kopie, cislo);
-}
-
-// Converts the token that starts at p when a fast path takes it whole, and
-// sets *b to the token's end either way; returns whether it converted. Most
-// tokens are plain decimals that end where their number does.
-bool preved_rychle(const char* p, const char* konec, double* cil, const char** b) {
-  const char* e = precti_cislo_presne(p, konec, cil);
-  if (e != nullptr && (e == konec || je_oddelovac(*e))) {
-    *b = e;
-    return true;
-  }
-  for (e = p; e < konec && !je_oddelovac(*e); ++e) {
-  }
-  *b = e;
-  return precti_cislo_rychle(p, e, cil);
-}
-
 // Values converted ahead during the counting read, in the order of the file.
 struct Zasoba {
   double* hodnoty;        // null once converting ahead has stopped
   std::size_t pocet;      // values held
   std::size_t kapacita;   // room in hodnoty
 };
-
-// Room for the first values converted ahead; it doubles as they come.
-constexpr std::size_t POCATECNI_ZASOBA = std::size_t{1} << 16;
 
 void zahod(Zasoba* z) {
   std::free(z->hodnoty);
@@ -302,22 +129,19 @@ long long cti_dopredu(Zasoba* z, const char* radek, std::size_t delka) {
   }
   double* const prvni = z->hodnoty + z->pocet;
   double* cil = prvni;
-  const char* p = radek;
-  const char* konec = radek + delka;
-  while (p < konec && je_oddelovac(*p)) ++p;
-  while (p < konec) {
+  const char* const konec = radek + delka;
+  const long long n = projdi_tokeny(radek, konec, [&](const char* p) -> const char* {
     const char* b;
-    if (!preved_rychle(p, konec, cil, &b)) {
-      zahod(z);
-      return pocet_tokenu(radek, delka);
-    }
+    if (preved_token(p, konec, cil, &b, nullptr, 0, 0) != Prevod::prevedeno) return nullptr;
     ++cil;
-    if (b == konec) break;
-    // The token ends at a delimiter.
-    for (p = b + 1; p < konec && je_oddelovac(*p);) ++p;
+    return b;
+  });
+  if (n < 0) {
+    zahod(z);
+    return pocet_tokenu(radek, delka);
   }
-  z->pocet += static_cast<std::size_t>(cil - prvni);
-  return cil - prvni;
+  z->pocet += static_cast<std::size_t>(n);
+  return n;
 }
 
 // Makes the matrix of the r * s values converted ahead in z, which it takes
@@ -341,33 +165,26 @@ Dalsi nahlas_jiny_pocet(const char* jmeno, int i, const char* radek, std::size_t
 // are reported and never stored.
 int nacti_hodnoty(const char* jmeno, int r, int s, double** x) {
   int i = 0;
-  char* kopie = nullptr;
-  std::size_t kapacita = 0;
-  bool malo_pameti = false;
   int vysledek = projdi_soubor(jmeno, [&](char* radek, std::size_t delka) {
-    const char* p = radek;
-    const char* konec = radek + delka;
-    while (p < konec && je_oddelovac(*p)) ++p;
-    if (p == konec) return Dalsi::pokracuj;
-    if (i >= r) return nahlas_jiny_pocet(jmeno, i, radek, delka, s);
-    double* xi = x[i];
+    const char* const konec = radek + delka;
     int j = 0;
-    while (p < konec) {
-      if (j >= s) return nahlas_jiny_pocet(jmeno, i, radek, delka, s);
-      const char* b;
-      if (!preved_rychle(p, konec, &xi[j], &b) &&
-          preved_kopii(jmeno, i, j, p, b, &xi[j], &kopie, &kapacita, &malo_pameti) != 0) {
-        if (malo_pameti) std::fputs(ZPRAVA_MALO_PAMETI, stdout);
-        return Dalsi::chyba;
+    bool jiny_pocet = false;
+    const long long n = projdi_tokeny(radek, konec, [&](const char* p) -> const char* {
+      if (i >= r || j >= s) {
+        jiny_pocet = true;
+        return nullptr;
       }
+      const char* b;
+      if (preved_token(p, konec, &x[i][j], &b, jmeno, i, j) != Prevod::prevedeno) return nullptr;
       j += 1;
-      for (p = b; p < konec && je_oddelovac(*p);) ++p;
-    }
-    if (j != s) return nahlas_jiny_pocet(jmeno, i, radek, delka, s);
+      return b;
+    });
+    if (n == 0) return Dalsi::pokracuj;
+    if (jiny_pocet || (n > 0 && j != s)) return nahlas_jiny_pocet(jmeno, i, radek, delka, s);
+    if (n < 0) return Dalsi::chyba;
     i += 1;
     return Dalsi::pokracuj;
   });
-  std::free(kopie);
   if (vysledek == 0 && i != r) {
     std::printf(ZPRAVA_JINY_POCET, jmeno, i + 1, 0, s);
     return 1;
@@ -487,12 +304,17 @@ void zapis(const char* jmeno_souboru, int r, int s, double** x) {
     std::exit(1);
   }
   const bool rychle = rychle_formatovani_plati();
-  char* vystup = static_cast<char*>(std::malloc(VELIKOST_VYSTUPU));
-  bool zapsano = vystup != nullptr;
+  // Without memory for the large buffer a small one does the same, in more
+  // writes.
+  char nouzovy[VELIKOST_NOUZOVEHO_VYSTUPU];
+  char* velky = static_cast<char*>(std::malloc(VELIKOST_VYSTUPU));
+  char* const vystup = velky != nullptr ? velky : nouzovy;
+  const std::size_t velikost = velky != nullptr ? VELIKOST_VYSTUPU : sizeof(nouzovy);
+  bool zapsano = true;
   char* p = vystup;
   // A row goes in as many pieces as the room left in the buffer takes,
   // each number with its tab; one byte stays for the newline.
-  char* const mez = vystup + VELIKOST_VYSTUPU - 1;
+  char* const mez = vystup + velikost - 1;
   constexpr std::size_t NA_CISLO = DELKA_CISLA + 1;
   for (int i = 0; i < r && zapsano; ++i) {
     const double* xi = x[i];
@@ -511,7 +333,7 @@ void zapis(const char* jmeno_souboru, int r, int s, double** x) {
     *p++ = '\n';
   }
   if (zapsano) zapsano = vyprazdni(fw, vystup, &p);
-  std::free(vystup);
+  std::free(velky);
   if (std::ferror(fw) != 0) zapsano = false;
   if (std::fclose(fw) != 0) zapsano = false;
   if (!zapsano) {

@@ -1,5 +1,4 @@
-// Fast conversions between text and doubles, equal byte for byte to strtod
-// and printf("%.15g") where they are used.
+// Writing doubles as text, equal byte for byte to printf("%.15g").
 #include "number_text.h"
 
 #include <cfloat>
@@ -8,37 +7,12 @@
 #include <cstdio>
 #include <cstdint>
 #include <cstring>
-#include <system_error>
 
-// SSE2 is part of every x86-64 processor; the echo formats two values at a
-// time with it. Elsewhere the values go one by one.
-#if defined(__SSE2__) || defined(_M_X64)
-#include <emmintrin.h>
-#define NEURON_SSE2 1
-#endif
+#include "constants.h"
+#include "number_reading.h"
+#include "platform.h"
 
 namespace {
-
-// What the compiler is asked to keep out of line, or to put in line.
-#if defined(__GNUC__) || defined(__clang__)
-#define NEURON_MIMO_RADEK __attribute__((noinline))
-#define NEURON_V_RADKU inline __attribute__((always_inline))
-#else
-#define NEURON_MIMO_RADEK
-#define NEURON_V_RADKU inline
-#endif
-
-using cteni_v_radku::MALY_KONEC;
-using cteni_v_radku::NEJVETSI_PRESNA_MANTISA;
-
-// Significant digits of "%.15g".
-constexpr int PRESNOST = 15;
-
-// Powers of ten that a double holds exactly.
-constexpr double MOCNINY_DESETI[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                     1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                     1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-constexpr int NEJVETSI_PRESNA_MOCNINA = 22;
 
 // Up to 15 digits of text, kept in two words rather than in memory, so that
 // writing them out never waits on a store of their own; the first digit is
@@ -64,13 +38,6 @@ inline Cislice cislice_z(const char* text, int n) {
 inline void zapis_od(char* out, Cislice c, int k) {
   std::uint64_t x;
   std::uint64_t y;
-  if (!MALY_KONEC) {
-    char bajty[32] = {};
-    std::memcpy(bajty, &c.a, 8);
-    std::memcpy(bajty + 8, &c.b, 8);
-    std::memcpy(out, bajty + k, 16);
-    return;
-  }
   if (k == 0) {
     x = c.a;
     y = c.b;
@@ -89,7 +56,7 @@ inline void zapis_od(char* out, Cislice c, int k) {
 // n digits c, and its decimal exponent e, in the layout of "%.15g": fixed
 // notation for -4 <= e < 15, exponential otherwise.
 inline char* rozloz(char* out, Cislice c, int n, int e) {
-  if (e < -4 || e >= PRESNOST) {
+  if (e < -4 || e >= PRESNOST_VYPISU) {
     std::memcpy(out++, &c.a, 1);  // the first digit
     if (n > 1) {
       *out++ = '.';
@@ -164,20 +131,12 @@ inline int nulove_horni_bajty(std::uint64_t w) {
 // The 15 digits of 10^14 <= m < 10^15, and in *n how many are left when
 // the trailing zeros go.
 inline Cislice cislice_15(std::uint64_t m, int* n) {
-  if (!MALY_KONEC) {
-    char text[16];
-    std::uint64_t q = m;
-    for (int i = 14; i >= 0; --i, q /= 10) text[i] = static_cast<char>('0' + q % 10);
-    *n = PRESNOST;
-    while (text[*n - 1] == '0') *n -= 1;
-    return cislice_z(text, PRESNOST);
-  }
   // Digit values one per byte, the first digit in the lowest byte; the
   // upper half has a leading zero, as it has seven digits.
   const std::uint64_t h = cislice_8(static_cast<std::uint32_t>(m / 100000000));
   const std::uint64_t d = cislice_8(static_cast<std::uint32_t>(m % 100000000));
   // The last digits are the high bytes; the upper half is never 0.
-  *n = d != 0 ? PRESNOST - nulove_horni_bajty(d) : PRESNOST - 8 - nulove_horni_bajty(h);
+  *n = d != 0 ? PRESNOST_VYPISU - nulove_horni_bajty(d) : PRESNOST_VYPISU - 8 - nulove_horni_bajty(h);
   Cislice c;
   c.a = ((h >> 8) | (d << 56)) | 0x3030303030303030;
   c.b = (d >> 8) | 0x0030303030303030;
@@ -187,14 +146,6 @@ inline Cislice cislice_15(std::uint64_t m, int* n) {
 // The eight digits of 10^7 <= m < 10^8, and in *n how many are left when
 // the trailing zeros go.
 inline Cislice cislice_8_bez_nul(std::uint32_t m, int* n) {
-  if (!MALY_KONEC) {
-    char text[16] = {};
-    std::uint32_t q = m;
-    for (int i = 7; i >= 0; --i, q /= 10) text[i] = static_cast<char>('0' + q % 10);
-    *n = 8;
-    while (text[*n - 1] == '0') *n -= 1;
-    return cislice_z(text, 8);
-  }
   const std::uint64_t d = cislice_8(m);
   *n = 8 - nulove_horni_bajty(d);  // the first digit is not 0
   return Cislice{d | 0x3030303030303030, 0};
@@ -205,7 +156,8 @@ inline Cislice cislice_8_bez_nul(std::uint32_t m, int* n) {
 constexpr double DVE_NA_52 = 4503599627370496.0;
 inline double zaokrouhli(double x) { return (x + DVE_NA_52) - DVE_NA_52; }
 
-// The decimal exponent e of 1e-8 <= a < 1e15, 10^e <= a < 10^(e+1). Below
+// The decimal exponent e of NEJMENSI_KRATKE = 1e-8 <= a < MEZ_KRATKYCH =
+// 1e15, 10^e <= a < 10^(e+1), so -8 <= e <= 14. Below
 // 1 it is only a guess, but a wrong guess puts the candidates of
 // formatuj_kratke outside their range, and they are refused.
 inline int desitkovy_rad(double a) {
@@ -219,7 +171,8 @@ inline int desitkovy_rad(double a) {
   return e;
 }
 
-// Writes the 15-digit rounding of v, for normal v with 1e-8 <= |v| < 1e15,
+// Writes the 15-digit rounding of v, for normal v with NEJMENSI_KRATKE <=
+// |v| < MEZ_KRATKYCH,
 // when that rounding is a decimal that reads back as v; returns null
 // otherwise. A candidate m * 10^-k is taken from v * 10^k and checked by
 // reading it back exactly (as precti_presne does): a normal double has only
@@ -228,7 +181,7 @@ inline int desitkovy_rad(double a) {
 // short decimals, so a candidate of 8 digits is tried first, then one of 15.
 NEURON_V_RADKU char* formatuj_kratke(char* out, double v) {
   double a = std::fabs(v);
-  if (!(a >= 1e-8 && a < 1e15)) return nullptr;
+  if (!(a >= NEJMENSI_KRATKE && a < MEZ_KRATKYCH)) return nullptr;
   const int e = desitkovy_rad(a);
   // The sign goes in without a branch: it is as likely as not.
   *out = '-';
@@ -242,7 +195,7 @@ NEURON_V_RADKU char* formatuj_kratke(char* out, double v) {
       return rozloz(out, c, n, e);
     }
   }
-  const int k = PRESNOST - 1 - e;  // 0 <= k <= 22
+  const int k = PRESNOST_VYPISU - 1 - e;  // 0 <= k <= 22
   if (k < 0 || k > NEJVETSI_PRESNA_MOCNINA) return nullptr;
   const double m = zaokrouhli(a * MOCNINY_DESETI[k]);
   if (m >= 1e15 || m < 1e14 || m / MOCNINY_DESETI[k] != a) return nullptr;
@@ -262,7 +215,7 @@ NEURON_MIMO_RADEK char* formatuj_dlouhe(char* out, double v) {
   // Below DBL_MIN a double has fewer than 53 significant bits, and its
   // shortest digits need not be its 15-digit rounding.
   if (std::fabs(v) < DBL_MIN)
-    return std::to_chars(out, out + DELKA_CISLA, v, std::chars_format::general, PRESNOST).ptr;
+    return std::to_chars(out, out + DELKA_CISLA, v, std::chars_format::general, PRESNOST_VYPISU).ptr;
   // Shortest scientific form: [-]d[.ddd]e(+|-)xx. For a normal double,
   // shortest digits numbering 15 or fewer are its 15-digit rounding: its
   // relative spacing is below a tenth of that of 15-digit decimals.
@@ -275,8 +228,8 @@ NEURON_MIMO_RADEK char* formatuj_dlouhe(char* out, double v) {
   int n = 0;
   for (; *p != 'e'; ++p)
     if (*p != '.') cislice[n++] = *p;
-  if (n > PRESNOST)
-    return std::to_chars(out, out + DELKA_CISLA, v, std::chars_format::general, PRESNOST).ptr;
+  if (n > PRESNOST_VYPISU)
+    return std::to_chars(out, out + DELKA_CISLA, v, std::chars_format::general, PRESNOST_VYPISU).ptr;
   ++p;
   bool zaporny_exponent = *p == '-';
   int e = 0;
@@ -314,7 +267,9 @@ inline __m128i cislice_8_dvakrat(__m128i v) {
 inline char* formatuj_dvojici(char* out, double v0, double v1) {
   const double a0 = std::fabs(v0);
   const double a1 = std::fabs(v1);
-  if (!(a0 >= 1e-8 && a0 < 1e15 && a1 >= 1e-8 && a1 < 1e15)) return nullptr;
+  if (!(a0 >= NEJMENSI_KRATKE && a0 < MEZ_KRATKYCH && a1 >= NEJMENSI_KRATKE &&
+        a1 < MEZ_KRATKYCH))
+    return nullptr;
   const int e0 = desitkovy_rad(a0);
   const int e1 = desitkovy_rad(a1);
   if (e0 > 7 || e1 > 7) return nullptr;
@@ -349,121 +304,12 @@ inline char* formatuj_dvojici(char* out, double v0, double v1) {
 }
 #endif
 
-inline bool je_cislice(char c) { return c >= '0' && c <= '9'; }
-
-// Reads the run of digits from p on, eight at a time, into *m (which takes
-// them as further digits) and *cislic (which counts them). At least eight
-// bytes from p must be readable; no digit at or past konec is taken.
-inline const char* cti_cislice(const char* p, const char* konec, std::uint64_t* m,
-                               std::ptrdiff_t* cislic) {
-  if (!MALY_KONEC) {
-    const char* zacatek = p;
-    for (; p < konec && je_cislice(*p); ++p) *m = *m * 10 + static_cast<std::uint64_t>(*p - '0');
-    *cislic += p - zacatek;
-    return p;
-  }
-  using namespace cteni_v_radku;
-  for (;;) {
-    std::uint64_t w;
-    std::memcpy(&w, p, 8);
-    std::uint64_t jine;
-    const std::uint64_t t = hodnoty_cislic(w, &jine);
-    std::ptrdiff_t n = jine != 0 ? prvni_oznaceny_bajt(jine) : 8;
-    if (n > konec - p) n = konec - p;
-    if (n == 0) return p;
-    *m = *m * CELE_MOCNINY[n] + cislo_z_bajtu(t, static_cast<int>(n));
-    *cislic += n;
-    p += n;
-    if (n < 8) return p;
-  }
-}
-
-// Reads [-]digits[.digits][(e|E)[+|-]digits] from p on, stopping at the
-// first character that cannot continue it or at konec (with at least eight
-// readable bytes from any point up to konec), when the digits make
-// an integer m <= 2^53 and the decimal exponent e is within 22 of zero.
-// Then m and 10^|e| are exact doubles, and the one multiplication or
-// division that joins them is correctly rounded, as strtod is. Returns where
-// the reading stopped, or null when the number is not of that kind.
-const char* precti_presne(const char* p, const char* konec, double* cislo) {
-  // The sign is as likely as not, so it is taken without a branch (the
-  // byte at konec is readable).
-  const bool zaporne = (*p == '-') & (p < konec);
-  p += zaporne ? 1 : 0;
-  // The whole part is mostly a digit or two, read one at a time; the
-  // fraction, mostly longer, eight at a time. Up to 19 digits cannot
-  // overflow m; with more, m wraps (harmlessly: such numbers are refused).
-  std::uint64_t m = 0;
-  const char* zacatek = p;
-  for (; p < konec && je_cislice(*p); ++p) m = m * 10 + static_cast<std::uint64_t>(*p - '0');
-  std::ptrdiff_t cislic = p - zacatek;
-  int exponent = 0;
-  if (p < konec && *p == '.') {
-    std::ptrdiff_t celych = cislic;
-    p = cti_cislice(p + 1, konec, &m, &cislic);
-    exponent = -static_cast<int>(cislic - celych);
-  }
-  // More than 19 digits (leading zeros among them) are left to the general
-  // conversion.
-  if (cislic == 0 || cislic > 19 || m > NEJVETSI_PRESNA_MANTISA) return nullptr;
-  if (p < konec && (*p == 'e' || *p == 'E')) {
-    ++p;
-    const bool zaporny = p < konec && *p == '-';
-    if (p < konec && (*p == '-' || *p == '+')) ++p;
-    const char* cifry = p;
-    int e = 0;
-    for (; p < konec && je_cislice(*p); ++p)
-      if (e < 10000) e = e * 10 + (*p - '0');
-    if (p == cifry) return nullptr;
-    exponent += zaporny ? -e : e;
-  }
-  double v;
-  if (m == 0) {
-    v = 0.0;
-  } else if (exponent < 0 && exponent >= -NEJVETSI_PRESNA_MOCNINA) {
-    v = static_cast<double>(m) / MOCNINY_DESETI[-exponent];
-  } else if (exponent >= 0 && exponent <= NEJVETSI_PRESNA_MOCNINA) {
-    v = static_cast<double>(m) * MOCNINY_DESETI[exponent];
-  } else {
-    return nullptr;
-  }
-  *cislo = cteni_v_radku::se_znamenkem(v, zaporne);
-  return p;
-}
-
 }  // namespace
 
-const char* precti_cislo_presne_vse(const char* p, const char* konec, double* cislo) {
-  return precti_presne(p, konec, cislo);
-}
-
-bool precti_cislo_rychle(const char* a, const char* b, double* cislo) {
-  // The exact reading wants bytes to spare behind the token.
-  char kopie[DELKA_CISLA + 8] = {};
-  const std::size_t n = static_cast<std::size_t>(b - a);
-  double presne;
-  if (n <= DELKA_CISLA) {
-    std::memcpy(kopie, a, n);
-    if (precti_presne(kopie, kopie + n, &presne) == kopie + n) {
-      *cislo = presne;
-      return true;
-    }
-  }
-  double v;
-  auto [konec, chyba] = std::from_chars(a, b, v);
-  if (chyba != std::errc() || konec != b || !std::isfinite(v)) return false;
-  // strtod may report a range error for a result up to DBL_MIN itself: a
-  // value just below DBL_MIN rounds up to it and is still too small.
-  if (std::fabs(v) <= DBL_MIN) {
-    if (v != 0.0) return false;
-    for (const char* q = a; q < b && *q != 'e' && *q != 'E'; ++q)
-      if (*q >= '1' && *q <= '9') return false;
-  }
-  *cislo = v;
-  return true;
-}
-
 bool rychle_formatovani_plati() {
+  // The digits are written eight bytes at a time in the order of text in
+  // memory.
+  if (!MALY_KONEC) return false;
   // One value for every layout: fixed with and without a fraction, leading
   // zeros, both exponent signs, three exponent digits, more than 15 digits.
   const double vzorky[] = {0.1,     2.5,     -0.0,   1e-05,  0.0001, 123456789012345.0,
@@ -473,7 +319,7 @@ bool rychle_formatovani_plati() {
     char rychle[DELKA_CISLA];
     char printf_[DELKA_CISLA];
     char* konec = formatuj_cislo(rychle, v, true);
-    int n = std::snprintf(printf_, sizeof(printf_), "%.*g", PRESNOST, v);
+    int n = std::snprintf(printf_, sizeof(printf_), "%.*g", PRESNOST_VYPISU, v);
     if (n != konec - rychle || std::memcmp(rychle, printf_, static_cast<std::size_t>(n)) != 0)
       return false;
   }
@@ -485,7 +331,7 @@ char* formatuj_cislo(char* out, double v, bool rychle) {
     if (char* konec = formatuj_kratke(out, v)) return konec;
     if (std::isfinite(v)) return formatuj_dlouhe(out, v);
   }
-  int n = std::snprintf(out, DELKA_CISLA, "%.*g", PRESNOST, v);
+  int n = std::snprintf(out, DELKA_CISLA, "%.*g", PRESNOST_VYPISU, v);
   return out + (n > 0 ? n : 0);
 }
 

@@ -4,11 +4,9 @@
 #include <climits>
 #include <cstring>
 
-#include "matrix_file.h"
+#include "messages.h"
 
 namespace {
-
-constexpr const char ZPRAVA_CHYBI_HODNOTA[] = "Chybi hodnota v souboru!\n";
 
 // Reads one character. A carriage return directly before a newline, or as
 // the last byte of the file, is part of the line end and comes back as the
@@ -85,7 +83,7 @@ void cti_string_ze_souboru(std::FILE* fr, std::size_t max_delka, char* s,
   char* tecka = std::strrchr(s_bez_pripony, '.');
   if (tecka != nullptr) *tecka = '\0';
 
-  std::printf("Precteno %s", s);
+  std::printf(ZPRAVA_PRECTENO_JMENO, s);
   if (c != EOF) std::putchar(c);
   if (c != '\n') opis_zbytek_radku(fr);
   std::putchar('\n');
@@ -97,7 +95,7 @@ int cti_int_ze_souboru(std::FILE* fr) {
     std::fputs(ZPRAVA_CHYBI_HODNOTA, stdout);
     hodnota = 0;
   }
-  std::printf("Precteno %d", hodnota);
+  std::printf(ZPRAVA_PRECTENO_CELE, hodnota);
   opis_zbytek_radku(fr);
   std::putchar('\n');
   return hodnota;
@@ -109,8 +107,15 @@ double cti_double_ze_souboru(std::FILE* fr) {
     std::fputs(ZPRAVA_CHYBI_HODNOTA, stdout);
     hodnota = 0.0;
   }
-  std::printf("Precteno %g", hodnota);
+  std::printf(ZPRAVA_PRECTENO_REALNE, hodnota);
   opis_zbytek_radku(fr);
   std::putchar('\n');
   return hodnota;
+}
+
+bool lze_cist(std::FILE* fr) {
+  const int c = std::getc(fr);
+  if (c == EOF) return std::ferror(fr) == 0;
+  std::ungetc(c, fr);
+  return true;
 }

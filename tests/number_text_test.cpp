@@ -1,6 +1,7 @@
 // The fast number conversions against strtod and printf("%.15g"): on a
 // corpus of hard cases and on many random tokens and values.
 #include "number_text.h"
+#include "number_reading.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -38,37 +39,43 @@ double z_bitu(std::uint64_t b) {
   return v;
 }
 
-// Checks every fast reading of token against strtod: when a fast path
-// accepts the token, strtod must read all of it without a range error, to
-// the same bits. Returns whether precti_cislo_rychle accepted it.
+// Checks the reading of token against strtod as the loader reads it: on a
+// line where the token is followed by a delimiter or ends the line, with
+// the bytes to spare that the line reader leaves (zeros, or digits that lie
+// past the line's end and must not be read as part of it). Wherever the
+// chain converts the token, and wherever the exact reader alone stops at
+// its end, strtod must read all of it without a range error, to the same
+// bits. Returns whether the chain converted the token.
 bool porovnej_cteni(const std::string& token) {
   errno = 0;
   char* konec = nullptr;
   const double podle_strtod = std::strtod(token.c_str(), &konec);
   const bool strtod_cele = errno == 0 && konec != token.c_str() && *konec == '\0';
+  // The loader hands over tokens only, never delimiters.
+  if (token.empty() || token.find_first_of(ODDELOVACE) != std::string::npos) return false;
 
-  double rychle = -12345.0;
-  const bool prijato = precti_cislo_rychle(token.data(), token.data() + token.size(), &rychle);
-  if (prijato) {
-    EXPECT_TRUE(strtod_cele) << "accepted what strtod rejects: " << viditelne(token);
-    EXPECT_EQ(bity(rychle), bity(podle_strtod)) << viditelne(token);
-  } else {
-    EXPECT_EQ(rychle, -12345.0) << "changed the value of a refused token: " << viditelne(token);
-  }
-
-  // The in-place reader, as the loader uses it: on a line where the token
-  // is followed by a delimiter, with the bytes to spare it asks for (zeros,
-  // or digits that lie past the line's end and must not be read as part of
-  // it). Where it stops at that delimiter it has read the whole token.
+  bool prevedeno = true;
   for (const char* za : {"", " ", ";", "\t"}) {
     for (const char* zbytek : {"", "7 8"}) {
       std::string s = token + za + zbytek + std::string(PRESAH_CTENI, '\0');
-      const char* konec_radku = s.data() + token.size() + std::strlen(za);
+      const char* const konec_tokenu = s.data() + token.size();
+      const char* const konec_radku = konec_tokenu + std::strlen(za);
+      double v = -12345.0;
+      const char* b = nullptr;
+      const Prevod prevod = preved_token(s.data(), konec_radku, &v, &b, nullptr, 0, 0);
+      EXPECT_EQ(b, konec_tokenu) << viditelne(token);
+      if (prevod == Prevod::prevedeno) {
+        EXPECT_TRUE(strtod_cele) << "accepted what strtod rejects: " << viditelne(token);
+        EXPECT_EQ(bity(v), bity(podle_strtod)) << viditelne(token);
+      } else {
+        EXPECT_EQ(prevod, Prevod::pro_strtod) << viditelne(token);
+        prevedeno = false;
+      }
+
       double presne = -12345.0;
-      const char* kde = precti_cislo_presne(s.data(), konec_radku, &presne);
-      EXPECT_TRUE(kde == nullptr || kde <= s.data() + token.size())
-          << "read past the token: " << viditelne(token);
-      if (kde == s.data() + token.size()) {
+      const char* kde = precti_presne(s.data(), konec_radku, &presne);
+      EXPECT_TRUE(kde == nullptr || kde <= konec_tokenu) << "read past the token: " << viditelne(token);
+      if (kde == konec_tokenu) {
         EXPECT_TRUE(strtod_cele) << viditelne(token);
         EXPECT_EQ(bity(presne), bity(podle_strtod)) << viditelne(token);
       } else if (kde == nullptr) {
@@ -76,10 +83,10 @@ bool porovnej_cteni(const std::string& token) {
       }
     }
   }
-  return prijato;
+  return prevedeno;
 }
 
-TEST(PrectiCisloRychle, AgreesWithStrtodOnTheCorpus) {
+TEST(PrevedToken, AgreesWithStrtodOnTheCorpus) {
   const char* soubory[] = {"freetype-2-7.txt", "google-wuffs.txt", "lemire-fast-float.txt",
                            "more-test-cases.txt", "tencent-rapidjson.txt"};
   int radku = 0;
@@ -105,7 +112,7 @@ TEST(PrectiCisloRychle, AgreesWithStrtodOnTheCorpus) {
   EXPECT_GT(prijatych, radku / 2);  // the fast path is used, not bypassed
 }
 
-TEST(PrectiCisloRychle, AgreesWithStrtodOnRandomTokens) {
+TEST(PrevedToken, AgreesWithStrtodOnRandomTokens) {
   std::mt19937_64 nahoda(42);
   const char* formaty[] = {"%.17g", "%.15g", "%.16g", "%.6f", "%.3e", "%.0f", "%.20e", "%a"};
   auto napis = [](char* text, std::size_t n, int k, double v) {
@@ -152,7 +159,7 @@ TEST(PrectiCisloRychle, AgreesWithStrtodOnRandomTokens) {
   }
 }
 
-TEST(PrectiCisloRychle, LeavesAwkwardTokensToStrtod) {
+TEST(PrevedToken, LeavesAwkwardTokensToStrtod) {
   // Each of these strtod reads differently from from_chars, or reports a
   // range error, or leaves characters over: all must be refused.
   const char* odmitnute[] = {"+1", " 1", "\v1", "\r1", "1\r", "0x10", "0X1p-1", "inf", "-inf",
@@ -161,9 +168,7 @@ TEST(PrectiCisloRychle, LeavesAwkwardTokensToStrtod) {
                              "1,5", "1e", "1e+", "1.5.2", "", "-", ".", "e5", "abc", "1ee5",
                              "1:5", "0.5:", "1/2", "0./5"};
   for (const char* t : odmitnute) {
-    double v = 7.0;
-    EXPECT_FALSE(precti_cislo_rychle(t, t + std::strlen(t), &v)) << viditelne(t);
-    porovnej_cteni(t);
+    EXPECT_FALSE(porovnej_cteni(t)) << viditelne(t);
   }
   // These it takes, with strtod's value.
   const char* prijate[] = {"0", "-0", "0.0", "-0.000", "0e999999", "1.", ".5", "-.5", "1e+5",
@@ -172,9 +177,7 @@ TEST(PrectiCisloRychle, LeavesAwkwardTokensToStrtod) {
                            "9007199254740993", "0.1", "123456789012345678",
                            "12345678.12345678", "99999999.99999999", "9007199.254740993"};
   for (const char* t : prijate) {
-    double v = 7.0;
-    EXPECT_TRUE(precti_cislo_rychle(t, t + std::strlen(t), &v)) << t;
-    porovnej_cteni(t);
+    EXPECT_TRUE(porovnej_cteni(t)) << t;
   }
 }
 

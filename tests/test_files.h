@@ -10,10 +10,16 @@
 
 #include <gtest/gtest.h>
 
-// A path in the test's temporary folder, unique to the running test.
+// A path in the test's temporary folder, unique to the running test; the
+// tests of the portable build run beside the others.
 inline std::string docasny_soubor(const std::string& jmeno) {
   const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
-  std::string nazev = std::string(test->test_suite_name()) + "_" + test->name();
+#ifdef NEURON_PRENOSNE
+  std::string nazev = "portable_";
+#else
+  std::string nazev;
+#endif
+  nazev += std::string(test->test_suite_name()) + "_" + test->name();
   for (char& c : nazev)
     if (c == '/') c = '_';
   return testing::TempDir() + nazev + "_" + jmeno;

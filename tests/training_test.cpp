@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "memory.h"
+#include "plain_training.h"
 #include "test_files.h"
 
 namespace {
@@ -105,54 +106,6 @@ TEST(Pracuj, ThresholdSumCountsMisclassifiedPatterns) {
   // counts the patterns whose target is 1.
   std::string vysledek = trenuj({&NEODDELITELNE, 2, 0, -1, 0, 1});
   EXPECT_EQ(vysledek.substr(0, 2), "3\n");
-}
-
-// The training loop as the rules state it, sweep after sweep, with the
-// result file written the same way: the reference for pracuj.
-std::string prosty_trenink(std::vector<double> m, int s, double rychlost, double presnost,
-                           int funkce, int max_pruchody) {
-  const int r = static_cast<int>(m.size()) / s;
-  std::vector<double> cil(static_cast<size_t>(r));
-  std::vector<double> w(static_cast<size_t>(s), 0.0);
-  for (int i = 0; i < r; ++i) {
-    cil[static_cast<size_t>(i)] = m[static_cast<size_t>(i * s + s - 1)];
-    m[static_cast<size_t>(i * s + s - 1)] = 1.0;
-  }
-  auto vystup = [&](int i) {
-    double suma = 0.0;
-    for (int j = 0; j < s; ++j) suma = suma + m[static_cast<size_t>(i * s + j)] * w[static_cast<size_t>(j)];
-    return funkce == 0 ? (suma > 0.0 ? 1.0 : 0.0) : 1.0 / (std::exp(-suma) + 1.0);
-  };
-  std::string text;
-  char cislo[64];
-  int pruchody = 0;
-  double suma_chyb;
-  do {
-    for (int i = 0; i < r; ++i) {
-      double chyba = cil[static_cast<size_t>(i)] - vystup(i);
-      for (int j = 0; j < s; ++j)
-        w[static_cast<size_t>(j)] = w[static_cast<size_t>(j)] + (rychlost * chyba) * m[static_cast<size_t>(i * s + j)];
-    }
-    suma_chyb = 0.0;
-    for (int i = 0; i < r; ++i) {
-      double chyba = cil[static_cast<size_t>(i)] - vystup(i);
-      suma_chyb = suma_chyb + chyba * chyba;
-    }
-    std::snprintf(cislo, sizeof(cislo), "%.15g\n", suma_chyb);
-    text += cislo;
-    pruchody += 1;
-  } while (suma_chyb > presnost && pruchody < max_pruchody);
-  std::snprintf(cislo, sizeof(cislo),
-                pruchody == max_pruchody ? "Bylo dosazeno %d pruchodu trenovaci davkou.\n"
-                                         : "V %d. pruchodu trenovaci davkou se vahy jiz nezmenily.\n",
-                pruchody);
-  text += cislo;
-  text += "Vektor vah je (";
-  for (double v : w) {
-    std::snprintf(cislo, sizeof(cislo), "%.15g ", v);
-    text += cislo;
-  }
-  return text + ")\n";
 }
 
 // The sign of a NaN is the payload of whichever NaN operand the machine

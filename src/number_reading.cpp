@@ -1,0 +1,79 @@
+// The chain's steps that are not read in line: the library's reader and strtod.
+#include "number_reading.h"
+
+#include <cfloat>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <system_error>
+
+#include "matrix_file.h"
+#include "messages.h"
+
+const char* precti_presne_vse(const char* p, const char* konec, double* cislo) {
+  Mantisa c;
+  p = cti_mantisu<false>(p, konec, &c);
+  if (c.cislic == 0 || c.cislic > NEJVICE_CISLIC || c.m > NEJVETSI_PRESNA_MANTISA) return nullptr;
+  int exponent = -c.desetinnych;
+  if (p < konec && (*p == 'e' || *p == 'E')) {
+    ++p;
+    const bool zaporny = p < konec && *p == '-';
+    if (p < konec && (*p == '-' || *p == '+')) ++p;
+    const char* const cifry = p;
+    int e = 0;
+    for (; p < konec && je_cislice(*p); ++p)
+      if (e < MEZ_EXPONENTU) e = e * 10 + (*p - '0');
+    if (p == cifry) return nullptr;
+    exponent += zaporny ? -e : e;
+  }
+  // A zero stays a zero whatever its exponent.
+  double v;
+  if (c.m == 0) {
+    v = 0.0;
+  } else if (exponent < 0 && exponent >= -NEJVETSI_PRESNA_MOCNINA) {
+    v = static_cast<double>(c.m) / MOCNINY_DESETI[-exponent];
+  } else if (exponent >= 0 && exponent <= NEJVETSI_PRESNA_MOCNINA) {
+    v = static_cast<double>(c.m) * MOCNINY_DESETI[exponent];
+  } else {
+    return nullptr;
+  }
+  *cislo = se_znamenkem(v, c.zaporne);
+  return p;
+}
+
+bool precti_knihovnou(const char* a, const char* b, double* cislo) {
+  double v;
+  auto [konec, chyba] = std::from_chars(a, b, v);
+  // Not taken: what from_chars cannot read whole (a leading '+', white
+  // space, hexadecimal forms, characters left over), infinities and
+  // not-a-numbers (which it reads and strtod reads too, but the echo wants
+  // strtod's), and range errors.
+  if (chyba != std::errc() || konec != b || !std::isfinite(v)) return false;
+  // strtod may report a range error for a result up to DBL_MIN itself: a
+  // value just below DBL_MIN rounds up to it and is still too small. A zero
+  // is fine only when its digits are all zeros.
+  if (std::fabs(v) <= DBL_MIN) {
+    if (v != 0.0) return false;
+    for (const char* q = a; q < b && *q != 'e' && *q != 'E'; ++q)
+      if (*q >= '1' && *q <= '9') return false;
+  }
+  *cislo = v;
+  return true;
+}
+
+Prevod preved_strtod(const char* a, const char* b, double* cislo, const char* jmeno, int i,
+                     int j) {
+  // preved_retezec_na_double wants the token zero-terminated.
+  const std::size_t n = static_cast<std::size_t>(b - a);
+  char* kopie = static_cast<char*>(std::malloc(n + 1));
+  if (kopie == nullptr) {
+    std::fputs(ZPRAVA_MALO_PAMETI, stdout);
+    return Prevod::odmitnuto;
+  }
+  std::memcpy(kopie, a, n);
+  kopie[n] = '\0';
+  const int vysledek = preved_retezec_na_double(jmeno, i, j, kopie, cislo);
+  std::free(kopie);
+  return vysledek == 0 ? Prevod::prevedeno : Prevod::odmitnuto;
+}

@@ -1,0 +1,193 @@
+// Reading the data file's numbers: the chain that every token goes through,
+// from the fastest exact reader to strtod, and the readers it is made of.
+// Private to the library's sources.
+#ifndef NEURON_NUMBER_READING_H
+#define NEURON_NUMBER_READING_H
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+#include "constants.h"
+#include "platform.h"
+#include "tokens.h"
+
+// What preved_token did with a token.
+enum class Prevod {
+  prevedeno,   // *cislo holds its value, which strtod would give with no message
+  odmitnuto,   // strtod rejected it, or there was no memory: its message is printed
+  pro_strtod,  // only strtod can judge it, and no file name was given for a message
+};
+
+// The library's reader for the token [a, b): std::from_chars, where it gives
+// what strtod gives for the whole token without a range error. Returns
+// false, leaving *cislo alone, for every other token.
+bool precti_knihovnou(const char* a, const char* b, double* cislo);
+
+// --- The exact reader, in line in the loader's loop ------------------------
+
+// Powers of ten that a double, and up to 10^8 an integer, holds exactly.
+inline constexpr double MOCNINY_DESETI[NEJVETSI_PRESNA_MOCNINA + 1] = {
+    1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+    1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+inline constexpr std::uint64_t CELE_MOCNINY_DESETI[] = {
+    1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
+
+inline bool je_cislice(char c) { return static_cast<unsigned char>(c - '0') <= 9; }
+
+// The number that the first n digit values of t make (one per byte, the
+// first in the lowest byte; 1 <= n <= 8, the other bytes do not count):
+// the digits are moved to the high bytes behind leading zeros and joined in
+// pairs, then fours, then all eight.
+inline std::uint64_t cislo_z_bajtu(std::uint64_t t, int n) {
+  std::uint64_t v = t << (8 * (8 - n));
+  v = v * 10 + (v >> 8);
+  return (((v & 0x000000FF000000FF) * (100 + (1000000ULL << 32))) +
+          (((v >> 16) & 0x000000FF000000FF) * (1 + (10000ULL << 32)))) >> 32;
+}
+
+// For t, eight bytes less '0' each (their digit values, if digits): the top
+// bit of every byte that was no digit. Borrows and carries only disturb
+// bytes after the first of those.
+inline std::uint64_t hodnoty_jine(std::uint64_t t) {
+  return (t | (t + 0x7676767676767676)) & 0x8080808080808080;
+}
+
+// Index of the lowest byte of w != 0 that has its top bit set.
+inline int prvni_oznaceny_bajt(std::uint64_t w) {
+#if defined(__GNUC__) || defined(__clang__)
+  return __builtin_ctzll(w) / 8;
+#else
+  return static_cast<int>((((w & (~w + 1)) >> 7) * 0x0001020304050607) >> 56);
+#endif
+}
+
+// v, negated when zaporne: a sign bit set rather than a branch taken.
+inline double se_znamenkem(double v, bool zaporne) {
+  std::uint64_t bity;
+  std::memcpy(&bity, &v, sizeof(bity));
+  bity |= static_cast<std::uint64_t>(zaporne) << 63;
+  std::memcpy(&v, &bity, sizeof(bity));
+  return v;
+}
+
+// The digits of a decimal [-]digits[.digits] as one integer: what
+// cti_mantisu reads.
+struct Mantisa {
+  std::uint64_t m;       // the digits, wrapped past NEJVICE_CISLIC of them
+  std::ptrdiff_t cislic;  // how many digits, leading zeros among them
+  int desetinnych;        // how many of them follow the point
+  bool zaporne;           // a minus sign came first
+};
+
+// The one scanner of a number's sign, whole part and fraction, from p on up
+// to the first character that cannot continue them or konec (with
+// PRESAH_CTENI readable bytes behind konec); returns where it stopped. The
+// fraction is read eight bytes at a time. With jen_kratke (the in-line
+// reader's common case) a fraction of eight or more digits is not read on
+// and null is returned.
+template <bool jen_kratke>
+NEURON_V_RADKU const char* cti_mantisu(const char* p, const char* konec, Mantisa* c) {
+  // The sign is as likely as not, so it is taken without a branch (the byte
+  // at konec is readable).
+  c->zaporne = (*p == '-') & (p < konec);
+  p += c->zaporne ? 1 : 0;
+  // The whole part is mostly a digit or two, read one at a time.
+  std::uint64_t m = 0;
+  const char* const zacatek = p;
+  for (; p < konec && je_cislice(*p); ++p) m = m * 10 + static_cast<std::uint64_t>(*p - '0');
+  std::ptrdiff_t cislic = p - zacatek;
+  c->desetinnych = 0;
+  if (p < konec && *p == '.') {
+    ++p;
+    const std::ptrdiff_t celych = cislic;
+    std::ptrdiff_t n;
+    do {
+      std::uint64_t w;
+      std::memcpy(&w, p, 8);
+      const std::uint64_t t = w - 0x3030303030303030;
+      const std::uint64_t jine = hodnoty_jine(t);
+      if (jen_kratke && jine == 0) return nullptr;
+      n = jine != 0 ? prvni_oznaceny_bajt(jine) : 8;
+      if (n > konec - p) n = konec - p;
+      if (n > 0) m = m * CELE_MOCNINY_DESETI[n] + cislo_z_bajtu(t, static_cast<int>(n));
+      p += n;
+      cislic += n;
+    } while (!jen_kratke && n == 8);
+    c->desetinnych = static_cast<int>(cislic - celych);
+  }
+  c->m = m;
+  c->cislic = cislic;
+  return p;
+}
+
+// What precti_presne does, for every number it takes: those with an
+// exponent or a fraction of eight or more digits too. Out of line, as data
+// files seldom hold them.
+const char* precti_presne_vse(const char* p, const char* konec, double* cislo);
+
+// Reads [-]digits[.digits][(e|E)[+|-]digits] from p on, up to the first
+// character that cannot continue it or konec (with PRESAH_CTENI readable
+// bytes behind konec), when its digits, at most NEJVICE_CISLIC, make an
+// integer m <= NEJVETSI_PRESNA_MANTISA and its decimal exponent e is within
+// NEJVETSI_PRESNA_MOCNINA of zero. Then m and 10^|e| are exact doubles, and
+// the one multiplication or division that joins them is correctly rounded,
+// as strtod is. Sets *cislo and returns where the number ended; returns
+// null, leaving *cislo alone, for any other number. Little-endian only.
+// The common case, up to seven fraction digits and no exponent, is read
+// here; the rest by precti_presne_vse.
+NEURON_V_RADKU const char* precti_presne(const char* p, const char* konec, double* cislo) {
+  Mantisa c;
+  const char* e = cti_mantisu<true>(p, konec, &c);
+  // Leading zeros count among the digits; more are for the library.
+  if (e == nullptr || c.cislic == 0 || c.cislic > NEJVICE_CISLIC ||
+      c.m > NEJVETSI_PRESNA_MANTISA || (e < konec && (*e == 'e' || *e == 'E')))
+    return precti_presne_vse(p, konec, cislo);
+  // desetinnych < 8; 0 gives +0.0.
+  *cislo = se_znamenkem(static_cast<double>(c.m) / MOCNINY_DESETI[c.desetinnych], c.zaporne);
+  return e;
+}
+
+// --- The chain ------------------------------------------------------------
+
+// The library's reader for the token [a, b): std::from_chars, where it gives
+// what strtod gives for the whole token without a range error. Returns
+// false, leaving *cislo alone, for every other token.
+bool precti_knihovnou(const char* a, const char* b, double* cislo);
+
+// strtod on the token [a, b), with the messages of preved_retezec_na_double
+// for the 0-based row i and column j of the file jmeno.
+Prevod preved_strtod(const char* a, const char* b, double* cislo, const char* jmeno, int i,
+                     int j);
+
+// The chain that converts the token starting at p, within the line
+// [p, konec), which has PRESAH_CTENI readable bytes behind it; a token ends
+// at a delimiter or at konec. Sets *b to the token's end. With jmeno null
+// (the counting read, when no message may come yet) a token that only
+// strtod can judge is left alone; otherwise strtod converts it, with its
+// messages for the 0-based row i and column j. *cislo holds the value when
+// the result is Prevod::prevedeno, and otherwise may hold anything. In
+// line, as the loader calls it for every token.
+NEURON_V_RADKU Prevod preved_token(const char* p, const char* konec, double* cislo,
+                                   const char** b, const char* jmeno, int i, int j) {
+  // 1. The exact reader: most tokens are plain decimals such as -0.311261,
+  //    5.1 or 1, and it finds where they end by itself.
+  if (MALY_KONEC) {
+    const char* e = precti_presne(p, konec, cislo);
+    if (e != nullptr && (e == konec || je_oddelovac(*e))) {
+      *b = e;
+      return Prevod::prevedeno;
+    }
+  }
+  // 2. The token's end, which every later step needs.
+  *b = konec_tokenu(p, konec);
+  // 3. The library's reader: more digits, larger exponents, subnormals.
+  if (precti_knihovnou(p, *b, cislo)) return Prevod::prevedeno;
+  // 4. strtod, for what only it can judge: hexadecimal forms, infinities and
+  //    not-a-numbers, characters left over, what is no number or out of
+  //    range. It may print a message, so the counting read leaves it.
+  if (jmeno == nullptr) return Prevod::pro_strtod;
+  return preved_strtod(p, *b, cislo, jmeno, i, j);
+}
+
+#endif

@@ -1,0 +1,84 @@
+// Splitting a data line into tokens at the delimiters of ODDELOVACE: the
+// one loop over a line's tokens that every read of the loader shares, and
+// the count of a line's tokens. Private to the library's sources.
+#ifndef NEURON_TOKENS_H
+#define NEURON_TOKENS_H
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+#include "constants.h"
+#include "platform.h"
+
+// For every byte value, whether it is one of ODDELOVACE.
+struct TabulkaOddelovacu {
+  bool je[256];
+};
+constexpr TabulkaOddelovacu vytvor_tabulku_oddelovacu() {
+  TabulkaOddelovacu t{};
+  for (const char* c = ODDELOVACE; *c != '\0'; ++c) t.je[static_cast<unsigned char>(*c)] = true;
+  return t;
+}
+inline constexpr TabulkaOddelovacu ODDELOVAC = vytvor_tabulku_oddelovacu();
+
+inline bool je_oddelovac(char c) { return ODDELOVAC.je[static_cast<unsigned char>(c)]; }
+
+// The end of the token that starts at p: the first delimiter, or konec.
+inline const char* konec_tokenu(const char* p, const char* konec) {
+  while (p < konec && !je_oddelovac(*p)) ++p;
+  return p;
+}
+
+// Hands every token of the line [radek, konec) in order to na_token(p),
+// p its first byte. na_token returns the token's end (a delimiter, or
+// konec), or null to stop the line there. Returns the number of tokens
+// handed over, or -1 when na_token stopped.
+template <typename F>
+long long projdi_tokeny(const char* radek, const char* konec, F na_token) {
+  long long n = 0;
+  const char* p = radek;
+  for (;;) {
+    while (p < konec && je_oddelovac(*p)) ++p;
+    if (p == konec) return n;
+    p = na_token(p);
+    if (p == nullptr) return -1;
+    n += 1;
+    if (p == konec) return n;
+    ++p;  // the delimiter that ended the token
+  }
+}
+
+// Marks with its top bit every byte of w that equals c; exact, as no carry
+// crosses a byte.
+inline std::uint64_t shodne_bajty(std::uint64_t w, char c) {
+  const std::uint64_t y = w ^ (0x0101010101010101 * static_cast<unsigned char>(c));
+  return ~(((y & 0x7F7F7F7F7F7F7F7F) + 0x7F7F7F7F7F7F7F7F) | y) & 0x8080808080808080;
+}
+
+// Number of tokens in [radek, radek + delka), which holds no newline, with
+// PRESAH_CTENI readable bytes behind it: every byte that is no delimiter and
+// follows a delimiter or the start of the line begins one. Eight bytes are
+// taken at a time (on a little-endian machine; elsewhere one).
+inline long long pocet_tokenu(const char* radek, std::size_t delka) {
+  const char* const konec = radek + delka;
+  if (!MALY_KONEC)
+    return projdi_tokeny(radek, konec, [konec](const char* p) { return konec_tokenu(p, konec); });
+  long long n = 0;
+  constexpr std::uint64_t HORNI = 0x8080808080808080;
+  std::uint64_t predchozi = 0x80;  // the byte before the line counts as a delimiter
+  for (std::size_t k = 0; k < delka; k += 8) {
+    std::uint64_t w;
+    std::memcpy(&w, radek + k, 8);
+    std::uint64_t oddelovace = 0;
+    for (const char* c = ODDELOVACE; *c != '\0'; ++c)
+      if (*c != '\n') oddelovace |= shodne_bajty(w, *c);
+    if (delka - k < 8) oddelovace |= HORNI << (8 * (delka - k));  // past the end
+    const std::uint64_t zacatky = ~oddelovace & HORNI & ((oddelovace << 8) | predchozi);
+    n += static_cast<long long>(((zacatky >> 7) * 0x0101010101010101) >> 56);
+    predchozi = oddelovace >> 56;
+  }
+  return n;
+}
+
+#endif
