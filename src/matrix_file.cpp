@@ -130,18 +130,18 @@ long long cti_dopredu(Zasoba* z, const char* radek, std::size_t delka) {
   double* const prvni = z->hodnoty + z->pocet;
   double* cil = prvni;
   const char* const konec = radek + delka;
-  const long long n = projdi_tokeny(radek, konec, [&](const char* p) -> const char* {
+  const bool prevedeno = projdi_tokeny(radek, konec, [&](const char* p) -> const char* {
     const char* b;
     if (preved_token(p, konec, cil, &b, nullptr, 0, 0) != Prevod::prevedeno) return nullptr;
     ++cil;
     return b;
   });
-  if (n < 0) {
+  if (!prevedeno) {
     zahod(z);
     return pocet_tokenu(radek, delka);
   }
-  z->pocet += static_cast<std::size_t>(n);
-  return n;
+  z->pocet += static_cast<std::size_t>(cil - prvni);
+  return cil - prvni;
 }
 
 // Makes the matrix of the r * s values converted ahead in z, which it takes
@@ -169,7 +169,7 @@ int nacti_hodnoty(const char* jmeno, int r, int s, double** x) {
     const char* const konec = radek + delka;
     int j = 0;
     bool jiny_pocet = false;
-    const long long n = projdi_tokeny(radek, konec, [&](const char* p) -> const char* {
+    const bool prevedeno = projdi_tokeny(radek, konec, [&](const char* p) -> const char* {
       if (i >= r || j >= s) {
         jiny_pocet = true;
         return nullptr;
@@ -179,9 +179,10 @@ int nacti_hodnoty(const char* jmeno, int r, int s, double** x) {
       j += 1;
       return b;
     });
-    if (n == 0) return Dalsi::pokracuj;
-    if (jiny_pocet || (n > 0 && j != s)) return nahlas_jiny_pocet(jmeno, i, radek, delka, s);
-    if (n < 0) return Dalsi::chyba;
+    if (jiny_pocet || (prevedeno && j != 0 && j != s))
+      return nahlas_jiny_pocet(jmeno, i, radek, delka, s);
+    if (!prevedeno) return Dalsi::chyba;
+    if (j == 0) return Dalsi::pokracuj;  // no data row
     i += 1;
     return Dalsi::pokracuj;
   });

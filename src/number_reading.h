@@ -95,7 +95,11 @@ NEURON_V_RADKU const char* cti_mantisu(const char* p, const char* konec, Mantisa
   // The whole part is mostly a digit or two, read one at a time.
   std::uint64_t m = 0;
   const char* const zacatek = p;
-  for (; p < konec && je_cislice(*p); ++p) m = m * 10 + static_cast<std::uint64_t>(*p - '0');
+  for (; p < konec; ++p) {
+    const unsigned cislice = static_cast<unsigned char>(*p) - unsigned{'0'};
+    if (cislice > 9) break;
+    m = m * 10 + cislice;
+  }
   std::ptrdiff_t cislic = p - zacatek;
   c->desetinnych = 0;
   if (p < konec && *p == '.') {

@@ -32,21 +32,20 @@ inline const char* konec_tokenu(const char* p, const char* konec) {
 
 // Hands every token of the line [radek, konec) in order to na_token(p),
 // p its first byte. na_token returns the token's end (a delimiter, or
-// konec), or null to stop the line there. Returns the number of tokens
-// handed over, or -1 when na_token stopped.
+// konec), or null to stop the line there. Returns false when na_token
+// stopped it.
 template <typename F>
-long long projdi_tokeny(const char* radek, const char* konec, F na_token) {
-  long long n = 0;
+NEURON_V_RADKU bool projdi_tokeny(const char* radek, const char* konec, F na_token) {
   const char* p = radek;
-  for (;;) {
-    while (p < konec && je_oddelovac(*p)) ++p;
-    if (p == konec) return n;
+  while (p < konec && je_oddelovac(*p)) ++p;
+  while (p < konec) {
     p = na_token(p);
-    if (p == nullptr) return -1;
-    n += 1;
-    if (p == konec) return n;
-    ++p;  // the delimiter that ended the token
+    if (p == nullptr) return false;
+    if (p == konec) break;
+    // Past the delimiter that ended the token, and any that follow it.
+    for (++p; p < konec && je_oddelovac(*p);) ++p;
   }
+  return true;
 }
 
 // Marks with its top bit every byte of w that equals c; exact, as no carry
@@ -61,10 +60,15 @@ inline std::uint64_t shodne_bajty(std::uint64_t w, char c) {
 // follows a delimiter or the start of the line begins one. Eight bytes are
 // taken at a time (on a little-endian machine; elsewhere one).
 inline long long pocet_tokenu(const char* radek, std::size_t delka) {
-  const char* const konec = radek + delka;
-  if (!MALY_KONEC)
-    return projdi_tokeny(radek, konec, [konec](const char* p) { return konec_tokenu(p, konec); });
   long long n = 0;
+  if (!MALY_KONEC) {
+    const char* const konec = radek + delka;
+    projdi_tokeny(radek, konec, [&](const char* p) {
+      n += 1;
+      return konec_tokenu(p, konec);
+    });
+    return n;
+  }
   constexpr std::uint64_t HORNI = 0x8080808080808080;
   std::uint64_t predchozi = 0x80;  // the byte before the line counts as a delimiter
   for (std::size_t k = 0; k < delka; k += 8) {
