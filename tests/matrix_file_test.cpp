@@ -21,7 +21,7 @@ TEST(PrevedRetezecNaDouble, AcceptsNumbersAndReportsLeftovers) {
   struct {
     const char* token;
     double hodnota;
-    const char* konzole;
+    std::string konzole;
   } cases[] = {
       {"1", 1.0, ""},
       {"-2.5e3", -2500.0, ""},
@@ -30,9 +30,9 @@ TEST(PrevedRetezecNaDouble, AcceptsNumbersAndReportsLeftovers) {
       {"1.7976931348623157e308", 1.7976931348623157e308, ""},
       {"0x10", 16.0, ""},
       {"inf", std::numeric_limits<double>::infinity(), ""},
-      {"1,5", 1.0, "Zahozeno \",5\" na radku 3 ve sloupci 8!\n"},
-      {"1e", 1.0, "Zahozeno \"e\" na radku 3 ve sloupci 8!\n"},
-      {"7\r", 7.0, "Zahozeno \"\r\" na radku 3 ve sloupci 8!\n"},
+      {"1,5", 1.0, zprava(ZPRAVA_ZAHOZENO, ",5", 3, 8)},
+      {"1e", 1.0, zprava(ZPRAVA_ZAHOZENO, "e", 3, 8)},
+      {"7\r", 7.0, zprava(ZPRAVA_ZAHOZENO, "\r", 3, 8)},
   };
   for (const auto& c : cases) {
     double hodnota = 0.0;
@@ -68,8 +68,7 @@ TEST(PrevedRetezecNaDouble, RejectsWhatIsNoNumberOrOutOfRange) {
     int vysledek = preved_retezec_na_double("d.txt", 0, 1, c.token, &hodnota);
     std::string konzole = testing::internal::GetCapturedStdout();
     EXPECT_EQ(vysledek, 1) << c.token;
-    EXPECT_EQ(konzole, std::string("V souboru d.txt je na radku 1 ve sloupci 2 neplatne cislo ") +
-                           c.token + "!\t" + c.text + "\n");
+    EXPECT_EQ(konzole, zprava(ZPRAVA_NEPLATNE_CISLO, "d.txt", 1, 2, c.token, c.text.c_str()));
   }
 }
 
@@ -174,42 +173,31 @@ TEST(Nacti, ManyValuesInFileOrder) {
 
 TEST(Nacti, ReportsFaultsWithOneMessage) {
   const std::string jmeno = docasny_soubor("data.txt");
+  const char* j = jmeno.c_str();
+  const char* nic = std::strerror(0);
   struct {
     std::string obsah;
-    std::string konzole;  // %s stands for the file's name
+    std::string konzole;
   } cases[] = {
-      {"", "Soubor %s nema ani jeden radek s daty.\n"},
-      {"\n \n;\t;\n\r\n", "Soubor %s nema ani jeden radek s daty.\n"},
-      {"1 2 3\n4 5 6\n7 8\n",
-       "V souboru %s neni pocet prvku matice (8) rovny poctu prvku na prvnim radku s daty "
-       "(3) krat pocet radku s daty (3).\n"},
-      {"1 2 3\n\n4 5\n6 7 8 9\n",
-       "V souboru %s je na radku 2 jiny pocet prvku (2) nez na prvnim radku s daty (3).\n"},
-      {"1 2\n3 4 5\n6\n",
-       "V souboru %s je na radku 2 jiny pocet prvku (3) nez na prvnim radku s daty (2).\n"},
+      {"", zprava(ZPRAVA_BEZ_DAT, j)},
+      {"\n \n;\t;\n\r\n", zprava(ZPRAVA_BEZ_DAT, j)},
+      {"1 2 3\n4 5 6\n7 8\n", zprava(ZPRAVA_POCET_PRVKU, j, 8, 3, 3)},
+      {"1 2 3\n\n4 5\n6 7 8 9\n", zprava(ZPRAVA_JINY_POCET, j, 2, 2, 3)},
+      {"1 2\n3 4 5\n6\n", zprava(ZPRAVA_JINY_POCET, j, 2, 3, 2)},
       {"\n1,5 0\n\n0 abc\n",
-       "Zahozeno \",5\" na radku 1 ve sloupci 1!\nV souboru %s je na radku 2 ve sloupci 2 "
-       "neplatne cislo abc!\t" + std::string(std::strerror(0)) + "\n"},
+       zprava(ZPRAVA_ZAHOZENO, ",5", 1, 1) + zprava(ZPRAVA_NEPLATNE_CISLO, j, 2, 2, "abc", nic)},
       // The counts are judged first: no token speaks before they are right.
-      {"1,5 2 3\n4 5 6\n7 8\n",
-       "V souboru %s neni pocet prvku matice (8) rovny poctu prvku na prvnim radku s daty "
-       "(3) krat pocet radku s daty (3).\n"},
-      {"abc 1\n2 0x10\n3\n",
-       "V souboru %s neni pocet prvku matice (5) rovny poctu prvku na prvnim radku s daty "
-       "(2) krat pocet radku s daty (3).\n"},
+      {"1,5 2 3\n4 5 6\n7 8\n", zprava(ZPRAVA_POCET_PRVKU, j, 8, 3, 3)},
+      {"abc 1\n2 0x10\n3\n", zprava(ZPRAVA_POCET_PRVKU, j, 5, 2, 3)},
       // Conversion stops at the first rejected token.
-      {"1 1e999\nabc 2\n", "V souboru %s je na radku 1 ve sloupci 2 neplatne cislo 1e999!\t" +
-                               std::string(std::strerror(ERANGE)) + "\n"},
+      {"1 1e999\nabc 2\n", zprava(ZPRAVA_NEPLATNE_CISLO, j, 1, 2, "1e999", std::strerror(ERANGE))},
   };
   for (const auto& c : cases) {
     zapis_soubor(jmeno, c.obsah);
     Nacteni n = nacti_soubor(jmeno);
-    std::string ocekavane = c.konzole;
-    for (size_t p; (p = ocekavane.find("%s")) != std::string::npos;)
-      ocekavane.replace(p, 2, jmeno);
     SCOPED_TRACE(viditelne(c.obsah));
     EXPECT_EQ(n.vysledek, 1);
-    EXPECT_EQ(n.konzole, ocekavane);
+    EXPECT_EQ(n.konzole, c.konzole);
   }
 }
 
@@ -217,7 +205,7 @@ TEST(Nacti, FileThatCannotBeRead) {
   for (std::string jmeno : {docasny_soubor("missing.txt"), testing::TempDir()}) {
     Nacteni n = nacti_soubor(jmeno);
     EXPECT_EQ(n.vysledek, 1);
-    EXPECT_EQ(n.konzole, "Soubor " + jmeno + " se nepodarilo otevrit.\n");
+    EXPECT_EQ(n.konzole, zprava(ZPRAVA_NEOTEVREN, jmeno.c_str()));
   }
 }
 

@@ -81,7 +81,7 @@ TEST(CtiStringZeSouboru, NameBaseNameEchoAndRest) {
 }
 
 TEST(CtiIntZeSouboru, ValueEchoAndRest) {
-  const std::string chybi = "Chybi hodnota v souboru!\n";
+  const std::string chybi = ZPRAVA_CHYBI_HODNOTA;
   struct {
     std::string vstup;
     int hodnota;
@@ -117,7 +117,7 @@ TEST(CtiIntZeSouboru, ValueEchoAndRest) {
 }
 
 TEST(CtiDoubleZeSouboru, ValueEchoAndRest) {
-  const std::string chybi = "Chybi hodnota v souboru!\n";
+  const std::string chybi = ZPRAVA_CHYBI_HODNOTA;
   struct {
     std::string vstup;
     double hodnota;

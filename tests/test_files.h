@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include "messages.h"
+
 // A path in the test's temporary folder, unique to the running test; the
 // tests of the portable build run beside the others.
 inline std::string docasny_soubor(const std::string& jmeno) {
@@ -40,6 +42,22 @@ inline std::string precti_soubor(const std::string& cesta) {
 #endif
   return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
 }
+
+// A message of the program (from messages.h) with its blanks filled in as
+// printf fills them, so that a test states no message text of its own.
+#if defined(__GNUC__) || defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-nonliteral"
+#endif
+template <typename... A>
+std::string zprava(const char* format, A... a) {
+  char text[1024];
+  std::snprintf(text, sizeof(text), format, a...);
+  return text;
+}
+#if defined(__GNUC__) || defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 
 // Shows control characters, so a failing case names the bytes that differ.
 inline std::string viditelne(const std::string& s) {

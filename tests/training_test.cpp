@@ -63,6 +63,12 @@ TEST(Zacni, MovesTargetsOutAndPutsTheBiasInput) {
   uvolni_pamet_pro_vektor(&w);
 }
 
+// A result file: the error sums, the closing sentence with the number of
+// passes, and the weights, each followed by its blank.
+std::string text_vysledku(const char* sumy, const char* veta, int pruchody, const char* vahy) {
+  return sumy + zprava(veta, pruchody) + VETA_VAHY + vahy + VETA_VAHY_KONEC;
+}
+
 TEST(Pracuj, ErrorSumsClosingSentenceAndWeights) {
   struct {
     const char* nazev;
@@ -70,23 +76,21 @@ TEST(Pracuj, ErrorSumsClosingSentenceAndWeights) {
     std::string vysledek;
   } cases[] = {
       {"and learned", {&AND, 3, 0.5, 0, 0, 100},
-       "3\n2\n1\n2\n0\nV 5. pruchodu trenovaci davkou se vahy jiz nezmenily.\n"
-       "Vektor vah je (1 0.5 -1 )\n"},
+       text_vysledku("3\n2\n1\n2\n0\n", VETA_KONEC, 5, "1 0.5 -1 ")},
       {"xor reaches the limit", {&XOR, 3, 0.5, 0, 0, 5},
-       "2\n2\n2\n2\n2\nBylo dosazeno 5 pruchodu trenovaci davkou.\n"
-       "Vektor vah je (-0.5 0 0.5 )\n"},
+       text_vysledku("2\n2\n2\n2\n2\n", VETA_LIMIT, 5, "-0.5 0 0.5 ")},
       {"limit 1 names the limit even when the precision is met", {&AND, 3, 0.5, 10, 0, 1},
-       "3\nBylo dosazeno 1 pruchodu trenovaci davkou.\nVektor vah je (0.5 0.5 0.5 )\n"},
+       text_vysledku("3\n", VETA_LIMIT, 1, "0.5 0.5 0.5 ")},
       {"limit 0 still runs one pass", {&AND, 3, 0.5, 0, 0, 0},
-       "3\nV 1. pruchodu trenovaci davkou se vahy jiz nezmenily.\nVektor vah je (0.5 0.5 0.5 )\n"},
+       text_vysledku("3\n", VETA_KONEC, 1, "0.5 0.5 0.5 ")},
       {"negative limit still runs one pass", {&AND, 3, 0.5, 0, 0, -4},
-       "3\nV 1. pruchodu trenovaci davkou se vahy jiz nezmenily.\nVektor vah je (0.5 0.5 0.5 )\n"},
+       text_vysledku("3\n", VETA_KONEC, 1, "0.5 0.5 0.5 ")},
       {"a sum equal to the precision stops", {&AND, 3, 0, 1, 0, 100},
-       "1\nV 1. pruchodu trenovaci davkou se vahy jiz nezmenily.\nVektor vah je (0 0 0 )\n"},
+       text_vysledku("1\n", VETA_KONEC, 1, "0 0 0 ")},
       {"sigmoid at zero weights gives 0.5", {&AND, 3, 0, -1, 7, 2},
-       "1\n1\nBylo dosazeno 2 pruchodu trenovaci davkou.\nVektor vah je (0 0 0 )\n"},
+       text_vysledku("1\n1\n", VETA_LIMIT, 2, "0 0 0 ")},
       {"one column trains the bias alone", {&JEDEN_SLOUPEC, 1, 0.25, 0, 0, 3},
-       "1\n1\n1\nBylo dosazeno 3 pruchodu trenovaci davkou.\nVektor vah je (0.25 )\n"},
+       text_vysledku("1\n1\n1\n", VETA_LIMIT, 3, "0.25 ")},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.nazev);
@@ -96,8 +100,7 @@ TEST(Pracuj, ErrorSumsClosingSentenceAndWeights) {
 
 TEST(Pracuj, ErrorSumThatIsNotANumberEndsTraining) {
   std::string vysledek = trenuj({&S_NAN, 2, 0.5, 0, 0, 100});
-  EXPECT_NE(vysledek.find("\nV 1. pruchodu trenovaci davkou se vahy jiz nezmenily.\n"),
-            std::string::npos)
+  EXPECT_NE(vysledek.find("\n" + zprava(VETA_KONEC, 1)), std::string::npos)
       << vysledek;
 }
 
