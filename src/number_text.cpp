@@ -106,17 +106,6 @@ inline std::uint64_t cislice_8(std::uint32_t v) {
   return desitky | ((dvojice - desitky * 10) << 8);
 }
 
-// Index of the highest set bit of x, which is not 0.
-inline int nejvyssi_bit(unsigned x) {
-#if defined(__GNUC__) || defined(__clang__)
-  return 31 - __builtin_clz(x);
-#else
-  int n = 0;
-  for (; x > 1; x >>= 1) ++n;
-  return n;
-#endif
-}
-
 // Number of zero bytes at the high end of w, which is not 0.
 inline int nulove_horni_bajty(std::uint64_t w) {
 #if defined(__GNUC__) || defined(__clang__)
@@ -239,6 +228,17 @@ NEURON_MIMO_RADEK char* formatuj_dlouhe(char* out, double v) {
 }
 
 #ifdef NEURON_SSE2
+// Index of the highest set bit of x, which is not 0.
+inline int nejvyssi_bit(unsigned x) {
+#if defined(__GNUC__) || defined(__clang__)
+  return 31 - __builtin_clz(x);
+#else
+  int n = 0;
+  for (; x > 1; x >>= 1) ++n;
+  return n;
+#endif
+}
+
 // The digits of two numbers below 10^8 at once, v0 in the 32-bit lane 0
 // of v and v1 in lane 2 (the others 0): the eight digit values of v0 in
 // bytes 0 to 7, the first digit lowest, and those of v1 in bytes 8 to 15.
