@@ -17,6 +17,9 @@ constexpr std::size_t DELKA_JMENA = 128;
 // the result file.
 constexpr const char PRIPONA_VYSTUPU[] = "_vystup.txt";
 constexpr const char PRIPONA_VYSLEDKU[] = "_vysledek_Kalvorin.txt";
+// What neuron-apply's file adds to the base name of the data it applies the
+// neuron to.
+constexpr const char PRIPONA_APLIKACE[] = "_aplikace.txt";
 
 // The characters that split a data line into tokens and end the data
 // file's name in the setup file; a run of them is one separator.

@@ -14,6 +14,11 @@
 int nacti(const char* jmeno_souboru, int* r, int* s, double*** x,
           double** p_i);
 
+// Allocates an r x s matrix as nacti makes it, the row table *x and the
+// block *p_i, for uvolni_pamet_pro_matici to release; false, with both
+// null, when it does not fit in memory.
+bool vytvor_matici(int r, int s, double*** x, double** p_i);
+
 // Converts the token cislo_string with strtod and stores the result in
 // *cislo. r and s are the 0-based row and column, shown plus one in the
 // messages. Returns 1 after the invalid-number message when nothing was

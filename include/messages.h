@@ -49,4 +49,50 @@ constexpr const char VETA_KONEC[] = "V %d. pruchodu trenovaci davkou se vahy jiz
 constexpr const char VETA_VAHY[] = "Vektor vah je (";
 constexpr const char VETA_VAHY_KONEC[] = ")\n";
 
+// --- neuron-apply -----------------------------------------------------------
+
+constexpr const char NAPOVEDA_APLIKACE[] =
+    "Pouziti: neuron-apply [--funkce N] [SOUBOR_VYSLEDKU SOUBOR_DAT]\n"
+    "\n"
+    "Pouzije natrenovany neuron na vzory souboru dat: vezme vektor vah ze\n"
+    "souboru vysledku (radek \"Vektor vah je (...)\"), spocte pro kazdy vzor\n"
+    "cisty vstup a vystup a zapise je, se spravnym vystupem, pokud ho data maji,\n"
+    "do souboru <zaklad dat>_aplikace.txt, oddelene tabulatorem. Na konzoli\n"
+    "vypise pocet vzoru, soucet ctvercu chyb (jako neuron) a pro spravne\n"
+    "vystupy 0 a 1 pocet spravne zarazenych vzoru a tabulku spravny vystup\n"
+    "proti vystupu neuronu (vystup sigmoidy nad 0.5 se pocita jako 1).\n"
+    "\n"
+    "Bez souboru vezme data a vysledek behu podle setup_Kalvorin.txt v pracovni\n"
+    "slozce. Data maji bud o sloupec vic nez vstupu (posledni je spravny\n"
+    "vystup), nebo prave tolik sloupcu jako vstupu.\n"
+    "\n"
+    "  --funkce N  aktivace: 0 prah, jine cislo sigmoida; bez ni plati druhy\n"
+    "              radek setup_Kalvorin.txt\n"
+    "  --help      vypise tento text\n"
+    "\n"
+    "Navratovy kod: 0 hotovo, 1 chyba (zprava rika jaka; nic se nezapise).\n";
+// An argument that neuron-apply does not take.
+constexpr const char ZPRAVA_SPATNY_ARGUMENT[] =
+    "Neznamy argument %s. Pouziti: neuron-apply [--funkce N] [SOUBOR_VYSLEDKU SOUBOR_DAT]\n";
+// No activation: no option and no setup file.
+constexpr const char ZPRAVA_BEZ_AKTIVACE[] =
+    "Aktivace neni dana: chybi soubor setup_Kalvorin.txt i volba --funkce N.\n";
+// The result file has no weight line.
+constexpr const char ZPRAVA_BEZ_VAH[] = "V souboru %s neni radek s vektorem vah.\n";
+// The data's columns, the number of weights.
+constexpr const char ZPRAVA_JINY_TVAR[] =
+    "Soubor %s ma %d sloupcu, ale k %d vaham patri %d sloupcu (vstupy a spravny vystup) "
+    "nebo %d (jen vstupy).\n";
+// The console report: patterns, error sum, patterns classified right of
+// all, their share in per cent, the table of target against output, and
+// the file written.
+constexpr const char ZPRAVA_POCET_VZORU[] = "Vzoru: %d\n";
+constexpr const char ZPRAVA_SOUCET_CHYB[] = "Soucet chyb: %.*g\n";
+constexpr const char ZPRAVA_SPRAVNE[] = "Spravne zarazeno: %lld z %d (%.1f %%)\n";
+constexpr const char ZPRAVA_TABULKA[] =
+    "             vystup 0  vystup 1\n"
+    "  cil 0    %9lld %9lld\n"
+    "  cil 1    %9lld %9lld\n";
+constexpr const char ZPRAVA_ZAPSANO[] = "Zapsano do souboru %s\n";
+
 #endif

@@ -27,6 +27,23 @@ int cti_int_ze_souboru(std::FILE* fr);
 // As cti_int_ze_souboru for a real read with "%lf", echoed with "%g".
 double cti_double_ze_souboru(std::FILE* fr);
 
+// Writes s without its last full stop and what follows it (the base name)
+// to s_bez_pripony, which has room for s.
+void odeber_priponu(const char* s, char* s_bez_pripony);
+
+// Reads the five settings of a run from fr in their order, as the readers
+// above do, with their echo and messages written to ozvena (stdout for the
+// trainer), or nowhere when it is null: the data file's name (buffers of
+// DELKA_JMENA), the activation, the learning rate, the precision and the
+// pass limit. A setup file that cannot be read is no setup file: returns 1
+// after the open-failure message on stdout as soon as a read fails, echoing
+// nothing when the first one does and never going on with a setting that
+// was not read. Returns 0 otherwise, whatever the settings hold.
+int precti_nastaveni(std::FILE* fr, std::FILE* ozvena, char* jmeno_souboru,
+                     char* jmeno_souboru_bez_pripony, int* aktivacni_funkce,
+                     double* parametr_rychlosti_uceni, double* presnost,
+                     int* max_pocet_pruchodu);
+
 // Whether fr can be read at all: false when its first read fails (a folder
 // opened as a file, a read error), true at the end of an empty file. Reads
 // nothing away.

@@ -21,4 +21,14 @@ void pracuj(const char* jmeno_souboru, int r, int s, double** x,
             const double* spravny_vystup, double* w, double rychlost,
             double presnost, int funkce, int max_pruchody);
 
+// Net input of a prepared pattern xi, its last input PRAH, under the s
+// weights w: the sum of xi[j] * w[j] in the order of j, as training takes
+// it.
+double cisty_vstup_vzoru(const double* xi, const double* w, int s);
+
+// Output of the unit for the net input suma, as training computes it:
+// funkce 0 the threshold unit (1.0 only for a positive suma), any other
+// value the sigmoid 1 / (e^-suma + 1).
+double vystup_neuronu(double suma, int funkce);
+
 #endif

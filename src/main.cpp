@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <cstring>
 
+#include "constants.h"
 #include "matrix_file.h"
 #include "memory.h"
-#include "constants.h"
 #include "messages.h"
 #include "setup_file.h"
 #include "training.h"
@@ -14,31 +14,6 @@ namespace {
 
 // Room for a whole base name and the longer suffix.
 constexpr std::size_t DELKA_VYSTUPNIHO_JMENA = DELKA_JMENA + sizeof(PRIPONA_VYSLEDKU);
-
-// Reads the five settings from fr in their order, each echoed by its reader.
-// A setup file that cannot be read is no setup file: returns 1 after the
-// open-failure message as soon as a read fails, echoing nothing when the
-// first one does and never going on with a setting that was not read.
-int precti_nastaveni(std::FILE* fr, char* jmeno_souboru, char* jmeno_souboru_bez_pripony,
-                     int* aktivacni_funkce, double* parametr_rychlosti_uceni,
-                     double* presnost, int* max_pocet_pruchodu) {
-  auto selhalo = [fr] {
-    if (std::ferror(fr) == 0) return false;
-    std::printf(ZPRAVA_NEOTEVREN, SETUP_SOUBOR);
-    return true;
-  };
-  if (!lze_cist(fr) && selhalo()) return 1;
-  cti_string_ze_souboru(fr, DELKA_JMENA, jmeno_souboru, jmeno_souboru_bez_pripony);
-  if (selhalo()) return 1;
-  *aktivacni_funkce = cti_int_ze_souboru(fr);
-  if (selhalo()) return 1;
-  *parametr_rychlosti_uceni = cti_double_ze_souboru(fr);
-  if (selhalo()) return 1;
-  *presnost = cti_double_ze_souboru(fr);
-  if (selhalo()) return 1;
-  *max_pocet_pruchodu = cti_int_ze_souboru(fr);
-  return selhalo() ? 1 : 0;
-}
 
 }  // namespace
 
@@ -65,7 +40,7 @@ int main() {
     std::printf(ZPRAVA_NEOTEVREN, SETUP_SOUBOR);
     return 1;
   }
-  const int precteno = precti_nastaveni(fr, jmeno_souboru, jmeno_souboru_bez_pripony,
+  const int precteno = precti_nastaveni(fr, stdout, jmeno_souboru, jmeno_souboru_bez_pripony,
                                         &aktivacni_funkce, &parametr_rychlosti_uceni,
                                         &presnost, &max_pocet_pruchodu);
   if (std::fclose(fr) != 0 && precteno == 0) {

@@ -81,16 +81,6 @@ bool vytvor_tabulku_radku(int r, int s, double*** x, double** p_i) {
   return true;
 }
 
-// Allocates the r x s matrix; false when it does not fit in memory.
-bool vytvor_matici(int r, int s, double*** x, double** p_i) {
-  const std::size_t radky = static_cast<std::size_t>(r);
-  const std::size_t sloupce = static_cast<std::size_t>(s);
-  if (sloupce != 0 && radky > SIZE_MAX / sloupce / sizeof(double)) return false;
-  *p_i = static_cast<double*>(std::malloc(radky * sloupce * sizeof(double)));
-  if (*p_i == nullptr) return false;
-  return vytvor_tabulku_radku(r, s, x, p_i);
-}
-
 // Values converted ahead during the counting read, in the order of the file.
 struct Zasoba {
   double* hodnoty;        // null once converting ahead has stopped
@@ -246,6 +236,16 @@ int over_a_vytvor(const char* jmeno_souboru, long long radky, long long sloupce,
 }
 
 }  // namespace
+
+bool vytvor_matici(int r, int s, double*** x, double** p_i) {
+  *x = nullptr;
+  const std::size_t radky = static_cast<std::size_t>(r);
+  const std::size_t sloupce = static_cast<std::size_t>(s);
+  if (sloupce != 0 && radky > SIZE_MAX / sloupce / sizeof(double)) return false;
+  *p_i = static_cast<double*>(std::malloc(radky * sloupce * sizeof(double)));
+  if (*p_i == nullptr) return false;
+  return vytvor_tabulku_radku(r, s, x, p_i);
+}
 
 int preved_retezec_na_double(const char* jmeno_souboru, int r, int s,
                              const char* cislo_string, double* cislo) {

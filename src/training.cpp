@@ -226,6 +226,12 @@ double oba_zamety(const Zamet& z, const double* w, double* uceni) {
 
 }  // namespace
 
+double cisty_vstup_vzoru(const double* xi, const double* w, int s) {
+  return cisty_vstup(xi, w, s);
+}
+
+double vystup_neuronu(double suma, int funkce) { return aktivace(suma, funkce); }
+
 void zacni(int r, int s, double** x, double** spravny_vystup, double** w) {
   *spravny_vystup = static_cast<double*>(
       std::malloc(static_cast<std::size_t>(r) * sizeof(double)));

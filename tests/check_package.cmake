@@ -19,13 +19,15 @@ set(root "${WORK}/root")
 if(GENERATOR STREQUAL "DEB")
   file(GLOB package "${WORK}/out/neuron_${VERSION}_*.deb")
   set(unpack dpkg-deb -x "${package}" "${root}")
-  set(programs "${root}/usr/bin/neuron" "${root}/usr/bin/plot_learning_curve")
+  set(programs "${root}/usr/bin/neuron" "${root}/usr/bin/neuron-apply"
+               "${root}/usr/bin/plot_learning_curve")
   set(docs "${root}/usr/share/doc/neuron")
-  set(contents "${root}/usr/share/man/man1/neuron.1")
+  set(contents "${root}/usr/share/man/man1/neuron.1" "${root}/usr/share/man/man1/neuron-apply.1")
 else()
   file(GLOB package "${WORK}/out/neuron-${VERSION}-win64.zip")
   set(unpack unzip -q "${package}" -d "${root}")
-  set(programs "${root}/neuron-${VERSION}-win64/neuron.exe")
+  set(programs "${root}/neuron-${VERSION}-win64/neuron.exe"
+               "${root}/neuron-${VERSION}-win64/neuron-apply.exe")
   set(docs "${root}/neuron-${VERSION}-win64")
 endif()
 if(NOT package)
@@ -67,6 +69,14 @@ else()
 endif()
 
 list(GET programs 0 NEURON)
+list(GET programs 1 APPLY)
 set(INPUT "${docs}/examples/and")
 set(WORK "${WORK}/case")
 include("${CMAKE_CURRENT_LIST_DIR}/run_case.cmake")
+
+# The packaged companion on the run just made.
+execute_process(COMMAND ${EMULATOR} "${APPLY}" WORKING_DIRECTORY "${WORK}/run"
+  OUTPUT_VARIABLE report RESULT_VARIABLE status)
+if(NOT status EQUAL 0 OR NOT report MATCHES "Soucet chyb: 0" OR NOT EXISTS "${WORK}/run/and_aplikace.txt")
+  message(FATAL_ERROR "the packaged neuron-apply did not apply the trained neuron (status ${status}):\n${report}")
+endif()

@@ -3,8 +3,9 @@
 #   cmake -DNEURON=<program> -DINPUT=<folder> -DEXPECTED=<folder> -DWORK=<folder>
 #         -P run_case.cmake
 #
-# Everything in INPUT except a folder named "expected" is copied into a fresh
-# WORK/run, where the program runs with no arguments. EXPECTED holds
+# Everything in INPUT except a folder named "expected" and a file named
+# "args" is copied into a fresh WORK/run, where the program runs with the
+# arguments that "args" lists, one a line, or with none. EXPECTED holds
 #   status  the exit status,
 #   stdout  the console output (standard error must stay empty),
 #   files/  every file the run creates or changes, as it must read.
@@ -32,7 +33,7 @@ file(MAKE_DIRECTORY "${run}")
 file(GLOB entries RELATIVE "${INPUT}" "${INPUT}/*" "${INPUT}/.*")
 set(inputs "")
 foreach(entry IN LISTS entries)
-  if(entry STREQUAL "expected")
+  if(entry STREQUAL "expected" OR entry STREQUAL "args")
     continue()
   endif()
   file(COPY "${INPUT}/${entry}" DESTINATION "${run}")
@@ -44,10 +45,15 @@ foreach(entry IN LISTS entries)
   endif()
 endforeach()
 
-set(command ${EMULATOR} "${NEURON}")
+set(arguments "")
+if(EXISTS "${INPUT}/args")
+  file(STRINGS "${INPUT}/args" arguments)
+endif()
+set(command ${EMULATOR} "${NEURON}" ${arguments})
 if(DEFINED MEMCHECK)
   set(command "${MEMCHECK}" -q --error-exitcode=99 --leak-check=full
-      --errors-for-leak-kinds=definite,indirect --log-file=${WORK}/memcheck.log "${NEURON}")
+      --errors-for-leak-kinds=definite,indirect --log-file=${WORK}/memcheck.log "${NEURON}"
+      ${arguments})
 endif()
 execute_process(COMMAND ${command}
   WORKING_DIRECTORY "${run}"

@@ -1,0 +1,131 @@
+// neuron-apply: applies the neuron of a result file to the patterns of a
+// data file and says how it did.
+//   neuron-apply [--funkce N] [RESULT_FILE DATA_FILE]
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "apply.h"
+#include "constants.h"
+#include "matrix_file.h"
+#include "memory.h"
+#include "messages.h"
+#include "setup_file.h"
+
+namespace {
+
+// What the command line asks for.
+struct Volby {
+  const char* vysledek = nullptr;  // the result file, or null for the run's
+  const char* data = nullptr;      // the data file, or null for the run's
+  bool s_funkci = false;           // --funkce was given
+  int funkce = 0;
+  bool napoveda = false;
+};
+
+// Reads the arguments into *v; false after a message for one it does not take.
+bool precti_argumenty(int argc, char** argv, Volby* v) {
+  const char* soubory[2] = {nullptr, nullptr};
+  int pocet = 0;
+  for (int k = 1; k < argc; ++k) {
+    const char* a = argv[k];
+    const char* hodnota = nullptr;
+    if (std::strcmp(a, "--help") == 0 || std::strcmp(a, "-h") == 0) {
+      v->napoveda = true;
+      return true;
+    }
+    if (std::strcmp(a, "--funkce") == 0 && k + 1 < argc) {
+      hodnota = argv[++k];
+    } else if (std::strncmp(a, "--funkce=", 9) == 0) {
+      hodnota = a + 9;
+    } else if (a[0] != '-' && pocet < 2) {
+      soubory[pocet++] = a;
+      continue;
+    }
+    char* konec = nullptr;
+    const long n = hodnota != nullptr ? std::strtol(hodnota, &konec, 10) : 0;
+    if (hodnota == nullptr || konec == hodnota || *konec != '\0') {
+      std::printf(ZPRAVA_SPATNY_ARGUMENT, a);
+      return false;
+    }
+    v->s_funkci = true;
+    v->funkce = n != 0 ? 1 : 0;
+  }
+  if (pocet == 1) {
+    std::printf(ZPRAVA_SPATNY_ARGUMENT, soubory[0]);
+    return false;
+  }
+  v->vysledek = soubory[0];
+  v->data = soubory[1];
+  return true;
+}
+
+// The run's files and activation from the setup file in the working folder,
+// for what the command line leaves open. Returns 0, or 1 after a message.
+int dopln_z_nastaveni(Volby* v, std::string* vysledek, std::string* data) {
+  std::FILE* fr = std::fopen(SETUP_SOUBOR, "r");
+  if (fr == nullptr) {
+    if (v->vysledek == nullptr) {
+      std::printf(ZPRAVA_NEOTEVREN, SETUP_SOUBOR);
+      return 1;
+    }
+    if (!v->s_funkci) {
+      std::fputs(ZPRAVA_BEZ_AKTIVACE, stdout);
+      return 1;
+    }
+    return 0;
+  }
+  char jmeno[DELKA_JMENA] = {};
+  char bez_pripony[DELKA_JMENA] = {};
+  int funkce = 0;
+  double rychlost = 0.0;
+  double presnost = 0.0;
+  int max_pruchody = 0;
+  const int vysledek_cteni = precti_nastaveni(fr, nullptr, jmeno, bez_pripony, &funkce,
+                                              &rychlost, &presnost, &max_pruchody);
+  std::fclose(fr);
+  if (vysledek_cteni != 0) return 1;
+  if (!v->s_funkci) v->funkce = funkce;
+  if (v->vysledek == nullptr) {
+    *data = jmeno;
+    *vysledek = std::string(bez_pripony) + PRIPONA_VYSLEDKU;
+  }
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Volby v;
+  if (!precti_argumenty(argc, argv, &v)) return 1;
+  if (v.napoveda) {
+    std::fputs(NAPOVEDA_APLIKACE, stdout);
+    return 0;
+  }
+  std::string vysledek = v.vysledek != nullptr ? v.vysledek : "";
+  std::string data = v.data != nullptr ? v.data : "";
+  if (dopln_z_nastaveni(&v, &vysledek, &data) != 0) return 1;
+
+  double* w = nullptr;
+  int n = 0;
+  if (nacti_vahy(vysledek.c_str(), &w, &n) != 0) return 1;
+  int r = 0;
+  int s = 0;
+  double** x = nullptr;
+  double* p_i = nullptr;
+  if (nacti(data.c_str(), &r, &s, &x, &p_i) != 0) {
+    uvolni_pamet_pro_vektor(&w);
+    return 1;
+  }
+  std::string bez_pripony(data.size() + 1, '\0');
+  odeber_priponu(data.c_str(), &bez_pripony[0]);
+  const std::string vystup = bez_pripony.c_str() + std::string(PRIPONA_APLIKACE);
+
+  Souhrn souhrn;
+  const int stav = aplikuj(data.c_str(), r, s, x, w, n, v.funkce, vystup.c_str(), &souhrn);
+  if (stav == 0) vypis_souhrn(souhrn, vystup.c_str());
+  uvolni_pamet_pro_matici(&x, &p_i);
+  uvolni_pamet_pro_vektor(&w);
+  return stav;
+}
