@@ -1,7 +1,11 @@
 #!/bin/sh
-# The learning-curve tool: draws the iris example's curve as PNG and SVG, and
-# refuses what is not a result file, and says so when gnuplot is missing.
-#   plot_test.sh <program> <source folder> <work folder> draw|refuse|no-gnuplot
+# The plot tools. The learning-curve tool draws the iris example's curve as
+# PNG and SVG, refuses what is not a result file, says so when gnuplot is
+# missing, and handles a single pass, sums that are all NaN and --help; the
+# decision-line tool draws the AND and two-input iris examples and refuses
+# the four-input one.
+#   plot_test.sh <program> <source folder> <work folder>
+#                draw|refuse|no-gnuplot|edges|decision
 set -eu
 neuron=$1
 src=$2
@@ -43,7 +47,7 @@ case "$what" in
       status=0
       "$plot" "$bad" out.png > out.txt 2> err.txt || status=$?
       if [ "$status" -ne 2 ]; then echo "$bad: status $status, expected 2"; fault=1; fi
-      if ! grep -q "plot_learning_curve: " err.txt; then echo "$bad: no message"; fault=1; fi
+      if ! grep -q "^plot_learning_curve: " err.txt; then echo "$bad: no message"; fault=1; fi
       if [ -e out.png ]; then echo "$bad: drew something"; fault=1; fi
     done
     # A result file cut short, with fewer sums than its sentence counts.
@@ -61,7 +65,62 @@ case "$what" in
     status=0
     PATH="$work/bin" "$plot" iris_vysledek_Kalvorin.txt out.png 2> err.txt || status=$?
     if [ "$status" -ne 3 ]; then echo "status $status, expected 3"; cat err.txt; fault=1; fi
-    if ! grep -q "gnuplot is not installed" err.txt; then echo "no message:"; cat err.txt; fault=1; fi
+    if ! grep -q "gnuplot neni nainstalovan" err.txt; then echo "no message:"; cat err.txt; fault=1; fi
+    ;;
+  edges)
+    # The pass axis ends at the last pass: no tick past 1000 for 1000 passes.
+    mkdir long
+    cp "$src"/examples/breast_cancer/* long
+    (cd long && "$neuron" > /dev/null && "$plot" breast_cancer_vysledek_Kalvorin.txt long.svg > /dev/null)
+    if grep -Eq '> *1200</tspan>' long/long.svg || ! grep -Eq '> *1000</tspan>' long/long.svg; then
+      echo "the pass axis does not end at the last pass"; fault=1
+    fi
+    # One pass: a point and a word of the tool's own, no warning of gnuplot's.
+    printf '3\nBylo dosazeno 1 pruchodu trenovaci davkou.\nVektor vah je (0.5 0.5 0.5 )\n' > one.txt
+    "$plot" one.txt one.svg > /dev/null 2> err.txt
+    if ! grep -q '^plot_learning_curve: .*jediny pruchod' err.txt || grep -qi 'warning' err.txt ||
+       [ "$(wc -l < err.txt)" -ne 1 ] || ! grep -q '<svg' one.svg; then
+      echo "one pass:"; cat err.txt; fault=1
+    fi
+    # Every sum NaN: nothing to draw, and the tool says so itself.
+    printf 'nan\n-nan\nBylo dosazeno 2 pruchodu trenovaci davkou.\nVektor vah je (nan nan )\n' > nan.txt
+    status=0
+    "$plot" nan.txt nan.svg 2> err.txt || status=$?
+    if [ "$status" -ne 2 ] || ! grep -q '^plot_learning_curve: .*nan' err.txt || [ -e nan.svg ] ||
+       [ "$(wc -l < err.txt)" -ne 1 ]; then
+      echo "all NaN: status $status"; cat err.txt; fault=1
+    fi
+    for tool in plot_learning_curve plot_decision_line; do
+      status=0
+      "$src/tools/$tool" --help > out.txt 2>&1 || status=$?
+      if [ "$status" -ne 0 ] || ! grep -q "^pouziti: $tool" out.txt; then echo "$tool --help: status $status"; fault=1; fi
+    done
+    ;;
+  decision)
+    line="$src/tools/plot_decision_line"
+    mkdir and petals
+    cp "$src"/examples/and/* and
+    cp "$src"/examples/iris_petals/* petals
+    (cd and && "$neuron" > /dev/null && "$line" and_vysledek_Kalvorin.txt and_vystup.txt and.svg > out.txt)
+    if [ "$(cat and/out.txt)" != and.svg ] || ! grep -q '<svg' and/and.svg; then echo "AND not drawn"; fault=1; fi
+    for text in 'cil 0' 'cil 1' 'cisty vstup 0' 'and_vysledek_Kalvorin.txt' 'x1 (prvni vstup)' \
+                'V 5. pruchodu trenovaci davkou se vahy jiz nezmenily.'; do
+      grep -q "$text" and/and.svg || { echo "AND picture lacks '$text'"; fault=1; }
+    done
+    (cd petals && "$neuron" > /dev/null && "$line" train_vysledek_Kalvorin.txt test.txt > out.txt)
+    if [ "$(head -c 8 petals/train_vysledek_Kalvorin_cara.png | od -An -tx1 | tr -d ' \n')" != 89504e470d0a1a0a ]; then
+      echo "iris petals: no PNG written"; fault=1
+    fi
+    # Four inputs: no line in a plane.
+    status=0
+    "$line" iris_vysledek_Kalvorin.txt iris.txt four.png 2> err.txt || status=$?
+    if [ "$status" -ne 2 ] || ! grep -q '^plot_decision_line: .*4 vstupu' err.txt || [ -e four.png ]; then
+      echo "four inputs: status $status"; cat err.txt; fault=1
+    fi
+    # Data of another shape than two inputs and a target.
+    status=0
+    "$line" and/and_vysledek_Kalvorin.txt iris.txt shape.png 2> err.txt || status=$?
+    if [ "$status" -ne 2 ] || [ -e shape.png ]; then echo "data of 5 columns: status $status"; fault=1; fi
     ;;
 esac
 exit $fault
