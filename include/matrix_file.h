@@ -19,6 +19,12 @@ int nacti(const char* jmeno_souboru, int* r, int* s, double*** x,
 // null, when it does not fit in memory.
 bool vytvor_matici(int r, int s, double*** x, double** p_i);
 
+// What preved_retezec_na_double judges, without its messages: converts the
+// token cislo_string with strtod into *cislo, sets *zbytek to what follows
+// the number and *chyba to errno. Returns 1 when nothing was converted or
+// the value is out of range, else 0 (*zbytek "" when nothing is left).
+int rozeber_cislo(const char* cislo_string, double* cislo, const char** zbytek, int* chyba);
+
 // Converts the token cislo_string with strtod and stores the result in
 // *cislo. r and s are the 0-based row and column, shown plus one in the
 // messages. Returns 1 after the invalid-number message when nothing was

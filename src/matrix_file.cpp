@@ -247,13 +247,20 @@ bool vytvor_matici(int r, int s, double*** x, double** p_i) {
   return vytvor_tabulku_radku(r, s, x, p_i);
 }
 
-int preved_retezec_na_double(const char* jmeno_souboru, int r, int s,
-                             const char* cislo_string, double* cislo) {
+int rozeber_cislo(const char* cislo_string, double* cislo, const char** zbytek, int* chyba) {
   char* odpad = nullptr;
   errno = 0;
   *cislo = std::strtod(cislo_string, &odpad);
-  const int chyba = errno;
-  if (chyba != 0 || odpad == cislo_string) {
+  *chyba = errno;
+  *zbytek = odpad;
+  return *chyba != 0 || odpad == cislo_string ? 1 : 0;
+}
+
+int preved_retezec_na_double(const char* jmeno_souboru, int r, int s,
+                             const char* cislo_string, double* cislo) {
+  const char* odpad = nullptr;
+  int chyba = 0;
+  if (rozeber_cislo(cislo_string, cislo, &odpad, &chyba) != 0) {
     std::printf(ZPRAVA_NEPLATNE_CISLO, jmeno_souboru, r + 1, s + 1,
                 cislo_string, std::strerror(chyba));
     return 1;
