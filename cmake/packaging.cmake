@@ -29,7 +29,7 @@ function(neuron_install_text source file destination)
   install(FILES ${path} DESTINATION ${destination}/${subdir})
 endfunction()
 
-install(TARGETS neuron neuron-apply RUNTIME DESTINATION ${NEURON_BIN_DIR})
+install(TARGETS neuron neuron-apply neuron-check RUNTIME DESTINATION ${NEURON_BIN_DIR})
 
 neuron_install_text(${PROJECT_SOURCE_DIR} README.md ${NEURON_DOC_DIR})
 neuron_install_text(${PROJECT_SOURCE_DIR} docs/guide_en.md ${NEURON_DOC_DIR})
@@ -54,7 +54,8 @@ endforeach()
 
 # The plot tools are shell scripts around gnuplot, for Linux.
 if(NOT WIN32)
-  install(PROGRAMS tools/plot_learning_curve DESTINATION ${CMAKE_INSTALL_BINDIR})
+  install(PROGRAMS tools/plot_learning_curve tools/plot_decision_line
+          DESTINATION ${CMAKE_INSTALL_BINDIR})
 endif()
 
 set(CPACK_PACKAGE_NAME neuron)

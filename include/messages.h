@@ -95,4 +95,72 @@ constexpr const char ZPRAVA_TABULKA[] =
     "  cil 1    %9lld %9lld\n";
 constexpr const char ZPRAVA_ZAPSANO[] = "Zapsano do souboru %s\n";
 
+// --- neuron-check -----------------------------------------------------------
+
+constexpr const char NAPOVEDA_KONTROLY[] =
+    "Pouziti: neuron-check\n"
+    "\n"
+    "Precte v pracovni slozce setup_Kalvorin.txt a soubor dat, ktery jmenuje,\n"
+    "stejnym kodem jako neuron, nic nezapise a vypise, jak je neuron chape:\n"
+    "kazde nastaveni (text radku a hodnotu, kterou neuron bere), radky a sloupce\n"
+    "dat, zahozene zbytky, spravne vystupy a soubory, ktere beh zapise. Varuje,\n"
+    "kde se text a hodnota lisi necekane (desetinna carka, 1e3 jako cele cislo,\n"
+    "mezera v cisle nebo ve jmene, BOM), kde data vypadaji jako soubor oddeleny\n"
+    "carkami, maji zahlavi nebo jiny pocet cisel v radku, kde jednotka spravne\n"
+    "vystupy nemuze dat a kde jsou stejne vzory s ruznym spravnym vystupem.\n"
+    "\n"
+    "Navratovy kod: 0 neuron by probehl bez jine zpravy nez Precteno a bez\n"
+    "varovani, 1 neuron by skoncil chybou (jeho zprava je vypsana), 2 neuron by\n"
+    "probehl, ale padlo varovani.\n";
+constexpr const char KONTROLA_NASTAVENI[] = "Nastaveni ze souboru %s:\n";
+// The setting's number and name, the text on its line, the value taken.
+constexpr const char KONTROLA_NASTAVENI_RADEK[] = "  %d. %-20s \"%s\" -> %s\n";
+constexpr const char KONTROLA_VAROVANI[] = "     VAROVANI: %s\n";
+constexpr const char KONTROLA_CHYBI[] = "hodnota chybi nebo to neni cislo; neuron bere 0";
+constexpr const char KONTROLA_CARKA[] =
+    "cislo konci pred desetinnou carkou (\"%s\"); neuron bere %s. Desetinna je tecka.";
+constexpr const char KONTROLA_TECKA[] =
+    "cele cislo konci pred desetinnou teckou (\"%s\"); neuron bere %s";
+constexpr const char KONTROLA_EXPONENT[] =
+    "cele cislo konci pred exponentem (\"%s\"); neuron bere %s. Napiste cislo cele.";
+constexpr const char KONTROLA_MEZERA[] =
+    "cislo konci mezerou pred dalsimi cislicemi (\"%s\"); neuron bere %s. Cislo pise bez mezer.";
+constexpr const char KONTROLA_BOM_JMENO[] =
+    "pred jmenem je znacka poradi bajtu (BOM) editoru; neuron ji bere jako soucast jmena. "
+    "Ulozte soubor bez BOM.";
+constexpr const char KONTROLA_JMENO_MEZERA[] =
+    "jmeno konci mezerou; neuron cte jen \"%s\". Jmeno souboru dat nesmi obsahovat mezeru.";
+constexpr const char KONTROLA_DATA[] = "Data ze souboru %s:\n";
+constexpr const char KONTROLA_TVAR[] = "  radku s daty: %d, cisel v prvnim radku: %d\n";
+constexpr const char KONTROLA_JINY_RADEK[] =
+    "  prvni radek s jinym poctem cisel: radek %d ma %d, prvni radek s daty %d\n";
+constexpr const char KONTROLA_BOM_DATA[] =
+    "soubor zacina znackou poradi bajtu (BOM); prvni cislo je pro neuron neplatne. Ulozte ho bez BOM.";
+constexpr const char KONTROLA_ZAHLAVI[] =
+    "prvni radek vypada jako zahlavi (nazvy sloupcu); neuron ho cte jako data. Smazte ho.";
+constexpr const char KONTROLA_NEPLATNE[] = "  radek %d, sloupec %d: \"%s\" neni cislo\n";
+constexpr const char KONTROLA_ZBYTKY[] =
+    "zbytek za cislem zahozen v %d radcich (prvni: radek %d, sloupec %d, \"%s\")";
+constexpr const char KONTROLA_CSV[] =
+    "vypada to na soubor oddeleny carkami (CSV): carka neni oddelovac, neuron bere jen prvni "
+    "cislo kazde skupiny. Oddelte cisla mezerou, strednikem nebo tabulatorem.";
+constexpr const char KONTROLA_DESETINNA_CARKA[] =
+    "vypada to na desetinnou carku: neuron bere jen cast pred ni. Pouzijte tecku.";
+constexpr const char KONTROLA_NEOTEVREN[] = "  soubor nelze otevrit ani cist\n";
+constexpr const char KONTROLA_SELHANI[] = "neuron by skoncil touto zpravou:\n";
+constexpr const char KONTROLA_CILE[] = "Spravne vystupy (posledni sloupec): %s\n";
+constexpr const char KONTROLA_PRAH_CILE[] =
+    "prahova jednotka dava jen 0 a 1; spravne vystupy jine nez 0 a 1 se nenauci";
+constexpr const char KONTROLA_SIGMOIDA_CILE[] =
+    "sigmoida dava jen hodnoty ostre mezi 0 a 1; spravnych vystupu 0, 1 a vne nedosahne presne";
+constexpr const char KONTROLA_ROZPOR[] =
+    "vzory na radcich %d a %d jsou stejne, ale maji jiny spravny vystup (takovych radku %d); "
+    "zadne vahy je nenauci";
+constexpr const char KONTROLA_SOUBORY[] = "Soubory behu:\n";
+constexpr const char KONTROLA_SOUBOR_NOVY[] = "  %s (novy)\n";
+constexpr const char KONTROLA_SOUBOR_PREPSAN[] = "  %s (existuje, bude prepsan)\n";
+constexpr const char KONTROLA_VYSLEDEK_OK[] = "Bez varovani.\n";
+constexpr const char KONTROLA_VYSLEDEK_VAROVANI[] = "Varovani: %d.\n";
+constexpr const char KONTROLA_VYSLEDEK_CHYBA[] = "neuron by skoncil chybou.\n";
+
 #endif

@@ -1,0 +1,361 @@
+// Checking a run before it is made: the setup file and the data file read
+// by the trainer's own readers, loader pieces and conversions, and what in
+// them a person would not expect.
+#include "check.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "line_reader.h"
+#include "matrix_file.h"
+#include "messages.h"
+#include "number_reading.h"
+#include "setup_file.h"
+#include "tokens.h"
+
+namespace {
+
+constexpr const char BOM[] = "\xEF\xBB\xBF";
+constexpr std::size_t DELKA_BOM = 3;
+
+// A message of the report with its blanks filled in.
+#if defined(__GNUC__) || defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-nonliteral"
+#endif
+template <typename... A>
+std::string text(const char* format, A... a) {
+  char vysledek[1024];
+  std::snprintf(vysledek, sizeof(vysledek), format, a...);
+  return vysledek;
+}
+#if defined(__GNUC__) || defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
+
+void varuj(const std::string& co, int* varovani) {
+  std::printf(KONTROLA_VAROVANI, co.c_str());
+  *varovani += 1;
+}
+
+// The whole of a file, or "" when it cannot be read.
+std::string cely_soubor(std::FILE* f) {
+  std::string obsah;
+  if (f == nullptr) return obsah;
+  std::rewind(f);
+  char blok[4096];
+  std::size_t n;
+  while ((n = std::fread(blok, 1, sizeof(blok), f)) > 0) obsah.append(blok, n);
+  return obsah;
+}
+
+// The text of setting k within the setup file's bytes: from the end of the
+// one before to its own end (konce), without the blank lines that the
+// numeric reads pass over and without its line end.
+std::string text_radku(const std::string& bajty, const long* konce, int k) {
+  std::size_t od = k == 0 ? 0 : static_cast<std::size_t>(konce[k - 1]);
+  std::size_t po = std::min(bajty.size(), static_cast<std::size_t>(konce[k]));
+  if (od > po) od = po;
+  if (k > 0)
+    while (od < po && std::strchr(" \t\r\n\v\f", bajty[od]) != nullptr) ++od;
+  while (po > od && (bajty[po - 1] == '\n' || bajty[po - 1] == '\r')) --po;
+  return bajty.substr(od, po - od);
+}
+
+// Reads the next line of the echo from *p on, without its newline.
+std::string dalsi_radek(const std::string& ozvena, std::size_t* p) {
+  const std::size_t nl = ozvena.find('\n', *p);
+  const std::size_t konec = nl == std::string::npos ? ozvena.size() : nl;
+  std::string radek = ozvena.substr(*p, konec - *p);
+  *p = nl == std::string::npos ? ozvena.size() : nl + 1;
+  return radek;
+}
+
+// The warnings for a number read as hodnota, given the rest of its line as
+// the echo shows it; cele for a whole number.
+void varuj_u_cisla(bool chybi, const std::string& hodnota, const std::string& zbytek, bool cele,
+                   int* varovani) {
+  if (chybi) {
+    varuj(KONTROLA_CHYBI, varovani);
+    return;
+  }
+  auto cislice = [&](std::size_t k) {
+    return k < zbytek.size() && zbytek[k] >= '0' && zbytek[k] <= '9';
+  };
+  const std::string zacatek = zbytek.substr(0, 12);
+  if (!zbytek.empty() && zbytek[0] == ',' && cislice(1)) {
+    varuj(text(KONTROLA_CARKA, zacatek.c_str(), hodnota.c_str()), varovani);
+  } else if (cele && !zbytek.empty() && zbytek[0] == '.' && cislice(1)) {
+    varuj(text(KONTROLA_TECKA, zacatek.c_str(), hodnota.c_str()), varovani);
+  } else if (cele && !zbytek.empty() && (zbytek[0] == 'e' || zbytek[0] == 'E') &&
+             (cislice(1) || ((zbytek[1] == '+' || zbytek[1] == '-') && cislice(2)))) {
+    varuj(text(KONTROLA_EXPONENT, zacatek.c_str(), hodnota.c_str()), varovani);
+  } else {
+    std::size_t k = 0;
+    while (k < zbytek.size() && zbytek[k] == ' ') ++k;
+    if (k > 0 && cislice(k)) varuj(text(KONTROLA_MEZERA, zacatek.c_str(), hodnota.c_str()), varovani);
+  }
+}
+
+// The name's line: the echo "Precteno <name><stop><rest>", and whether a
+// person meant more than the trainer reads.
+void zkontroluj_jmeno(const Nastaveni& n, const std::string& ozvena, std::size_t* p,
+                      int* varovani) {
+  const std::size_t uvod = std::strlen(text(ZPRAVA_PRECTENO_JMENO, n.jmeno).c_str());
+  char konec = '\n';
+  std::string zbytek;
+  if (*p + uvod < ozvena.size()) {
+    konec = ozvena[*p + uvod];
+    *p += uvod + 1;
+    // A name ended by its newline is echoed with one more.
+    zbytek = konec == '\n' ? std::string() : dalsi_radek(ozvena, p);
+    if (konec == '\n') dalsi_radek(ozvena, p);
+  }
+  if (std::strncmp(n.jmeno, BOM, DELKA_BOM) == 0) varuj(KONTROLA_BOM_JMENO, varovani);
+  const std::string slovo = zbytek.substr(0, zbytek.find_first_of(" \t;"));
+  if (konec == ' ' && !slovo.empty() && std::strchr(n.jmeno, '.') == nullptr &&
+      slovo.find('.') != std::string::npos)
+    varuj(text(KONTROLA_JMENO_MEZERA, n.jmeno), varovani);
+}
+
+// A numeric setting's echo: maybe the missing-value message, then
+// "Precteno <value><rest>".
+void zkontroluj_cislo(const std::string& hodnota, bool cele, const std::string& ozvena,
+                      std::size_t* p, int* varovani) {
+  const bool chybi = ozvena.compare(*p, std::strlen(ZPRAVA_CHYBI_HODNOTA), ZPRAVA_CHYBI_HODNOTA) == 0;
+  if (chybi) *p += std::strlen(ZPRAVA_CHYBI_HODNOTA);
+  const std::string radek = dalsi_radek(ozvena, p);
+  const std::size_t uvod = std::strlen("Precteno ") + hodnota.size();
+  varuj_u_cisla(chybi, hodnota, radek.size() > uvod ? radek.substr(uvod) : "", cele, varovani);
+}
+
+}  // namespace
+
+int zkontroluj_nastaveni(Nastaveni* n) {
+  std::memset(n, 0, sizeof(*n));
+  std::FILE* fr = std::fopen(SETUP_SOUBOR, "r");
+  if (fr == nullptr) {
+    std::printf(ZPRAVA_NEOTEVREN, SETUP_SOUBOR);
+    return -1;
+  }
+  // The readers' echo, kept to be read back; without a temporary file the
+  // values are still shown.
+  std::FILE* ozvena = std::tmpfile();
+  long konce[5] = {};
+  const int precteno = precti_nastaveni(fr, ozvena, n->jmeno, n->bez_pripony, &n->funkce,
+                                        &n->rychlost, &n->presnost, &n->max_pruchody, konce);
+  std::fclose(fr);
+  const std::string text_ozveny = cely_soubor(ozvena);
+  if (ozvena != nullptr) std::fclose(ozvena);
+  if (precteno != 0) return -1;
+  std::FILE* surovy = std::fopen(SETUP_SOUBOR, "rb");
+  const std::string bajty = cely_soubor(surovy);
+  if (surovy != nullptr) std::fclose(surovy);
+
+  const std::string hodnoty[5] = {
+      n->jmeno, text("%d", n->funkce) + (n->funkce == 0 ? ", prah" : ", sigmoida"),
+      text("%g", n->rychlost), text("%g", n->presnost), text("%d", n->max_pruchody)};
+  const char* nazvy[5] = {"jmeno souboru dat", "aktivace", "rychlost uceni", "presnost",
+                          "nejvic pruchodu"};
+  std::printf(KONTROLA_NASTAVENI, SETUP_SOUBOR);
+  int varovani = 0;
+  std::size_t p = 0;
+  for (int k = 0; k < 5; ++k) {
+    std::printf(KONTROLA_NASTAVENI_RADEK, k + 1, nazvy[k], text_radku(bajty, konce, k).c_str(),
+                hodnoty[k].c_str());
+    if (text_ozveny.empty()) continue;
+    if (k == 0) {
+      zkontroluj_jmeno(*n, text_ozveny, &p, &varovani);
+    } else {
+      const bool cele = k == 1 || k == 4;
+      const std::string v = k == 1 ? text("%d", n->funkce) : hodnoty[k];
+      zkontroluj_cislo(v, cele, text_ozveny, &p, &varovani);
+    }
+  }
+  return varovani;
+}
+
+int rozeber_data(const char* jmeno, RozborDat* d) {
+  *d = RozborDat();
+  std::FILE* fr = std::fopen(jmeno, "r");
+  Ctecka c;
+  if (fr == nullptr || !otevri_ctecku(&c, fr)) {
+    if (fr != nullptr) std::fclose(fr);
+    d->neotevren = true;
+    return 1;
+  }
+  char* radek;
+  std::size_t delka;
+  Cteni stav;
+  bool prvni_radek_souboru = true;
+  while ((stav = cti_radek(&c, &radek, &delka)) == Cteni::radek) {
+    if (prvni_radek_souboru && delka >= DELKA_BOM && std::memcmp(radek, BOM, DELKA_BOM) == 0)
+      d->bom = true;
+    prvni_radek_souboru = false;
+    const char* const konec = radek + delka;
+    int j = 0;
+    int neplatnych = 0;
+    bool zbytek_v_radku = false;
+    long long carka_s_cislicemi = 0;
+    long long carka_mezi = 0;
+    projdi_tokeny(radek, konec, [&](const char* t) {
+      const char* b;
+      double v = 0.0;
+      if (preved_token(t, konec, &v, &b, nullptr, 0, 0) == Prevod::pro_strtod) {
+        // What only strtod judges, judged by it, without a message.
+        const std::string token(t, b);
+        const char* zbytek;
+        int chyba;
+        if (rozeber_cislo(token.c_str(), &v, &zbytek, &chyba) != 0) {
+          neplatnych += 1;
+          if (d->neplatny_radek == 0) {
+            d->neplatny_radek = d->radku + 1;
+            d->neplatny_sloupec = j + 1;
+            d->neplatny_token = token;
+          }
+        } else if (*zbytek != '\0') {
+          const std::string z = zbytek;
+          if (!zbytek_v_radku && d->radku_se_zbytkem++ == 0) {
+            d->zbytek_radek = d->radku + 1;
+            d->zbytek_sloupec = j + 1;
+            d->zbytek = z;
+          }
+          zbytek_v_radku = true;
+          // ",5" may be a decimal comma; ",2,3" is values with commas
+          // between them, and so is ",1" alone on its row ("0.5,1").
+          if (z[0] == ',' && z.size() > 1) {
+            if (z.find_first_not_of("0123456789", 1) == std::string::npos) carka_s_cislicemi += 1;
+            else carka_mezi += 1;
+          }
+        }
+      }
+      d->hodnoty.push_back(v);
+      j += 1;
+      return b;
+    });
+    if (j == 0) continue;
+    if (j == 1) {
+      d->carek_mezi_cisly += carka_s_cislicemi + carka_mezi;
+    } else {
+      d->desetinnych_carek += carka_s_cislicemi;
+      d->carek_mezi_cisly += carka_mezi;
+    }
+    d->radku += 1;
+    if (d->radku == 1) {
+      d->sloupcu = j;
+      d->neplatnych_v_prvnim = neplatnych;
+    } else if (d->radku == 2) {
+      d->neplatnych_ve_druhem = neplatnych;
+    }
+    d->prvku += j;
+    if (d->jiny_radek == 0 && j != d->sloupcu) {
+      d->jiny_radek = d->radku;
+      d->jiny_pocet = j;
+    }
+  }
+  d->neotevren = stav == Cteni::malo_pameti || std::ferror(fr) != 0;
+  zavri_ctecku(&c);
+  std::fclose(fr);
+  const bool nacte = !d->neotevren && d->radku > 0 && d->jiny_radek == 0 &&
+                     d->neplatny_radek == 0;
+  if (!nacte) d->hodnoty.clear();
+  return nacte ? 0 : 1;
+}
+
+int vypis_data(const char* jmeno, const RozborDat& d) {
+  std::printf(KONTROLA_DATA, jmeno);
+  int varovani = 0;
+  if (d.neotevren) {
+    std::fputs(KONTROLA_NEOTEVREN, stdout);
+    return 0;
+  }
+  std::printf(KONTROLA_TVAR, d.radku, d.sloupcu);
+  if (d.jiny_radek != 0)
+    std::printf(KONTROLA_JINY_RADEK, d.jiny_radek, d.jiny_pocet, d.sloupcu);
+  if (d.neplatny_radek != 0)
+    std::printf(KONTROLA_NEPLATNE, d.neplatny_radek, d.neplatny_sloupec, d.neplatny_token.c_str());
+  if (d.bom) varuj(KONTROLA_BOM_DATA, &varovani);
+  // A first row of words over rows of numbers is a header.
+  if (d.neplatnych_v_prvnim > 0 && d.neplatny_radek == 1 && d.neplatnych_ve_druhem == 0 &&
+      !(d.bom && d.neplatnych_v_prvnim == 1 && d.neplatny_sloupec == 1))
+    varuj(KONTROLA_ZAHLAVI, &varovani);
+  if (d.radku_se_zbytkem > 0) {
+    varuj(text(KONTROLA_ZBYTKY, d.radku_se_zbytkem, d.zbytek_radek, d.zbytek_sloupec,
+               d.zbytek.c_str()),
+          &varovani);
+    if (d.carek_mezi_cisly > d.desetinnych_carek) varuj(KONTROLA_CSV, &varovani);
+    else if (d.desetinnych_carek > 0) varuj(KONTROLA_DESETINNA_CARKA, &varovani);
+  }
+  return varovani;
+}
+
+int vypis_cile(const RozborDat& d, int funkce) {
+  const std::size_t r = static_cast<std::size_t>(d.radku);
+  const std::size_t s = static_cast<std::size_t>(d.sloupcu);
+  if (r == 0 || d.hodnoty.size() != r * s) return 0;
+  int varovani = 0;
+  std::vector<double> cile;
+  for (std::size_t i = 0; i < r; ++i) cile.push_back(d.hodnoty[i * s + s - 1]);
+  std::vector<double> ruzne = cile;
+  std::sort(ruzne.begin(), ruzne.end());
+  ruzne.erase(std::unique(ruzne.begin(), ruzne.end()), ruzne.end());
+  std::string seznam;
+  for (std::size_t k = 0; k < ruzne.size() && k < 5; ++k)
+    seznam += (k > 0 ? ", " : "") + text("%.*g", PRESNOST_VYPISU, ruzne[k]);
+  if (ruzne.size() > 5) seznam += text(" a %d dalsich", static_cast<int>(ruzne.size() - 5));
+  std::printf(KONTROLA_CILE, seznam.c_str());
+  bool mimo = false;
+  for (double t : ruzne)
+    mimo = mimo || (funkce == 0 ? (t != 0.0 && t != 1.0) : !(t > 0.0 && t < 1.0));
+  if (mimo) varuj(funkce == 0 ? KONTROLA_PRAH_CILE : KONTROLA_SIGMOIDA_CILE, &varovani);
+
+  // Equal inputs with different targets: the rows ordered by their inputs
+  // (a zero of either sign counted as one), then neighbours compared.
+  const std::size_t vstupu = s - 1;
+  std::vector<double> vstupy(r * vstupu);
+  for (std::size_t i = 0; i < r; ++i)
+    for (std::size_t j = 0; j < vstupu; ++j) vstupy[i * vstupu + j] = d.hodnoty[i * s + j] + 0.0;
+  std::vector<std::size_t> poradi(r);
+  for (std::size_t i = 0; i < r; ++i) poradi[i] = i;
+  auto stejne = [&](std::size_t a, std::size_t b) {
+    return vstupu == 0 || std::memcmp(&vstupy[a * vstupu], &vstupy[b * vstupu], vstupu * sizeof(double)) == 0;
+  };
+  std::sort(poradi.begin(), poradi.end(), [&](std::size_t a, std::size_t b) {
+    const int c = vstupu == 0 ? 0 : std::memcmp(&vstupy[a * vstupu], &vstupy[b * vstupu], vstupu * sizeof(double));
+    return c != 0 ? c < 0 : a < b;
+  });
+  int rozpornych = 0;
+  std::size_t prvni_a = 0, prvni_b = 0;
+  for (std::size_t k = 0; k < r;) {
+    std::size_t konec = k + 1;
+    while (konec < r && stejne(poradi[k], poradi[konec])) ++konec;
+    for (std::size_t m = k + 1; m < konec; ++m) {
+      if (cile[poradi[m]] == cile[poradi[k]]) continue;
+      if (rozpornych == 0 || poradi[k] < prvni_a) {
+        prvni_a = poradi[k];
+        prvni_b = poradi[m];
+      }
+      rozpornych += static_cast<int>(konec - k);
+      break;
+    }
+    k = konec;
+  }
+  if (rozpornych > 0)
+    varuj(text(KONTROLA_ROZPOR, static_cast<int>(prvni_a + 1), static_cast<int>(prvni_b + 1),
+               rozpornych),
+          &varovani);
+  return varovani;
+}
+
+int vypis_soubory(const char* bez_pripony) {
+  std::fputs(KONTROLA_SOUBORY, stdout);
+  for (const char* pripona : {PRIPONA_VYSTUPU, PRIPONA_VYSLEDKU}) {
+    const std::string jmeno = std::string(bez_pripony) + pripona;
+    std::FILE* f = std::fopen(jmeno.c_str(), "r");
+    std::printf(f != nullptr ? KONTROLA_SOUBOR_PREPSAN : KONTROLA_SOUBOR_NOVY, jmeno.c_str());
+    if (f != nullptr) std::fclose(f);
+  }
+  return 0;
+}
