@@ -20,14 +20,17 @@ if(GENERATOR STREQUAL "DEB")
   file(GLOB package "${WORK}/out/neuron_${VERSION}_*.deb")
   set(unpack dpkg-deb -x "${package}" "${root}")
   set(programs "${root}/usr/bin/neuron" "${root}/usr/bin/neuron-apply"
-               "${root}/usr/bin/plot_learning_curve")
+               "${root}/usr/bin/neuron-check" "${root}/usr/bin/plot_learning_curve"
+               "${root}/usr/bin/plot_decision_line")
   set(docs "${root}/usr/share/doc/neuron")
-  set(contents "${root}/usr/share/man/man1/neuron.1" "${root}/usr/share/man/man1/neuron-apply.1")
+  set(contents "${root}/usr/share/man/man1/neuron.1" "${root}/usr/share/man/man1/neuron-apply.1"
+               "${root}/usr/share/man/man1/neuron-check.1")
 else()
   file(GLOB package "${WORK}/out/neuron-${VERSION}-win64.zip")
   set(unpack unzip -q "${package}" -d "${root}")
   set(programs "${root}/neuron-${VERSION}-win64/neuron.exe"
-               "${root}/neuron-${VERSION}-win64/neuron-apply.exe")
+               "${root}/neuron-${VERSION}-win64/neuron-apply.exe"
+               "${root}/neuron-${VERSION}-win64/neuron-check.exe")
   set(docs "${root}/neuron-${VERSION}-win64")
 endif()
 if(NOT package)
@@ -41,7 +44,7 @@ endif()
 
 list(APPEND contents ${programs} "${docs}/README.md" "${docs}/docs/guide_en.md"
      "${docs}/docs/navod_cs.md")
-foreach(example and or nand xor iris breast_cancer)
+foreach(example and or nand xor iris iris_petals breast_cancer)
   list(APPEND contents "${docs}/examples/${example}/setup_Kalvorin.txt")
 endforeach()
 foreach(f IN LISTS contents)
@@ -70,11 +73,17 @@ endif()
 
 list(GET programs 0 NEURON)
 list(GET programs 1 APPLY)
+list(GET programs 2 CHECK)
 set(INPUT "${docs}/examples/and")
 set(WORK "${WORK}/case")
 include("${CMAKE_CURRENT_LIST_DIR}/run_case.cmake")
 
-# The packaged companion on the run just made.
+# The packaged companions on the run just made.
+execute_process(COMMAND ${EMULATOR} "${CHECK}" WORKING_DIRECTORY "${WORK}/run"
+  OUTPUT_VARIABLE report RESULT_VARIABLE status)
+if(NOT status EQUAL 0 OR NOT report MATCHES "Bez varovani")
+  message(FATAL_ERROR "the packaged neuron-check did not check the example (status ${status}):\n${report}")
+endif()
 execute_process(COMMAND ${EMULATOR} "${APPLY}" WORKING_DIRECTORY "${WORK}/run"
   OUTPUT_VARIABLE report RESULT_VARIABLE status)
 if(NOT status EQUAL 0 OR NOT report MATCHES "Soucet chyb: 0" OR NOT EXISTS "${WORK}/run/and_aplikace.txt")
