@@ -38,13 +38,11 @@ void odeber_priponu(const char* s, char* s_bez_pripony);
 // pass limit. A setup file that cannot be read is no setup file: returns 1
 // after the open-failure message on stdout as soon as a read fails, echoing
 // nothing when the first one does and never going on with a setting that
-// was not read. Returns 0 otherwise, whatever the settings hold. With
-// konce not null, konce[k] receives where the stream stood after setting
-// k + 1 (ftell), for the settings read.
+// was not read. Returns 0 otherwise, whatever the settings hold.
 int precti_nastaveni(std::FILE* fr, std::FILE* ozvena, char* jmeno_souboru,
                      char* jmeno_souboru_bez_pripony, int* aktivacni_funkce,
                      double* parametr_rychlosti_uceni, double* presnost,
-                     int* max_pocet_pruchodu, long* konce);
+                     int* max_pocet_pruchodu);
 
 // Whether fr can be read at all: false when its first read fails (a folder
 // opened as a file, a read error), true at the end of an empty file. Reads

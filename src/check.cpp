@@ -51,17 +51,20 @@ std::string cely_soubor(std::FILE* f) {
   return obsah;
 }
 
-// The text of setting k within the setup file's bytes: from the end of the
-// one before to its own end (konce), without the blank lines that the
-// numeric reads pass over and without its line end.
-std::string text_radku(const std::string& bajty, const long* konce, int k) {
-  std::size_t od = k == 0 ? 0 : static_cast<std::size_t>(konce[k - 1]);
-  std::size_t po = std::min(bajty.size(), static_cast<std::size_t>(konce[k]));
-  if (od > po) od = po;
-  if (k > 0)
-    while (od < po && std::strchr(" \t\r\n\v\f", bajty[od]) != nullptr) ++od;
-  while (po > od && (bajty[po - 1] == '\n' || bajty[po - 1] == '\r')) --po;
-  return bajty.substr(od, po - od);
+// The text on the line of every setting, from the setup file's bytes: the
+// first line for the name, then for each number the next line that is not
+// blank, as the numeric reads pass blank lines over; without line ends.
+void texty_radku(const std::string& bajty, std::string texty[5]) {
+  std::size_t p = 0;
+  for (int k = 0; k < 5; ++k) {
+    if (k > 0)
+      while (p < bajty.size() && std::strchr(" \t\r\n\v\f", bajty[p]) != nullptr) ++p;
+    const std::size_t nl = bajty.find('\n', p);
+    std::size_t konec = nl == std::string::npos ? bajty.size() : nl;
+    texty[k] = bajty.substr(p, konec - p);
+    if (!texty[k].empty() && texty[k].back() == '\r') texty[k].pop_back();
+    p = nl == std::string::npos ? bajty.size() : nl + 1;
+  }
 }
 
 // Reads the next line of the echo from *p on, without its newline.
@@ -143,15 +146,15 @@ int zkontroluj_nastaveni(Nastaveni* n) {
   // The readers' echo, kept to be read back; without a temporary file the
   // values are still shown.
   std::FILE* ozvena = std::tmpfile();
-  long konce[5] = {};
   const int precteno = precti_nastaveni(fr, ozvena, n->jmeno, n->bez_pripony, &n->funkce,
-                                        &n->rychlost, &n->presnost, &n->max_pruchody, konce);
+                                        &n->rychlost, &n->presnost, &n->max_pruchody);
   std::fclose(fr);
   const std::string text_ozveny = cely_soubor(ozvena);
   if (ozvena != nullptr) std::fclose(ozvena);
   if (precteno != 0) return -1;
   std::FILE* surovy = std::fopen(SETUP_SOUBOR, "rb");
-  const std::string bajty = cely_soubor(surovy);
+  std::string texty[5];
+  texty_radku(cely_soubor(surovy), texty);
   if (surovy != nullptr) std::fclose(surovy);
 
   const std::string hodnoty[5] = {
@@ -163,8 +166,7 @@ int zkontroluj_nastaveni(Nastaveni* n) {
   int varovani = 0;
   std::size_t p = 0;
   for (int k = 0; k < 5; ++k) {
-    std::printf(KONTROLA_NASTAVENI_RADEK, k + 1, nazvy[k], text_radku(bajty, konce, k).c_str(),
-                hodnoty[k].c_str());
+    std::printf(KONTROLA_NASTAVENI_RADEK, k + 1, nazvy[k], texty[k].c_str(), hodnoty[k].c_str());
     if (text_ozveny.empty()) continue;
     if (k == 0) {
       zkontroluj_jmeno(*n, text_ozveny, &p, &varovani);

@@ -42,7 +42,7 @@ int main() {
   }
   const int precteno = precti_nastaveni(fr, stdout, jmeno_souboru, jmeno_souboru_bez_pripony,
                                         &aktivacni_funkce, &parametr_rychlosti_uceni,
-                                        &presnost, &max_pocet_pruchodu, nullptr);
+                                        &presnost, &max_pocet_pruchodu);
   if (std::fclose(fr) != 0 && precteno == 0) {
     std::printf(ZPRAVA_NEUZAVREN, SETUP_SOUBOR);
     return 1;

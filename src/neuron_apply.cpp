@@ -83,7 +83,7 @@ int dopln_z_nastaveni(Volby* v, std::string* vysledek, std::string* data) {
   double presnost = 0.0;
   int max_pruchody = 0;
   const int vysledek_cteni = precti_nastaveni(fr, nullptr, jmeno, bez_pripony, &funkce,
-                                              &rychlost, &presnost, &max_pruchody, nullptr);
+                                              &rychlost, &presnost, &max_pruchody);
   std::fclose(fr);
   if (vysledek_cteni != 0) return 1;
   if (!v->s_funkci) v->funkce = funkce;

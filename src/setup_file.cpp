@@ -135,18 +135,13 @@ double cti_double_ze_souboru(std::FILE* fr) { return cti_realne(fr, stdout); }
 int precti_nastaveni(std::FILE* fr, std::FILE* ozvena, char* jmeno_souboru,
                      char* jmeno_souboru_bez_pripony, int* aktivacni_funkce,
                      double* parametr_rychlosti_uceni, double* presnost,
-                     int* max_pocet_pruchodu, long* konce) {
-  int k = 0;
-  auto selhalo = [fr, konce, &k] {
-    if (konce != nullptr) konce[k++] = std::ftell(fr);
+                     int* max_pocet_pruchodu) {
+  auto selhalo = [fr] {
     if (std::ferror(fr) == 0) return false;
     std::printf(ZPRAVA_NEOTEVREN, SETUP_SOUBOR);
     return true;
   };
-  if (!lze_cist(fr) && std::ferror(fr) != 0) {
-    std::printf(ZPRAVA_NEOTEVREN, SETUP_SOUBOR);
-    return 1;
-  }
+  if (!lze_cist(fr) && selhalo()) return 1;
   cti_jmeno(fr, ozvena, DELKA_JMENA, jmeno_souboru, jmeno_souboru_bez_pripony);
   if (selhalo()) return 1;
   *aktivacni_funkce = cti_cele(fr, ozvena);
