@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "matrix_file.h"
@@ -92,10 +93,10 @@ double fprintf_smycka(const char* jmeno, int r, int s, const std::vector<double>
 }
 
 // The plain training loops, with the result file written at the end.
-double cas_prosteho_treninku(const char* jmeno, int s, const std::vector<double>& m, int funkce,
+double cas_prosteho_treninku(const char* jmeno, int s, std::vector<double> m, int funkce,
                       double rychlost, double presnost, int max_pruchody) {
   auto t = Hodiny::now();
-  const std::string text = prosty_trenink(m, s, rychlost, presnost, funkce, max_pruchody);
+  const std::string text = prosty_trenink(std::move(m), s, rychlost, presnost, funkce, max_pruchody);
   std::FILE* f = std::fopen(jmeno, "w");
   std::fputs(text.c_str(), f);
   std::fclose(f);

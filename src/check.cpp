@@ -4,9 +4,11 @@
 #include "check.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 #include "line_reader.h"
 #include "matrix_file.h"
@@ -313,34 +315,55 @@ int vypis_cile(const RozborDat& d, int funkce) {
     mimo = mimo || (funkce == 0 ? (t != 0.0 && t != 1.0) : !(t > 0.0 && t < 1.0));
   if (mimo) varuj(funkce == 0 ? KONTROLA_PRAH_CILE : KONTROLA_SIGMOIDA_CILE, &varovani);
 
-  // Equal inputs with different targets: the rows ordered by their inputs
-  // (a zero of either sign counted as one), then neighbours compared.
+  // Equal inputs with different targets: the rows ordered by a hash of
+  // their inputs (a zero of either sign counted as one), then the rows of
+  // one hash compared in full.
   const std::size_t vstupu = s - 1;
-  std::vector<double> vstupy(r * vstupu);
-  for (std::size_t i = 0; i < r; ++i)
-    for (std::size_t j = 0; j < vstupu; ++j) vstupy[i * vstupu + j] = d.hodnoty[i * s + j] + 0.0;
-  std::vector<std::size_t> poradi(r);
-  for (std::size_t i = 0; i < r; ++i) poradi[i] = i;
+  auto vstup = [&](std::size_t i, std::size_t j) { return d.hodnoty[i * s + j] + 0.0; };
+  std::vector<std::pair<std::uint64_t, std::size_t>> poradi(r);
+  for (std::size_t i = 0; i < r; ++i) {
+    std::uint64_t h = 1469598103934665603ULL;
+    for (std::size_t j = 0; j < vstupu; ++j) {
+      const double v = vstup(i, j);
+      std::uint64_t bity;
+      std::memcpy(&bity, &v, sizeof(bity));
+      h = (h ^ bity) * 1099511628211ULL;
+    }
+    poradi[i] = {h, i};
+  }
+  std::sort(poradi.begin(), poradi.end());
   auto stejne = [&](std::size_t a, std::size_t b) {
-    return vstupu == 0 || std::memcmp(&vstupy[a * vstupu], &vstupy[b * vstupu], vstupu * sizeof(double)) == 0;
+    for (std::size_t j = 0; j < vstupu; ++j)
+      if (!(vstup(a, j) == vstup(b, j))) return false;
+    return true;
   };
-  std::sort(poradi.begin(), poradi.end(), [&](std::size_t a, std::size_t b) {
-    const int c = vstupu == 0 ? 0 : std::memcmp(&vstupy[a * vstupu], &vstupy[b * vstupu], vstupu * sizeof(double));
-    return c != 0 ? c < 0 : a < b;
-  });
+  // Each run of one hash falls into groups of equal rows; almost always
+  // the whole run is one group.
   int rozpornych = 0;
   std::size_t prvni_a = 0, prvni_b = 0;
+  std::vector<std::size_t> zbyva, dalsi, skupina;
   for (std::size_t k = 0; k < r;) {
     std::size_t konec = k + 1;
-    while (konec < r && stejne(poradi[k], poradi[konec])) ++konec;
-    for (std::size_t m = k + 1; m < konec; ++m) {
-      if (cile[poradi[m]] == cile[poradi[k]]) continue;
-      if (rozpornych == 0 || poradi[k] < prvni_a) {
-        prvni_a = poradi[k];
-        prvni_b = poradi[m];
+    while (konec < r && poradi[konec].first == poradi[k].first) ++konec;
+    zbyva.clear();
+    for (std::size_t m = k; m < konec; ++m) zbyva.push_back(poradi[m].second);
+    while (zbyva.size() > 1) {
+      skupina.clear();
+      dalsi.clear();
+      for (std::size_t i : zbyva) (stejne(zbyva[0], i) ? skupina : dalsi).push_back(i);
+      // The group's first row (the order keeps row order within a hash)
+      // and its first row with another target.
+      const std::size_t a = skupina[0];
+      for (std::size_t i : skupina) {
+        if (cile[i] == cile[a]) continue;
+        if (rozpornych == 0 || a < prvni_a) {
+          prvni_a = a;
+          prvni_b = i;
+        }
+        rozpornych += static_cast<int>(skupina.size());
+        break;
       }
-      rozpornych += static_cast<int>(konec - k);
-      break;
+      zbyva.swap(dalsi);
     }
     k = konec;
   }
