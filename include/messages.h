@@ -4,6 +4,25 @@
 #ifndef NEURON_MESSAGES_H
 #define NEURON_MESSAGES_H
 
+#include <cstdio>
+#include <string>
+
+// A message with its blanks filled in as printf fills them, for texts that
+// are put together before they are printed, and for the tests.
+#if defined(__GNUC__) || defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-nonliteral"
+#endif
+template <typename... A>
+std::string vypln(const char* format, A... a) {
+  char text[1024];
+  std::snprintf(text, sizeof(text), format, a...);
+  return text;
+}
+#if defined(__GNUC__) || defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
+
 // --- Shared by every stage -------------------------------------------------
 
 // A file could not be opened or read.

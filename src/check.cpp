@@ -22,21 +22,6 @@ namespace {
 constexpr const char BOM[] = "\xEF\xBB\xBF";
 constexpr std::size_t DELKA_BOM = 3;
 
-// A message of the report with its blanks filled in.
-#if defined(__GNUC__) || defined(__clang__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wformat-nonliteral"
-#endif
-template <typename... A>
-std::string text(const char* format, A... a) {
-  char vysledek[1024];
-  std::snprintf(vysledek, sizeof(vysledek), format, a...);
-  return vysledek;
-}
-#if defined(__GNUC__) || defined(__clang__)
-#pragma GCC diagnostic pop
-#endif
-
 void varuj(const std::string& co, int* varovani) {
   std::printf(KONTROLA_VAROVANI, co.c_str());
   *varovani += 1;
@@ -91,16 +76,16 @@ void varuj_u_cisla(bool chybi, const std::string& hodnota, const std::string& zb
   };
   const std::string zacatek = zbytek.substr(0, 12);
   if (!zbytek.empty() && zbytek[0] == ',' && cislice(1)) {
-    varuj(text(KONTROLA_CARKA, zacatek.c_str(), hodnota.c_str()), varovani);
+    varuj(vypln(KONTROLA_CARKA, zacatek.c_str(), hodnota.c_str()), varovani);
   } else if (cele && !zbytek.empty() && zbytek[0] == '.' && cislice(1)) {
-    varuj(text(KONTROLA_TECKA, zacatek.c_str(), hodnota.c_str()), varovani);
+    varuj(vypln(KONTROLA_TECKA, zacatek.c_str(), hodnota.c_str()), varovani);
   } else if (cele && !zbytek.empty() && (zbytek[0] == 'e' || zbytek[0] == 'E') &&
              (cislice(1) || ((zbytek[1] == '+' || zbytek[1] == '-') && cislice(2)))) {
-    varuj(text(KONTROLA_EXPONENT, zacatek.c_str(), hodnota.c_str()), varovani);
+    varuj(vypln(KONTROLA_EXPONENT, zacatek.c_str(), hodnota.c_str()), varovani);
   } else {
     std::size_t k = 0;
     while (k < zbytek.size() && zbytek[k] == ' ') ++k;
-    if (k > 0 && cislice(k)) varuj(text(KONTROLA_MEZERA, zacatek.c_str(), hodnota.c_str()), varovani);
+    if (k > 0 && cislice(k)) varuj(vypln(KONTROLA_MEZERA, zacatek.c_str(), hodnota.c_str()), varovani);
   }
 }
 
@@ -108,7 +93,7 @@ void varuj_u_cisla(bool chybi, const std::string& hodnota, const std::string& zb
 // person meant more than the trainer reads.
 void zkontroluj_jmeno(const Nastaveni& n, const std::string& ozvena, std::size_t* p,
                       int* varovani) {
-  const std::size_t uvod = std::strlen(text(ZPRAVA_PRECTENO_JMENO, n.jmeno).c_str());
+  const std::size_t uvod = std::strlen(vypln(ZPRAVA_PRECTENO_JMENO, n.jmeno).c_str());
   char konec = '\n';
   std::string zbytek;
   if (*p + uvod < ozvena.size()) {
@@ -122,7 +107,7 @@ void zkontroluj_jmeno(const Nastaveni& n, const std::string& ozvena, std::size_t
   const std::string slovo = zbytek.substr(0, zbytek.find_first_of(" \t;"));
   if (konec == ' ' && !slovo.empty() && std::strchr(n.jmeno, '.') == nullptr &&
       slovo.find('.') != std::string::npos)
-    varuj(text(KONTROLA_JMENO_MEZERA, n.jmeno), varovani);
+    varuj(vypln(KONTROLA_JMENO_MEZERA, n.jmeno), varovani);
 }
 
 // A numeric setting's echo: maybe the missing-value message, then
@@ -160,8 +145,8 @@ int zkontroluj_nastaveni(Nastaveni* n) {
   if (surovy != nullptr) std::fclose(surovy);
 
   const std::string hodnoty[5] = {
-      n->jmeno, text("%d", n->funkce) + (n->funkce == 0 ? ", prah" : ", sigmoida"),
-      text("%g", n->rychlost), text("%g", n->presnost), text("%d", n->max_pruchody)};
+      n->jmeno, vypln("%d", n->funkce) + (n->funkce == 0 ? ", prah" : ", sigmoida"),
+      vypln("%g", n->rychlost), vypln("%g", n->presnost), vypln("%d", n->max_pruchody)};
   const char* nazvy[5] = {"jmeno souboru dat", "aktivace", "rychlost uceni", "presnost",
                           "nejvic pruchodu"};
   std::printf(KONTROLA_NASTAVENI, SETUP_SOUBOR);
@@ -174,7 +159,7 @@ int zkontroluj_nastaveni(Nastaveni* n) {
       zkontroluj_jmeno(*n, text_ozveny, &p, &varovani);
     } else {
       const bool cele = k == 1 || k == 4;
-      const std::string v = k == 1 ? text("%d", n->funkce) : hodnoty[k];
+      const std::string v = k == 1 ? vypln("%d", n->funkce) : hodnoty[k];
       zkontroluj_cislo(v, cele, text_ozveny, &p, &varovani);
     }
   }
@@ -286,7 +271,7 @@ int vypis_data(const char* jmeno, const RozborDat& d) {
       !(d.bom && d.neplatnych_v_prvnim == 1 && d.neplatny_sloupec == 1))
     varuj(KONTROLA_ZAHLAVI, &varovani);
   if (d.radku_se_zbytkem > 0) {
-    varuj(text(KONTROLA_ZBYTKY, d.radku_se_zbytkem, d.zbytek_radek, d.zbytek_sloupec,
+    varuj(vypln(KONTROLA_ZBYTKY, d.radku_se_zbytkem, d.zbytek_radek, d.zbytek_sloupec,
                d.zbytek.c_str()),
           &varovani);
     if (d.carek_mezi_cisly > d.desetinnych_carek) varuj(KONTROLA_CSV, &varovani);
@@ -307,8 +292,8 @@ int vypis_cile(const RozborDat& d, int funkce) {
   ruzne.erase(std::unique(ruzne.begin(), ruzne.end()), ruzne.end());
   std::string seznam;
   for (std::size_t k = 0; k < ruzne.size() && k < 5; ++k)
-    seznam += (k > 0 ? ", " : "") + text("%.*g", PRESNOST_VYPISU, ruzne[k]);
-  if (ruzne.size() > 5) seznam += text(" a %d dalsich", static_cast<int>(ruzne.size() - 5));
+    seznam += (k > 0 ? ", " : "") + vypln("%.*g", PRESNOST_VYPISU, ruzne[k]);
+  if (ruzne.size() > 5) seznam += vypln(" a %d dalsich", static_cast<int>(ruzne.size() - 5));
   std::printf(KONTROLA_CILE, seznam.c_str());
   bool mimo = false;
   for (double t : ruzne)
@@ -368,7 +353,7 @@ int vypis_cile(const RozborDat& d, int funkce) {
     k = konec;
   }
   if (rozpornych > 0)
-    varuj(text(KONTROLA_ROZPOR, static_cast<int>(prvni_a + 1), static_cast<int>(prvni_b + 1),
+    varuj(vypln(KONTROLA_ROZPOR, static_cast<int>(prvni_a + 1), static_cast<int>(prvni_b + 1),
                rozpornych),
           &varovani);
   return varovani;

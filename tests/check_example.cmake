@@ -5,7 +5,13 @@
 #         -DSENTENCE=<closing sentence> [-DSUMS=<the error sums, blank-separated>]
 #         [-DWEIGHTS=<the weights, blank-separated>] [-DEVERY_SUM=<value>]
 #         [-DFIRST_ABOVE=<n>] [-DLAST_BELOW=<n>] [-DFALLING=ON]
-#         [-DEMULATOR=<command>] -P check_example.cmake
+#         [-DAPPLY=<neuron-apply> [-DDIGITS=<n>]] [-DEMULATOR=<command>]
+#         -P check_example.cmake
+#
+# With APPLY, neuron-apply then applies the trained neuron to the training
+# data, and its error sum must be the last one of the result file, byte for
+# byte; with DIGITS in its first DIGITS characters only, for the sigmoid,
+# whose weights the result file holds to 15 digits.
 cmake_minimum_required(VERSION 3.20)
 
 file(REMOVE_RECURSE "${WORK}")
@@ -61,6 +67,22 @@ if(FALLING)
     endif()
     set(previous ${sum})
   endforeach()
+endif()
+
+if(DEFINED APPLY)
+  execute_process(COMMAND ${EMULATOR} "${APPLY}" WORKING_DIRECTORY "${WORK}"
+    OUTPUT_VARIABLE report RESULT_VARIABLE status)
+  string(REGEX MATCH "Soucet chyb: ([^\r\n]*)" found "${report}")
+  set(found "${CMAKE_MATCH_1}")
+  set(expected "${last}")
+  if(DEFINED DIGITS)
+    string(SUBSTRING "${found}" 0 ${DIGITS} found)
+    string(SUBSTRING "${expected}" 0 ${DIGITS} expected)
+  endif()
+  if(NOT status EQUAL 0 OR NOT found STREQUAL expected)
+    list(APPEND faults "neuron-apply (status ${status}) gives the error sum '${found}', "
+                       "the result file's last is '${expected}':\n${report}")
+  endif()
 endif()
 
 if(faults)

@@ -30,9 +30,9 @@ TEST(PrevedRetezecNaDouble, AcceptsNumbersAndReportsLeftovers) {
       {"1.7976931348623157e308", 1.7976931348623157e308, ""},
       {"0x10", 16.0, ""},
       {"inf", std::numeric_limits<double>::infinity(), ""},
-      {"1,5", 1.0, zprava(ZPRAVA_ZAHOZENO, ",5", 3, 8)},
-      {"1e", 1.0, zprava(ZPRAVA_ZAHOZENO, "e", 3, 8)},
-      {"7\r", 7.0, zprava(ZPRAVA_ZAHOZENO, "\r", 3, 8)},
+      {"1,5", 1.0, vypln(ZPRAVA_ZAHOZENO, ",5", 3, 8)},
+      {"1e", 1.0, vypln(ZPRAVA_ZAHOZENO, "e", 3, 8)},
+      {"7\r", 7.0, vypln(ZPRAVA_ZAHOZENO, "\r", 3, 8)},
   };
   for (const auto& c : cases) {
     double hodnota = 0.0;
@@ -68,7 +68,7 @@ TEST(PrevedRetezecNaDouble, RejectsWhatIsNoNumberOrOutOfRange) {
     int vysledek = preved_retezec_na_double("d.txt", 0, 1, c.token, &hodnota);
     std::string konzole = testing::internal::GetCapturedStdout();
     EXPECT_EQ(vysledek, 1) << c.token;
-    EXPECT_EQ(konzole, zprava(ZPRAVA_NEPLATNE_CISLO, "d.txt", 1, 2, c.token, c.text.c_str()));
+    EXPECT_EQ(konzole, vypln(ZPRAVA_NEPLATNE_CISLO, "d.txt", 1, 2, c.token, c.text.c_str()));
   }
 }
 
@@ -179,18 +179,18 @@ TEST(Nacti, ReportsFaultsWithOneMessage) {
     std::string obsah;
     std::string konzole;
   } cases[] = {
-      {"", zprava(ZPRAVA_BEZ_DAT, j)},
-      {"\n \n;\t;\n\r\n", zprava(ZPRAVA_BEZ_DAT, j)},
-      {"1 2 3\n4 5 6\n7 8\n", zprava(ZPRAVA_POCET_PRVKU, j, 8, 3, 3)},
-      {"1 2 3\n\n4 5\n6 7 8 9\n", zprava(ZPRAVA_JINY_POCET, j, 2, 2, 3)},
-      {"1 2\n3 4 5\n6\n", zprava(ZPRAVA_JINY_POCET, j, 2, 3, 2)},
+      {"", vypln(ZPRAVA_BEZ_DAT, j)},
+      {"\n \n;\t;\n\r\n", vypln(ZPRAVA_BEZ_DAT, j)},
+      {"1 2 3\n4 5 6\n7 8\n", vypln(ZPRAVA_POCET_PRVKU, j, 8, 3, 3)},
+      {"1 2 3\n\n4 5\n6 7 8 9\n", vypln(ZPRAVA_JINY_POCET, j, 2, 2, 3)},
+      {"1 2\n3 4 5\n6\n", vypln(ZPRAVA_JINY_POCET, j, 2, 3, 2)},
       {"\n1,5 0\n\n0 abc\n",
-       zprava(ZPRAVA_ZAHOZENO, ",5", 1, 1) + zprava(ZPRAVA_NEPLATNE_CISLO, j, 2, 2, "abc", nic)},
+       vypln(ZPRAVA_ZAHOZENO, ",5", 1, 1) + vypln(ZPRAVA_NEPLATNE_CISLO, j, 2, 2, "abc", nic)},
       // The counts are judged first: no token speaks before they are right.
-      {"1,5 2 3\n4 5 6\n7 8\n", zprava(ZPRAVA_POCET_PRVKU, j, 8, 3, 3)},
-      {"abc 1\n2 0x10\n3\n", zprava(ZPRAVA_POCET_PRVKU, j, 5, 2, 3)},
+      {"1,5 2 3\n4 5 6\n7 8\n", vypln(ZPRAVA_POCET_PRVKU, j, 8, 3, 3)},
+      {"abc 1\n2 0x10\n3\n", vypln(ZPRAVA_POCET_PRVKU, j, 5, 2, 3)},
       // Conversion stops at the first rejected token.
-      {"1 1e999\nabc 2\n", zprava(ZPRAVA_NEPLATNE_CISLO, j, 1, 2, "1e999", std::strerror(ERANGE))},
+      {"1 1e999\nabc 2\n", vypln(ZPRAVA_NEPLATNE_CISLO, j, 1, 2, "1e999", std::strerror(ERANGE))},
   };
   for (const auto& c : cases) {
     zapis_soubor(jmeno, c.obsah);
@@ -205,7 +205,7 @@ TEST(Nacti, FileThatCannotBeRead) {
   for (std::string jmeno : {docasny_soubor("missing.txt"), testing::TempDir()}) {
     Nacteni n = nacti_soubor(jmeno);
     EXPECT_EQ(n.vysledek, 1);
-    EXPECT_EQ(n.konzole, zprava(ZPRAVA_NEOTEVREN, jmeno.c_str()));
+    EXPECT_EQ(n.konzole, vypln(ZPRAVA_NEOTEVREN, jmeno.c_str()));
   }
 }
 

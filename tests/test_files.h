@@ -43,22 +43,6 @@ inline std::string precti_soubor(const std::string& cesta) {
   return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
 }
 
-// A message of the program (from messages.h) with its blanks filled in as
-// printf fills them, so that a test states no message text of its own.
-#if defined(__GNUC__) || defined(__clang__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wformat-nonliteral"
-#endif
-template <typename... A>
-std::string zprava(const char* format, A... a) {
-  char text[1024];
-  std::snprintf(text, sizeof(text), format, a...);
-  return text;
-}
-#if defined(__GNUC__) || defined(__clang__)
-#pragma GCC diagnostic pop
-#endif
-
 // Shows control characters, so a failing case names the bytes that differ.
 inline std::string viditelne(const std::string& s) {
   std::ostringstream o;

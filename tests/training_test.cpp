@@ -66,7 +66,7 @@ TEST(Zacni, MovesTargetsOutAndPutsTheBiasInput) {
 // A result file: the error sums, the closing sentence with the number of
 // passes, and the weights, each followed by its blank.
 std::string text_vysledku(const char* sumy, const char* veta, int pruchody, const char* vahy) {
-  return sumy + zprava(veta, pruchody) + VETA_VAHY + vahy + VETA_VAHY_KONEC;
+  return sumy + vypln(veta, pruchody) + VETA_VAHY + vahy + VETA_VAHY_KONEC;
 }
 
 TEST(Pracuj, ErrorSumsClosingSentenceAndWeights) {
@@ -100,7 +100,7 @@ TEST(Pracuj, ErrorSumsClosingSentenceAndWeights) {
 
 TEST(Pracuj, ErrorSumThatIsNotANumberEndsTraining) {
   std::string vysledek = trenuj({&S_NAN, 2, 0.5, 0, 0, 100});
-  EXPECT_NE(vysledek.find("\n" + zprava(VETA_KONEC, 1)), std::string::npos)
+  EXPECT_NE(vysledek.find("\n" + vypln(VETA_KONEC, 1)), std::string::npos)
       << vysledek;
 }
 
