@@ -132,6 +132,11 @@ constexpr const char NAPOVEDA_KONTROLY[] =
     "varovani, 1 neuron by skoncil chybou (jeho zprava je vypsana), 2 neuron by\n"
     "probehl, ale padlo varovani.\n";
 constexpr const char KONTROLA_NASTAVENI[] = "Nastaveni ze souboru %s:\n";
+// The five settings' names, and the two units after the activation's value.
+constexpr const char* const KONTROLA_NAZVY_NASTAVENI[5] = {
+    "jmeno souboru dat", "aktivace", "rychlost uceni", "presnost", "nejvic pruchodu"};
+constexpr const char KONTROLA_PRAH[] = "%d, prah";
+constexpr const char KONTROLA_SIGMOIDA[] = "%d, sigmoida";
 // The setting's number and name, the text on its line, the value taken.
 constexpr const char KONTROLA_NASTAVENI_RADEK[] = "  %d. %-20s \"%s\" -> %s\n";
 constexpr const char KONTROLA_VAROVANI[] = "     VAROVANI: %s\n";
@@ -168,6 +173,8 @@ constexpr const char KONTROLA_DESETINNA_CARKA[] =
 constexpr const char KONTROLA_NEOTEVREN[] = "  soubor nelze otevrit ani cist\n";
 constexpr const char KONTROLA_SELHANI[] = "neuron by skoncil touto zpravou:\n";
 constexpr const char KONTROLA_CILE[] = "Spravne vystupy (posledni sloupec): %s\n";
+// After the first five distinct targets: how many more there are.
+constexpr const char KONTROLA_DALSI_CILE[] = " a %d dalsich";
 constexpr const char KONTROLA_PRAH_CILE[] =
     "prahova jednotka dava jen 0 a 1; spravne vystupy jine nez 0 a 1 se nenauci";
 constexpr const char KONTROLA_SIGMOIDA_CILE[] =

@@ -121,6 +121,129 @@ void zkontroluj_cislo(const std::string& hodnota, bool cele, const std::string& 
   varuj_u_cisla(chybi, hodnota, radek.size() > uvod ? radek.substr(uvod) : "", cele, varovani);
 }
 
+// What one line of the data holds, as rozeber_data gathers it.
+struct Radek {
+  int tokenu = 0;
+  int neplatnych = 0;               // tokens that are no number
+  bool se_zbytkem = false;          // a rest was dropped
+  long long carka_s_cislicemi = 0;  // rests ",digits"
+  long long carka_mezi = 0;         // other rests that begin with a comma
+};
+
+// A token that only strtod judges, judged by it without a message, as
+// token r->tokenu of the data row after d->radku: its value into *v, and
+// what it says of the file into *d and *r.
+void rozeber_pro_strtod(const std::string& token, RozborDat* d, Radek* r, double* v) {
+  const char* zbytek;
+  int chyba;
+  if (rozeber_cislo(token.c_str(), v, &zbytek, &chyba) != 0) {
+    r->neplatnych += 1;
+    if (d->neplatny_radek == 0) {
+      d->neplatny_radek = d->radku + 1;
+      d->neplatny_sloupec = r->tokenu + 1;
+      d->neplatny_token = token;
+    }
+    return;
+  }
+  if (*zbytek == '\0') return;
+  const std::string z = zbytek;
+  if (!r->se_zbytkem && d->radku_se_zbytkem++ == 0) {
+    d->zbytek_radek = d->radku + 1;
+    d->zbytek_sloupec = r->tokenu + 1;
+    d->zbytek = z;
+  }
+  r->se_zbytkem = true;
+  // ",5" may be a decimal comma; ",2,3" is values with commas between them,
+  // and so is ",1" alone on its row ("0.5,1").
+  if (z[0] == ',' && z.size() > 1) {
+    if (z.find_first_not_of("0123456789", 1) == std::string::npos) r->carka_s_cislicemi += 1;
+    else r->carka_mezi += 1;
+  }
+}
+
+// Counts the data row r into *d.
+void zapocti_radek(const Radek& r, RozborDat* d) {
+  if (r.tokenu == 1) {
+    d->carek_mezi_cisly += r.carka_s_cislicemi + r.carka_mezi;
+  } else {
+    d->desetinnych_carek += r.carka_s_cislicemi;
+    d->carek_mezi_cisly += r.carka_mezi;
+  }
+  d->radku += 1;
+  if (d->radku == 1) {
+    d->sloupcu = r.tokenu;
+    d->neplatnych_v_prvnim = r.neplatnych;
+  } else if (d->radku == 2) {
+    d->neplatnych_ve_druhem = r.neplatnych;
+  }
+  d->prvku += r.tokenu;
+  if (d->jiny_radek == 0 && r.tokenu != d->sloupcu) {
+    d->jiny_radek = d->radku;
+    d->jiny_pocet = r.tokenu;
+  }
+}
+
+// Patterns with equal inputs and different targets cile: returns how many
+// rows such groups hold, with *prvni_a the first row of the earliest group
+// and *prvni_b its first row of another target (0-based).
+int rozporne_vzory(const RozborDat& d, const std::vector<double>& cile, std::size_t* prvni_a,
+                   std::size_t* prvni_b) {
+  const std::size_t r = static_cast<std::size_t>(d.radku);
+  const std::size_t s = static_cast<std::size_t>(d.sloupcu);
+  // Equal inputs with different targets: the rows ordered by a hash of
+  // their inputs (a zero of either sign counted as one), then the rows of
+  // one hash compared in full.
+  const std::size_t vstupu = s - 1;
+  auto vstup = [&](std::size_t i, std::size_t j) { return d.hodnoty[i * s + j] + 0.0; };
+  std::vector<std::pair<std::uint64_t, std::size_t>> poradi(r);
+  for (std::size_t i = 0; i < r; ++i) {
+    std::uint64_t h = 1469598103934665603ULL;
+    for (std::size_t j = 0; j < vstupu; ++j) {
+      const double v = vstup(i, j);
+      std::uint64_t bity;
+      std::memcpy(&bity, &v, sizeof(bity));
+      h = (h ^ bity) * 1099511628211ULL;
+    }
+    poradi[i] = {h, i};
+  }
+  std::sort(poradi.begin(), poradi.end());
+  auto stejne = [&](std::size_t a, std::size_t b) {
+    for (std::size_t j = 0; j < vstupu; ++j)
+      if (!(vstup(a, j) == vstup(b, j))) return false;
+    return true;
+  };
+  // Each run of one hash falls into groups of equal rows; almost always
+  // the whole run is one group.
+  int rozpornych = 0;
+  std::vector<std::size_t> zbyva, dalsi, skupina;
+  for (std::size_t k = 0; k < r;) {
+    std::size_t konec = k + 1;
+    while (konec < r && poradi[konec].first == poradi[k].first) ++konec;
+    zbyva.clear();
+    for (std::size_t m = k; m < konec; ++m) zbyva.push_back(poradi[m].second);
+    while (zbyva.size() > 1) {
+      skupina.clear();
+      dalsi.clear();
+      for (std::size_t i : zbyva) (stejne(zbyva[0], i) ? skupina : dalsi).push_back(i);
+      // The group's first row (the order keeps row order within a hash)
+      // and its first row with another target.
+      const std::size_t a = skupina[0];
+      for (std::size_t i : skupina) {
+        if (cile[i] == cile[a]) continue;
+        if (rozpornych == 0 || a < *prvni_a) {
+          *prvni_a = a;
+          *prvni_b = i;
+        }
+        rozpornych += static_cast<int>(skupina.size());
+        break;
+      }
+      zbyva.swap(dalsi);
+    }
+    k = konec;
+  }
+  return rozpornych;
+}
+
 }  // namespace
 
 int zkontroluj_nastaveni(Nastaveni* n) {
@@ -145,15 +268,13 @@ int zkontroluj_nastaveni(Nastaveni* n) {
   if (surovy != nullptr) std::fclose(surovy);
 
   const std::string hodnoty[5] = {
-      n->jmeno, vypln("%d", n->funkce) + (n->funkce == 0 ? ", prah" : ", sigmoida"),
+      n->jmeno, vypln(n->funkce == 0 ? KONTROLA_PRAH : KONTROLA_SIGMOIDA, n->funkce),
       vypln("%g", n->rychlost), vypln("%g", n->presnost), vypln("%d", n->max_pruchody)};
-  const char* nazvy[5] = {"jmeno souboru dat", "aktivace", "rychlost uceni", "presnost",
-                          "nejvic pruchodu"};
   std::printf(KONTROLA_NASTAVENI, SETUP_SOUBOR);
   int varovani = 0;
   std::size_t p = 0;
   for (int k = 0; k < 5; ++k) {
-    std::printf(KONTROLA_NASTAVENI_RADEK, k + 1, nazvy[k], texty[k].c_str(), hodnoty[k].c_str());
+    std::printf(KONTROLA_NASTAVENI_RADEK, k + 1, KONTROLA_NAZVY_NASTAVENI[k], texty[k].c_str(), hodnoty[k].c_str());
     if (text_ozveny.empty()) continue;
     if (k == 0) {
       zkontroluj_jmeno(*n, text_ozveny, &p, &varovani);
@@ -184,65 +305,17 @@ int rozeber_data(const char* jmeno, RozborDat* d) {
       d->bom = true;
     prvni_radek_souboru = false;
     const char* const konec = radek + delka;
-    int j = 0;
-    int neplatnych = 0;
-    bool zbytek_v_radku = false;
-    long long carka_s_cislicemi = 0;
-    long long carka_mezi = 0;
+    Radek r;
     projdi_tokeny(radek, konec, [&](const char* t) {
       const char* b;
       double v = 0.0;
-      if (preved_token(t, konec, &v, &b, nullptr, 0, 0) == Prevod::pro_strtod) {
-        // What only strtod judges, judged by it, without a message.
-        const std::string token(t, b);
-        const char* zbytek;
-        int chyba;
-        if (rozeber_cislo(token.c_str(), &v, &zbytek, &chyba) != 0) {
-          neplatnych += 1;
-          if (d->neplatny_radek == 0) {
-            d->neplatny_radek = d->radku + 1;
-            d->neplatny_sloupec = j + 1;
-            d->neplatny_token = token;
-          }
-        } else if (*zbytek != '\0') {
-          const std::string z = zbytek;
-          if (!zbytek_v_radku && d->radku_se_zbytkem++ == 0) {
-            d->zbytek_radek = d->radku + 1;
-            d->zbytek_sloupec = j + 1;
-            d->zbytek = z;
-          }
-          zbytek_v_radku = true;
-          // ",5" may be a decimal comma; ",2,3" is values with commas
-          // between them, and so is ",1" alone on its row ("0.5,1").
-          if (z[0] == ',' && z.size() > 1) {
-            if (z.find_first_not_of("0123456789", 1) == std::string::npos) carka_s_cislicemi += 1;
-            else carka_mezi += 1;
-          }
-        }
-      }
+      if (preved_token(t, konec, &v, &b, nullptr, 0, 0) == Prevod::pro_strtod)
+        rozeber_pro_strtod(std::string(t, b), d, &r, &v);
       d->hodnoty.push_back(v);
-      j += 1;
+      r.tokenu += 1;
       return b;
     });
-    if (j == 0) continue;
-    if (j == 1) {
-      d->carek_mezi_cisly += carka_s_cislicemi + carka_mezi;
-    } else {
-      d->desetinnych_carek += carka_s_cislicemi;
-      d->carek_mezi_cisly += carka_mezi;
-    }
-    d->radku += 1;
-    if (d->radku == 1) {
-      d->sloupcu = j;
-      d->neplatnych_v_prvnim = neplatnych;
-    } else if (d->radku == 2) {
-      d->neplatnych_ve_druhem = neplatnych;
-    }
-    d->prvku += j;
-    if (d->jiny_radek == 0 && j != d->sloupcu) {
-      d->jiny_radek = d->radku;
-      d->jiny_pocet = j;
-    }
+    if (r.tokenu > 0) zapocti_radek(r, d);
   }
   d->neotevren = stav == Cteni::malo_pameti || std::ferror(fr) != 0;
   zavri_ctecku(&c);
@@ -293,65 +366,15 @@ int vypis_cile(const RozborDat& d, int funkce) {
   std::string seznam;
   for (std::size_t k = 0; k < ruzne.size() && k < 5; ++k)
     seznam += (k > 0 ? ", " : "") + vypln("%.*g", PRESNOST_VYPISU, ruzne[k]);
-  if (ruzne.size() > 5) seznam += vypln(" a %d dalsich", static_cast<int>(ruzne.size() - 5));
+  if (ruzne.size() > 5) seznam += vypln(KONTROLA_DALSI_CILE, static_cast<int>(ruzne.size() - 5));
   std::printf(KONTROLA_CILE, seznam.c_str());
   bool mimo = false;
   for (double t : ruzne)
     mimo = mimo || (funkce == 0 ? (t != 0.0 && t != 1.0) : !(t > 0.0 && t < 1.0));
   if (mimo) varuj(funkce == 0 ? KONTROLA_PRAH_CILE : KONTROLA_SIGMOIDA_CILE, &varovani);
 
-  // Equal inputs with different targets: the rows ordered by a hash of
-  // their inputs (a zero of either sign counted as one), then the rows of
-  // one hash compared in full.
-  const std::size_t vstupu = s - 1;
-  auto vstup = [&](std::size_t i, std::size_t j) { return d.hodnoty[i * s + j] + 0.0; };
-  std::vector<std::pair<std::uint64_t, std::size_t>> poradi(r);
-  for (std::size_t i = 0; i < r; ++i) {
-    std::uint64_t h = 1469598103934665603ULL;
-    for (std::size_t j = 0; j < vstupu; ++j) {
-      const double v = vstup(i, j);
-      std::uint64_t bity;
-      std::memcpy(&bity, &v, sizeof(bity));
-      h = (h ^ bity) * 1099511628211ULL;
-    }
-    poradi[i] = {h, i};
-  }
-  std::sort(poradi.begin(), poradi.end());
-  auto stejne = [&](std::size_t a, std::size_t b) {
-    for (std::size_t j = 0; j < vstupu; ++j)
-      if (!(vstup(a, j) == vstup(b, j))) return false;
-    return true;
-  };
-  // Each run of one hash falls into groups of equal rows; almost always
-  // the whole run is one group.
-  int rozpornych = 0;
   std::size_t prvni_a = 0, prvni_b = 0;
-  std::vector<std::size_t> zbyva, dalsi, skupina;
-  for (std::size_t k = 0; k < r;) {
-    std::size_t konec = k + 1;
-    while (konec < r && poradi[konec].first == poradi[k].first) ++konec;
-    zbyva.clear();
-    for (std::size_t m = k; m < konec; ++m) zbyva.push_back(poradi[m].second);
-    while (zbyva.size() > 1) {
-      skupina.clear();
-      dalsi.clear();
-      for (std::size_t i : zbyva) (stejne(zbyva[0], i) ? skupina : dalsi).push_back(i);
-      // The group's first row (the order keeps row order within a hash)
-      // and its first row with another target.
-      const std::size_t a = skupina[0];
-      for (std::size_t i : skupina) {
-        if (cile[i] == cile[a]) continue;
-        if (rozpornych == 0 || a < prvni_a) {
-          prvni_a = a;
-          prvni_b = i;
-        }
-        rozpornych += static_cast<int>(skupina.size());
-        break;
-      }
-      zbyva.swap(dalsi);
-    }
-    k = konec;
-  }
+  const int rozpornych = rozporne_vzory(d, cile, &prvni_a, &prvni_b);
   if (rozpornych > 0)
     varuj(vypln(KONTROLA_ROZPOR, static_cast<int>(prvni_a + 1), static_cast<int>(prvni_b + 1),
                rozpornych),
