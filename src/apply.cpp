@@ -20,8 +20,8 @@ namespace {
 // Converts the weights in [p, konec), line i of the file jmeno, into the
 // vector *w of *n; false after the message of the first that is no number.
 bool preved_vahy(const char* jmeno, int i, const char* p, const char* konec, double** w, int* n) {
-  int pocet = 0;
-  projdi_tokeny(p, konec, [&](const char* t) { pocet += 1; return konec_tokenu(t, konec); });
+  // Within the line: the bytes behind konec that the count reads are there.
+  const long long pocet = pocet_tokenu(p, static_cast<std::size_t>(konec - p));
   *w = static_cast<double*>(std::malloc(static_cast<std::size_t>(pocet > 0 ? pocet : 1) * sizeof(double)));
   if (*w == nullptr) {
     std::fputs(ZPRAVA_MALO_PAMETI, stdout);
