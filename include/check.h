@@ -18,6 +18,13 @@ struct Nastaveni {
   int max_pruchody;
 };
 
+// A UTF-8 byte order mark, which some editors put before a file's text.
+constexpr const char BOM[] = "\xEF\xBB\xBF";
+constexpr std::size_t DELKA_BOM = 3;
+
+// Prints the warning co and counts it into *varovani.
+void varuj(const std::string& co, int* varovani);
+
 // Reads the setup file of the working folder with the trainer's readers and
 // prints every setting: the text on its line, the value the trainer takes
 // and a warning where the two differ as a person would not expect. Returns
