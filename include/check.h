@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "constants.h"
+#include "matrix_file.h"
 
 // The settings as the trainer reads them.
 struct Nastaveni {
@@ -32,38 +33,44 @@ void varuj(const std::string& co, int* varovani);
 // (after its message).
 int zkontroluj_nastaveni(Nastaveni* n);
 
-// The data file as the trainer's loader reads it, gathered without a
-// message.
-struct RozborDat {
-  bool neotevren = false;      // it cannot be opened or read
-  bool bom = false;            // it begins with a UTF-8 byte order mark
-  int radku = 0;               // data rows
-  int sloupcu = 0;             // numbers of the first data row
-  long long prvku = 0;         // numbers in all
-  int jiny_radek = 0;          // first data row of another count (1-based), or 0
-  int jiny_pocet = 0;          //   and its count
-  int neplatny_radek = 0;      // first token that is no number: its row, or 0,
-  int neplatny_sloupec = 0;    //   column
-  std::string neplatny_token;  //   and text
-  int neplatnych_v_prvnim = 0; // tokens of the first data row that are no numbers
-  int neplatnych_ve_druhem = 0;
-  int radku_se_zbytkem = 0;    // rows where a rest after a number was dropped
-  int zbytek_radek = 0;        // the first of them (1-based),
-  int zbytek_sloupec = 0;      //   its column
-  std::string zbytek;          //   and the rest
-  long long desetinnych_carek = 0;  // rests ",digits": a decimal comma
-  long long carek_mezi_cisly = 0;   // rests ",number,..." : comma-separated values
-  std::vector<double> hodnoty; // every number, row by row, when the rows are alike
+// What the check gathers from the findings of the analysis of the data
+// file, for its own judgement.
+struct Postrehy {
+  bool bom = false;                 // the first token begins with a UTF-8 byte order mark
+  int neplatnych_v_prvnim = 0;      // tokens of the first data row that are no numbers
+  int neplatnych_ve_druhem = 0;     //   and of the second
+  long long radku_se_zbytkem = 0;   // rows where a rest after a number was dropped
+  long long posledni_se_zbytkem = -1;  // the last of them (from 0), to count each once
+  long long zbytek_radek = 0;       // the first rest: its row from 1,
+  long long zbytek_sloupec = 0;     //   its column from 1
+  std::string zbytek;               //   and its text
+  long long desetinnych_carek = 0;  // rests ",digits" on rows of several numbers: a decimal comma
+  long long carek_mezi_cisly = 0;   // other rests that begin with a comma: comma-separated values
 };
 
-// Reads the data file jmeno into *d. Returns 0 when the trainer would load
-// it, 1 when it would fail.
-int rozeber_data(const char* jmeno, RozborDat* d);
+// The receiver of the analysis's findings: counts nalez into the Postrehy
+// that kontext points to.
+void zapocti_nalez(void* kontext, const Nalez& nalez);
+
+// The warnings on the data file, in the order of the report, from what the
+// analysis d found and the check gathered p: a byte order mark, a header
+// line, rests dropped after numbers, and what they look like (values
+// separated by commas, or a decimal comma).
+std::vector<std::string> varovani_dat(const RozborDat& d, const Postrehy& p);
+
+// The distinct targets of the r x s matrix x (its last column), the first
+// five of them and how many more, as the report lists them.
+std::string seznam_cilu(double** x, int r, int s);
+
+// The warnings on the targets of the r x s matrix x for the unit funkce (0
+// the threshold unit): targets the unit cannot give, and equal inputs with
+// different targets.
+std::vector<std::string> varovani_cilu(double** x, int r, int s, int funkce);
 
 // Print the parts of the report that follow the settings; each returns the
 // number of warnings it gave.
-int vypis_data(const char* jmeno, const RozborDat& d);
-int vypis_cile(const RozborDat& d, int funkce);
+int vypis_data(const char* jmeno, const RozborDat& d, const Postrehy& p);
+int vypis_cile(double** x, int r, int s, int funkce);
 int vypis_soubory(const char* bez_pripony);
 
 #endif

@@ -1,16 +1,97 @@
-// The data file: loading it into the pattern matrix, converting one token,
-// and writing the matrix back as the echo file.
+// The data file: its analysis, which finds what the file holds and loads it
+// into the pattern matrix; the loader, which tells what the analysis found;
+// the conversion of one token; and the echo file, the matrix written back.
 #ifndef NEURON_MATRIX_FILE_H
 #define NEURON_MATRIX_FILE_H
 
+#include <string>
+
 #include "constants.h"
+#include "outcome.h"
+
+// The first fault of a data file, in the order in which the loader looks
+// for them.
+enum class Vada {
+  zadna,           // the file loads
+  neotevren,       // it cannot be opened, or not read
+  neuzavren,       // closing it failed
+  malo_pameti,     // no memory, or counts too large for an int
+  bez_dat,         // no data row
+  pocet_prvku,     // the tokens in all are not the rows times the first row's
+  jiny_pocet,      // a data row holds another count than the first
+  neplatne_cislo,  // a token is no number or out of range
+};
+
+// What a token says beyond its value: a rest dropped after its number, or
+// that it is no number at all.
+struct Nalez {
+  bool neplatne;      // no number (text: the token), else a rest (text: the rest)
+  long long radek;    // the data row, from 0; lines without tokens do not count
+  long long sloupec;  // the token within the row, from 0
+  long long tokenu;   // the tokens of that data row
+  const char* text;   // zero-terminated, valid during the call
+  int chyba;          // no number: strtod's errno, 0 when nothing was converted
+};
+
+// Who is told of each finding as it is found: prijmi(kontext, nalez).
+// Nothing is kept of it, so a file with millions of findings costs no
+// memory.
+struct Prijemce {
+  void (*prijmi)(void* kontext, const Nalez& nalez);
+  void* kontext;
+};
+
+// How far an analysis looks.
+enum class Rozsah {
+  // As the trainer loads: the counts first, then a read that converts;
+  // rests are found only once the counts are right, and the first token
+  // that is no number ends the analysis.
+  nacteni,
+  // Every token of the file judged in one read, each finding handed over
+  // as it is found, also where the trainer would already have stopped.
+  cely_soubor,
+};
+
+// What an analysis found. The fault is the one the trainer reports; the
+// first token that is no number is kept apart from it, as a count fault can
+// come first.
+struct RozborDat {
+  long long radku = 0;           // data rows
+  long long sloupcu = 0;         // tokens of the first data row
+  long long prvku = 0;           // tokens in all
+  long long jiny_radek = 0;      // the first data row (from 1) of another count, or 0
+  long long jiny_pocet = 0;      //   its count
+  Vada vada = Vada::zadna;       // the first fault
+  long long neplatny_radek = 0;  // the first token that is no number: its row
+                                 // from 1, or 0 when none was reached,
+  long long neplatny_sloupec = 0;  // its column from 1,
+  std::string neplatny_token;      // its text
+  int neplatny_chyba = 0;          // and strtod's errno
+};
+
+// Analyses the data file jmeno_souboru as far as rozsah says, handing every
+// finding to *prijemce (which may be null) as it is found, and fills *d.
+// When the file loads (d->vada is Vada::zadna) creates the d->radku x
+// d->sloupcu matrix of its values, the row table *x and the block *p_i,
+// for uvolni_pamet_pro_matici; otherwise leaves both null. Prints nothing.
+void rozeber_soubor_dat(const char* jmeno_souboru, Rozsah rozsah, const Prijemce* prijemce,
+                        RozborDat* d, double*** x, double** p_i);
+
+// Prints the loader's message for the fault of d in the file jmeno_souboru;
+// nothing for Vada::zadna.
+void ohlas_vadu(const RozborDat& d, const char* jmeno_souboru);
+
+// Prints the loader's message for nalez in the file jmeno_souboru: the
+// "Zahozeno" line of a rest, or the message of a token that is no number.
+void ohlas_nalez(const char* jmeno_souboru, const Nalez& nalez);
 
 // Loads the data file jmeno_souboru: one matrix row per line that holds a
 // token, one column per token. *r and *s must be 0 on entry. On success
 // returns 0 and sets *r, *s, the row table *x and the block *p_i (r * s
 // doubles, row-major), which the caller releases with
-// uvolni_pamet_pro_matici. On any fault prints one message, leaves *x and
-// *p_i null and returns 1; *r and *s may hold partial counts.
+// uvolni_pamet_pro_matici. Prints a "Zahozeno" line for every rest dropped
+// after a number, as it is found. On any fault prints one message, leaves
+// *x and *p_i null and returns 1; *r and *s may hold partial counts.
 int nacti(const char* jmeno_souboru, int* r, int* s, double*** x,
           double** p_i);
 
@@ -18,12 +99,6 @@ int nacti(const char* jmeno_souboru, int* r, int* s, double*** x,
 // block *p_i, for uvolni_pamet_pro_matici to release; false, with both
 // null, when it does not fit in memory.
 bool vytvor_matici(int r, int s, double*** x, double** p_i);
-
-// What preved_retezec_na_double judges, without its messages: converts the
-// token cislo_string with strtod into *cislo, sets *zbytek to what follows
-// the number and *chyba to errno. Returns 1 when nothing was converted or
-// the value is out of range, else 0 (*zbytek "" when nothing is left).
-int rozeber_cislo(const char* cislo_string, double* cislo, const char** zbytek, int* chyba);
 
 // Converts the token cislo_string with strtod and stores the result in
 // *cislo. r and s are the 0-based row and column, shown plus one in the
@@ -34,9 +109,14 @@ int preved_retezec_na_double(const char* jmeno_souboru, int r, int s,
                              const char* cislo_string, double* cislo);
 
 // Writes the r x s matrix x to the file jmeno_souboru, every value with
-// "%.15g" followed by a tab and every row ended by a newline. Returns only
-// on success; when the file cannot be opened, written or closed it prints
-// the message and ends the process with status 1.
+// "%.15g" followed by a tab and every row ended by a newline. Returns
+// Stav::hotovo, or the failure after which the file may be incomplete:
+// Stav::neotevren when it cannot be created, Stav::neuzavren when a write or
+// the close fails. Prints nothing.
+Stav zapis_matici(const char* jmeno_souboru, int r, int s, double** x);
+
+// zapis_matici, which returns only on success; on a failure it prints the
+// message and ends the process with status 1.
 void zapis(const char* jmeno_souboru, int r, int s, double** x);
 
 #endif

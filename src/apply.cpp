@@ -28,12 +28,24 @@ bool preved_vahy(const char* jmeno, int i, const char* p, const char* konec, dou
     return false;
   }
   int j = 0;
+  Posudek posudek = {};
   const bool prevedeno = projdi_tokeny(p, konec, [&](const char* t) -> const char* {
     const char* b;
-    if (preved_token(t, konec, &(*w)[j], &b, jmeno, i, j) != Prevod::prevedeno) return nullptr;
+    const Prevod prevod = preved_token(t, konec, &(*w)[j], &b, &posudek);
+    if (prevod == Prevod::malo_pameti) {
+      std::fputs(ZPRAVA_MALO_PAMETI, stdout);
+      return nullptr;
+    }
+    if (prevod == Prevod::se_zbytkem || prevod == Prevod::neplatne) {
+      const bool neplatne = prevod == Prevod::neplatne;
+      ohlas_nalez(jmeno, {neplatne, i, j, pocet, neplatne ? posudek.kopie : posudek.zbytek,
+                          posudek.chyba});
+      if (neplatne) return nullptr;
+    }
     j += 1;
     return b;
   });
+  uvolni_posudek(&posudek);
   if (!prevedeno) uvolni_pamet_pro_vektor(w);
   *n = j;
   return prevedeno;

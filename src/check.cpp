@@ -1,20 +1,14 @@
-// Checking the data file before a run: read by the trainer's own loader
-// pieces and conversions, and what in it a person would not expect.
+// Checking the data file before a run: what the trainer's own analysis of
+// it finds, and what in it a person would not expect.
 #include "check.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <utility>
 
-#include "line_reader.h"
-#include "matrix_file.h"
 #include "messages.h"
-#include "number_reading.h"
-#include "setup_file.h"
-#include "tokens.h"
 
 void varuj(const std::string& co, int* varovani) {
   std::printf(KONTROLA_VAROVANI, co.c_str());
@@ -23,80 +17,16 @@ void varuj(const std::string& co, int* varovani) {
 
 namespace {
 
-// What one line of the data holds, as rozeber_data gathers it.
-struct Radek {
-  int tokenu = 0;
-  int neplatnych = 0;               // tokens that are no number
-  bool se_zbytkem = false;          // a rest was dropped
-  long long carka_s_cislicemi = 0;  // rests ",digits"
-  long long carka_mezi = 0;         // other rests that begin with a comma
-};
-
-// A token that only strtod judges, judged by it without a message, as
-// token r->tokenu of the data row after d->radku: its value into *v, and
-// what it says of the file into *d and *r.
-void rozeber_pro_strtod(const std::string& token, RozborDat* d, Radek* r, double* v) {
-  const char* zbytek;
-  int chyba;
-  if (rozeber_cislo(token.c_str(), v, &zbytek, &chyba) != 0) {
-    r->neplatnych += 1;
-    if (d->neplatny_radek == 0) {
-      d->neplatny_radek = d->radku + 1;
-      d->neplatny_sloupec = r->tokenu + 1;
-      d->neplatny_token = token;
-    }
-    return;
-  }
-  if (*zbytek == '\0') return;
-  const std::string z = zbytek;
-  if (!r->se_zbytkem && d->radku_se_zbytkem++ == 0) {
-    d->zbytek_radek = d->radku + 1;
-    d->zbytek_sloupec = r->tokenu + 1;
-    d->zbytek = z;
-  }
-  r->se_zbytkem = true;
-  // ",5" may be a decimal comma; ",2,3" is values with commas between them,
-  // and so is ",1" alone on its row ("0.5,1").
-  if (z[0] == ',' && z.size() > 1) {
-    if (z.find_first_not_of("0123456789", 1) == std::string::npos) r->carka_s_cislicemi += 1;
-    else r->carka_mezi += 1;
-  }
-}
-
-// Counts the data row r into *d.
-void zapocti_radek(const Radek& r, RozborDat* d) {
-  if (r.tokenu == 1) {
-    d->carek_mezi_cisly += r.carka_s_cislicemi + r.carka_mezi;
-  } else {
-    d->desetinnych_carek += r.carka_s_cislicemi;
-    d->carek_mezi_cisly += r.carka_mezi;
-  }
-  d->radku += 1;
-  if (d->radku == 1) {
-    d->sloupcu = r.tokenu;
-    d->neplatnych_v_prvnim = r.neplatnych;
-  } else if (d->radku == 2) {
-    d->neplatnych_ve_druhem = r.neplatnych;
-  }
-  d->prvku += r.tokenu;
-  if (d->jiny_radek == 0 && r.tokenu != d->sloupcu) {
-    d->jiny_radek = d->radku;
-    d->jiny_pocet = r.tokenu;
-  }
-}
-
 // Patterns with equal inputs and different targets cile: returns how many
 // rows such groups hold, with *prvni_a the first row of the earliest group
 // and *prvni_b its first row of another target (0-based).
-int rozporne_vzory(const RozborDat& d, const std::vector<double>& cile, std::size_t* prvni_a,
-                   std::size_t* prvni_b) {
-  const std::size_t r = static_cast<std::size_t>(d.radku);
-  const std::size_t s = static_cast<std::size_t>(d.sloupcu);
+int rozporne_vzory(double** x, std::size_t r, std::size_t s, const std::vector<double>& cile,
+                   std::size_t* prvni_a, std::size_t* prvni_b) {
   // Equal inputs with different targets: the rows ordered by a hash of
   // their inputs (a zero of either sign counted as one), then the rows of
   // one hash compared in full.
   const std::size_t vstupu = s - 1;
-  auto vstup = [&](std::size_t i, std::size_t j) { return d.hodnoty[i * s + j] + 0.0; };
+  auto vstup = [&](std::size_t i, std::size_t j) { return x[i][j] + 0.0; };
   std::vector<std::pair<std::uint64_t, std::size_t>> poradi(r);
   for (std::size_t i = 0; i < r; ++i) {
     std::uint64_t h = 1469598103934665603ULL;
@@ -146,101 +76,111 @@ int rozporne_vzory(const RozborDat& d, const std::vector<double>& cile, std::siz
   return rozpornych;
 }
 
-}  // namespace
-
-
-int rozeber_data(const char* jmeno, RozborDat* d) {
-  *d = RozborDat();
-  std::FILE* fr = std::fopen(jmeno, "r");
-  Ctecka c;
-  if (fr == nullptr || !otevri_ctecku(&c, fr)) {
-    if (fr != nullptr) std::fclose(fr);
-    d->neotevren = true;
-    return 1;
-  }
-  char* radek;
-  std::size_t delka;
-  Cteni stav;
-  bool prvni_radek_souboru = true;
-  while ((stav = cti_radek(&c, &radek, &delka)) == Cteni::radek) {
-    if (prvni_radek_souboru && delka >= DELKA_BOM && std::memcmp(radek, BOM, DELKA_BOM) == 0)
-      d->bom = true;
-    prvni_radek_souboru = false;
-    const char* const konec = radek + delka;
-    Radek r;
-    projdi_tokeny(radek, konec, [&](const char* t) {
-      const char* b;
-      double v = 0.0;
-      if (preved_token(t, konec, &v, &b, nullptr, 0, 0) == Prevod::pro_strtod)
-        rozeber_pro_strtod(std::string(t, b), d, &r, &v);
-      d->hodnoty.push_back(v);
-      r.tokenu += 1;
-      return b;
-    });
-    if (r.tokenu > 0) zapocti_radek(r, d);
-  }
-  d->neotevren = stav == Cteni::malo_pameti || std::ferror(fr) != 0;
-  zavri_ctecku(&c);
-  std::fclose(fr);
-  const bool nacte = !d->neotevren && d->radku > 0 && d->jiny_radek == 0 &&
-                     d->neplatny_radek == 0;
-  if (!nacte) d->hodnoty.clear();
-  return nacte ? 0 : 1;
+// The distinct targets of x, in order.
+std::vector<double> ruzne_cile(double** x, int r, int s) {
+  std::vector<double> ruzne;
+  for (int i = 0; i < r; ++i) ruzne.push_back(x[i][s - 1]);
+  std::sort(ruzne.begin(), ruzne.end());
+  ruzne.erase(std::unique(ruzne.begin(), ruzne.end()), ruzne.end());
+  return ruzne;
 }
 
-int vypis_data(const char* jmeno, const RozborDat& d) {
-  std::printf(KONTROLA_DATA, jmeno);
-  int varovani = 0;
-  if (d.neotevren) {
-    std::fputs(KONTROLA_NEOTEVREN, stdout);
-    return 0;
+}  // namespace
+
+void zapocti_nalez(void* kontext, const Nalez& n) {
+  Postrehy* p = static_cast<Postrehy*>(kontext);
+  if (n.neplatne) {
+    if (n.radek == 0) {
+      p->neplatnych_v_prvnim += 1;
+      if (n.sloupec == 0 && std::strncmp(n.text, BOM, DELKA_BOM) == 0) p->bom = true;
+    } else if (n.radek == 1) {
+      p->neplatnych_ve_druhem += 1;
+    }
+    return;
   }
-  std::printf(KONTROLA_TVAR, d.radku, d.sloupcu);
-  if (d.jiny_radek != 0)
-    std::printf(KONTROLA_JINY_RADEK, d.jiny_radek, d.jiny_pocet, d.sloupcu);
-  if (d.neplatny_radek != 0)
-    std::printf(KONTROLA_NEPLATNE, d.neplatny_radek, d.neplatny_sloupec, d.neplatny_token.c_str());
-  if (d.bom) varuj(KONTROLA_BOM_DATA, &varovani);
+  if (p->posledni_se_zbytkem != n.radek) {
+    if (p->radku_se_zbytkem++ == 0) {
+      p->zbytek_radek = n.radek + 1;
+      p->zbytek_sloupec = n.sloupec + 1;
+      p->zbytek = n.text;
+    }
+    p->posledni_se_zbytkem = n.radek;
+  }
+  // ",5" may be a decimal comma; ",2,3" is values with commas between them,
+  // and so is ",1" alone on its row ("0.5,1").
+  const std::size_t delka = std::strlen(n.text);
+  if (n.text[0] != ',' || delka < 2) return;
+  const bool cislice = std::strspn(n.text + 1, "0123456789") == delka - 1;
+  if (cislice && n.tokenu > 1) p->desetinnych_carek += 1;
+  else p->carek_mezi_cisly += 1;
+}
+
+std::vector<std::string> varovani_dat(const RozborDat& d, const Postrehy& p) {
+  std::vector<std::string> varovani;
+  if (p.bom) varovani.push_back(KONTROLA_BOM_DATA);
   // A first row of words over rows of numbers is a header.
-  if (d.neplatnych_v_prvnim > 0 && d.neplatny_radek == 1 && d.neplatnych_ve_druhem == 0 &&
-      !(d.bom && d.neplatnych_v_prvnim == 1 && d.neplatny_sloupec == 1))
-    varuj(KONTROLA_ZAHLAVI, &varovani);
-  if (d.radku_se_zbytkem > 0) {
-    varuj(vypln(KONTROLA_ZBYTKY, d.radku_se_zbytkem, d.zbytek_radek, d.zbytek_sloupec,
-               d.zbytek.c_str()),
-          &varovani);
-    if (d.carek_mezi_cisly > d.desetinnych_carek) varuj(KONTROLA_CSV, &varovani);
-    else if (d.desetinnych_carek > 0) varuj(KONTROLA_DESETINNA_CARKA, &varovani);
+  if (p.neplatnych_v_prvnim > 0 && d.neplatny_radek == 1 && p.neplatnych_ve_druhem == 0 &&
+      !(p.bom && p.neplatnych_v_prvnim == 1 && d.neplatny_sloupec == 1))
+    varovani.push_back(KONTROLA_ZAHLAVI);
+  if (p.radku_se_zbytkem > 0) {
+    varovani.push_back(vypln(KONTROLA_ZBYTKY, static_cast<int>(p.radku_se_zbytkem),
+                             static_cast<int>(p.zbytek_radek), static_cast<int>(p.zbytek_sloupec),
+                             p.zbytek.c_str()));
+    if (p.carek_mezi_cisly > p.desetinnych_carek) varovani.push_back(KONTROLA_CSV);
+    else if (p.desetinnych_carek > 0) varovani.push_back(KONTROLA_DESETINNA_CARKA);
   }
   return varovani;
 }
 
-int vypis_cile(const RozborDat& d, int funkce) {
-  const std::size_t r = static_cast<std::size_t>(d.radku);
-  const std::size_t s = static_cast<std::size_t>(d.sloupcu);
-  if (r == 0 || d.hodnoty.size() != r * s) return 0;
-  int varovani = 0;
-  std::vector<double> cile;
-  for (std::size_t i = 0; i < r; ++i) cile.push_back(d.hodnoty[i * s + s - 1]);
-  std::vector<double> ruzne = cile;
-  std::sort(ruzne.begin(), ruzne.end());
-  ruzne.erase(std::unique(ruzne.begin(), ruzne.end()), ruzne.end());
+std::string seznam_cilu(double** x, int r, int s) {
+  const std::vector<double> ruzne = ruzne_cile(x, r, s);
   std::string seznam;
   for (std::size_t k = 0; k < ruzne.size() && k < 5; ++k)
     seznam += (k > 0 ? ", " : "") + vypln("%.*g", PRESNOST_VYPISU, ruzne[k]);
   if (ruzne.size() > 5) seznam += vypln(KONTROLA_DALSI_CILE, static_cast<int>(ruzne.size() - 5));
-  std::printf(KONTROLA_CILE, seznam.c_str());
-  bool mimo = false;
-  for (double t : ruzne)
-    mimo = mimo || (funkce == 0 ? (t != 0.0 && t != 1.0) : !(t > 0.0 && t < 1.0));
-  if (mimo) varuj(funkce == 0 ? KONTROLA_PRAH_CILE : KONTROLA_SIGMOIDA_CILE, &varovani);
+  return seznam;
+}
 
+std::vector<std::string> varovani_cilu(double** x, int r, int s, int funkce) {
+  std::vector<std::string> varovani;
+  bool mimo = false;
+  for (double t : ruzne_cile(x, r, s))
+    mimo = mimo || (funkce == 0 ? (t != 0.0 && t != 1.0) : !(t > 0.0 && t < 1.0));
+  if (mimo) varovani.push_back(funkce == 0 ? KONTROLA_PRAH_CILE : KONTROLA_SIGMOIDA_CILE);
+
+  std::vector<double> cile;
+  for (int i = 0; i < r; ++i) cile.push_back(x[i][s - 1]);
   std::size_t prvni_a = 0, prvni_b = 0;
-  const int rozpornych = rozporne_vzory(d, cile, &prvni_a, &prvni_b);
+  const int rozpornych = rozporne_vzory(x, static_cast<std::size_t>(r),
+                                        static_cast<std::size_t>(s), cile, &prvni_a, &prvni_b);
   if (rozpornych > 0)
-    varuj(vypln(KONTROLA_ROZPOR, static_cast<int>(prvni_a + 1), static_cast<int>(prvni_b + 1),
-               rozpornych),
-          &varovani);
+    varovani.push_back(vypln(KONTROLA_ROZPOR, static_cast<int>(prvni_a + 1),
+                             static_cast<int>(prvni_b + 1), rozpornych));
+  return varovani;
+}
+
+int vypis_data(const char* jmeno, const RozborDat& d, const Postrehy& p) {
+  std::printf(KONTROLA_DATA, jmeno);
+  if (d.vada == Vada::neotevren) {
+    std::fputs(KONTROLA_NEOTEVREN, stdout);
+    return 0;
+  }
+  std::printf(KONTROLA_TVAR, static_cast<int>(d.radku), static_cast<int>(d.sloupcu));
+  if (d.jiny_radek != 0)
+    std::printf(KONTROLA_JINY_RADEK, static_cast<int>(d.jiny_radek),
+                static_cast<int>(d.jiny_pocet), static_cast<int>(d.sloupcu));
+  if (d.neplatny_radek != 0)
+    std::printf(KONTROLA_NEPLATNE, static_cast<int>(d.neplatny_radek),
+                static_cast<int>(d.neplatny_sloupec), d.neplatny_token.c_str());
+  int varovani = 0;
+  for (const std::string& v : varovani_dat(d, p)) varuj(v, &varovani);
+  return varovani;
+}
+
+int vypis_cile(double** x, int r, int s, int funkce) {
+  std::printf(KONTROLA_CILE, seznam_cilu(x, r, s).c_str());
+  int varovani = 0;
+  for (const std::string& v : varovani_cilu(x, r, s, funkce)) varuj(v, &varovani);
   return varovani;
 }
 

@@ -1,12 +1,13 @@
-// Loading the data file into the pattern matrix, and the echo file.
+// Analysing the data file and loading it into the pattern matrix, and the
+// echo file.
 #include "matrix_file.h"
 
-#include <cerrno>
 #include <climits>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 
 #include "line_reader.h"
 #include "memory.h"
@@ -17,53 +18,39 @@
 
 namespace {
 
-// What a line handler tells the pass.
-enum class Dalsi { pokracuj, chyba };
-
-// One pass over the file: opens it, hands every line to zpracuj and closes
-// it. Returns 0, or 1 after the message of an open, read, memory or close
-// fault; a handler that answers Dalsi::chyba has printed its own message.
+// One pass over the file: opens it, hands every line to zpracuj, which
+// answers Vada::zadna to go on, and closes it. Returns the first fault: of
+// the open, of the line reader (memory, a read error), the handler's, or of
+// the close.
 template <typename F>
-int projdi_soubor(const char* jmeno, F zpracuj) {
+Vada projdi_soubor(const char* jmeno, F zpracuj) {
   std::FILE* fr = std::fopen(jmeno, "r");
-  if (fr == nullptr) {
-    std::printf(ZPRAVA_NEOTEVREN, jmeno);
-    return 1;
-  }
+  if (fr == nullptr) return Vada::neotevren;
   Ctecka c;
-  bool selhani = false;
-  bool chyba_cteni = false;
   if (!otevri_ctecku(&c, fr)) {
-    std::fputs(ZPRAVA_MALO_PAMETI, stdout);
-    selhani = true;
+    std::fclose(fr);
+    return Vada::malo_pameti;
   }
-  while (!selhani) {
+  Vada vada = Vada::zadna;
+  for (;;) {
     char* radek;
     std::size_t delka;
-    Cteni stav = cti_radek(&c, &radek, &delka);
+    const Cteni stav = cti_radek(&c, &radek, &delka);
     if (stav == Cteni::konec) {
-      chyba_cteni = std::ferror(fr) != 0;
+      if (std::ferror(fr) != 0) vada = Vada::neotevren;
       break;
     }
     if (stav == Cteni::malo_pameti) {
-      std::fputs(ZPRAVA_MALO_PAMETI, stdout);
-      selhani = true;
+      vada = Vada::malo_pameti;
       break;
     }
-    if (zpracuj(radek, delka) == Dalsi::chyba) selhani = true;
+    vada = zpracuj(radek, delka);
+    if (vada != Vada::zadna) break;
   }
   zavri_ctecku(&c);
-  bool zavreno = std::fclose(fr) == 0;
-  if (selhani) return 1;
-  if (chyba_cteni) {
-    std::printf(ZPRAVA_NEOTEVREN, jmeno);
-    return 1;
-  }
-  if (!zavreno) {
-    std::printf(ZPRAVA_NEUZAVREN, jmeno);
-    return 1;
-  }
-  return 0;
+  const bool zavreno = std::fclose(fr) == 0;
+  if (vada == Vada::zadna && !zavreno) vada = Vada::neuzavren;
+  return vada;
 }
 
 // Creates the row table *x of r rows of s values in the block *p_i; without
@@ -122,7 +109,7 @@ long long cti_dopredu(Zasoba* z, const char* radek, std::size_t delka) {
   const char* const konec = radek + delka;
   const bool prevedeno = projdi_tokeny(radek, konec, [&](const char* p) -> const char* {
     const char* b;
-    if (preved_token(p, konec, cil, &b, nullptr, 0, 0) != Prevod::prevedeno) return nullptr;
+    if (preved_token(p, konec, cil, &b, nullptr) != Prevod::prevedeno) return nullptr;
     ++cil;
     return b;
   });
@@ -144,45 +131,6 @@ bool matice_ze_zasoby(Zasoba* z, int r, int s, double*** x, double** p_i) {
   return vytvor_tabulku_radku(r, s, x, p_i);
 }
 
-// Reports data row i of another length than s, for nacti_hodnoty.
-Dalsi nahlas_jiny_pocet(const char* jmeno, int i, const char* radek, std::size_t delka, int s) {
-  std::printf(ZPRAVA_JINY_POCET, jmeno, i + 1, static_cast<int>(pocet_tokenu(radek, delka)), s);
-  return Dalsi::chyba;
-}
-
-// Converts every token into the matrix. Rows of a length other than s, or
-// more rows than r, which a file changed since it was counted could hold,
-// are reported and never stored.
-int nacti_hodnoty(const char* jmeno, int r, int s, double** x) {
-  int i = 0;
-  int vysledek = projdi_soubor(jmeno, [&](char* radek, std::size_t delka) {
-    const char* const konec = radek + delka;
-    int j = 0;
-    bool jiny_pocet = false;
-    const bool prevedeno = projdi_tokeny(radek, konec, [&](const char* p) -> const char* {
-      if (i >= r || j >= s) {
-        jiny_pocet = true;
-        return nullptr;
-      }
-      const char* b;
-      if (preved_token(p, konec, &x[i][j], &b, jmeno, i, j) != Prevod::prevedeno) return nullptr;
-      j += 1;
-      return b;
-    });
-    if (jiny_pocet || (prevedeno && j != 0 && j != s))
-      return nahlas_jiny_pocet(jmeno, i, radek, delka, s);
-    if (!prevedeno) return Dalsi::chyba;
-    if (j == 0) return Dalsi::pokracuj;  // no data row
-    i += 1;
-    return Dalsi::pokracuj;
-  });
-  if (vysledek == 0 && i != r) {
-    std::printf(ZPRAVA_JINY_POCET, jmeno, i + 1, 0, s);
-    return 1;
-  }
-  return vysledek;
-}
-
 // Writes the bytes [vystup, *p) to fw and empties the buffer.
 bool vyprazdni(std::FILE* fw, char* vystup, char** p) {
   std::size_t n = static_cast<std::size_t>(*p - vystup);
@@ -190,52 +138,264 @@ bool vyprazdni(std::FILE* fw, char* vystup, char** p) {
   return std::fwrite(vystup, 1, n, fw) == n;
 }
 
-// Checks the counts of the counting read in their order, printing the
-// message of the first that fails, and makes the matrix: from the values
-// converted ahead when there are all of them, else by a read that converts.
-int over_a_vytvor(const char* jmeno_souboru, long long radky, long long sloupce,
-                  long long pocet_prvku_matice, long long jiny_radek, long long jiny_pocet,
-                  Zasoba* z, int* r, int* s, double*** x, double** p_i) {
-  if (radky == 0) {
-    std::printf(ZPRAVA_BEZ_DAT, jmeno_souboru);
-    return 1;
-  }
-  // The counts are ints; a file too large for them is too large to load.
-  if (radky > INT_MAX || pocet_prvku_matice > INT_MAX) {
-    std::fputs(ZPRAVA_MALO_PAMETI, stdout);
-    return 1;
-  }
-  *r = static_cast<int>(radky);
-  *s = static_cast<int>(sloupce);
-  if (radky * sloupce != pocet_prvku_matice) {
-    std::printf(ZPRAVA_POCET_PRVKU, jmeno_souboru,
-                static_cast<int>(pocet_prvku_matice), *s, *r);
-    return 1;
-  }
-  if (jiny_radek != 0) {
-    std::printf(ZPRAVA_JINY_POCET, jmeno_souboru, static_cast<int>(jiny_radek),
-                static_cast<int>(jiny_pocet), *s);
-    return 1;
-  }
+// What one analysis works with.
+struct Analyza {
+  Rozsah rozsah;
+  const Prijemce* prijemce;  // null: nobody is told
+  RozborDat* d;
+  Zasoba z;                  // the values converted ahead
+  Posudek posudek;           // strtod's judgement of the last token it read
+};
 
-  if (z->hodnoty != nullptr && z->pocet == static_cast<std::size_t>(pocet_prvku_matice)) {
-    if (matice_ze_zasoby(z, *r, *s, x, p_i)) return 0;
-    std::fputs(ZPRAVA_MALO_PAMETI, stdout);
-    return 1;
+// Hands what strtod found in token j of data row i, a row of tokenu
+// tokens, to the receiver; keeps the first token that is no number in the
+// record. False when there is no memory to keep it.
+bool predej(Analyza* a, long long i, long long j, long long tokenu, Prevod prevod) {
+  const bool neplatne = prevod == Prevod::neplatne;
+  RozborDat* d = a->d;
+  if (neplatne && d->neplatny_radek == 0) {
+    try {
+      d->neplatny_token = a->posudek.kopie;
+    } catch (const std::bad_alloc&) {
+      return false;
+    }
+    d->neplatny_radek = i + 1;
+    d->neplatny_sloupec = j + 1;
+    d->neplatny_chyba = a->posudek.chyba;
   }
-  zahod(z);
-  if (!vytvor_matici(*r, *s, x, p_i)) {
-    std::fputs(ZPRAVA_MALO_PAMETI, stdout);
-    return 1;
+  if (a->prijemce != nullptr) {
+    const Nalez n = {neplatne, i, j, tokenu,
+                     neplatne ? a->posudek.kopie : a->posudek.zbytek, a->posudek.chyba};
+    a->prijemce->prijmi(a->prijemce->kontext, n);
   }
-  if (nacti_hodnoty(jmeno_souboru, *r, *s, *x) != 0) {
-    uvolni_pamet_pro_matici(x, p_i);
-    return 1;
+  return true;
+}
+
+// Judges every token of data row i, the line [radek, radek + delka), and
+// converts it ahead into a->z while that goes on; hands over what strtod
+// finds. Returns the row's token count, or -1 without memory.
+long long posud_radek(Analyza* a, long long i, const char* radek, std::size_t delka) {
+  Zasoba* z = &a->z;
+  if (z->hodnoty != nullptr) {
+    while (z->kapacita - z->pocet < delka / 2 + 1) {
+      if (!zvetsi(z)) {
+        zahod(z);
+        break;
+      }
+    }
   }
-  return 0;
+  const char* const konec = radek + delka;
+  long long j = 0;
+  long long tokenu = -1;  // counted at the row's first finding
+  bool pamet = true;
+  projdi_tokeny(radek, konec, [&](const char* p) -> const char* {
+    double v;
+    const char* b;
+    const Prevod prevod = preved_token(p, konec, &v, &b, &a->posudek);
+    if (prevod == Prevod::malo_pameti) {
+      pamet = false;
+      return nullptr;
+    }
+    if (prevod == Prevod::se_zbytkem || prevod == Prevod::neplatne) {
+      if (tokenu < 0) tokenu = pocet_tokenu(radek, delka);
+      if (!predej(a, i, j, tokenu, prevod)) {
+        pamet = false;
+        return nullptr;
+      }
+    }
+    if (z->hodnoty != nullptr) z->hodnoty[z->pocet + static_cast<std::size_t>(j)] = v;
+    ++j;
+    return b;
+  });
+  if (!pamet) return -1;
+  if (z->hodnoty != nullptr) z->pocet += static_cast<std::size_t>(j);
+  return j;
+}
+
+// The counting read: rows, the tokens of the first data row, every token,
+// and the first data row of another count, all in one read, so that what
+// the file holds decides which fault comes first, not the order of
+// counting. For Rozsah::nacteni it converts ahead only while no token needs
+// strtod, whose findings must wait until the counts are found right.
+Vada pocitej(const char* jmeno, Analyza* a) {
+  RozborDat* d = a->d;
+  return projdi_soubor(jmeno, [&](char* radek, std::size_t delka) {
+    const long long n = a->rozsah == Rozsah::cely_soubor ? posud_radek(a, d->radku, radek, delka)
+                                                          : cti_dopredu(&a->z, radek, delka);
+    if (n < 0) return Vada::malo_pameti;
+    if (n == 0) return Vada::zadna;
+    d->radku += 1;
+    if (d->radku == 1) d->sloupcu = n;
+    d->prvku += n;
+    if (d->jiny_radek == 0 && n != d->sloupcu) {
+      d->jiny_radek = d->radku;
+      d->jiny_pocet = n;
+    }
+    return Vada::zadna;
+  });
+}
+
+// The counts' verdict, in the order the trainer reports their faults.
+Vada over_pocty(const RozborDat& d) {
+  if (d.radku == 0) return Vada::bez_dat;
+  // The counts are ints; a file too large for them is too large to load.
+  if (d.radku > INT_MAX || d.prvku > INT_MAX) return Vada::malo_pameti;
+  if (d.radku * d.sloupcu != d.prvku) return Vada::pocet_prvku;
+  if (d.jiny_radek != 0) return Vada::jiny_pocet;
+  return Vada::zadna;
+}
+
+// Records data row i of the line [radek, radek + delka) as one of another
+// count than s, for nacti_hodnoty.
+Vada jiny_pocet(RozborDat* d, long long i, long long pocet) {
+  d->jiny_radek = i + 1;
+  d->jiny_pocet = pocet;
+  return Vada::jiny_pocet;
+}
+
+// Converts every token into the r x s matrix x, handing what strtod finds
+// to the receiver. Rows of a length other than s, or more rows than r,
+// which a file changed since it was counted could hold, are faults and
+// never stored.
+Vada nacti_hodnoty(const char* jmeno, Analyza* a, int r, int s, double** x) {
+  int i = 0;
+  Vada vada = projdi_soubor(jmeno, [&](char* radek, std::size_t delka) {
+    const char* const konec = radek + delka;
+    int j = 0;
+    bool mimo = false;
+    Vada v = Vada::zadna;
+    projdi_tokeny(radek, konec, [&](const char* p) -> const char* {
+      if (i >= r || j >= s) {
+        mimo = true;
+        return nullptr;
+      }
+      const char* b;
+      const Prevod prevod = preved_token(p, konec, &x[i][j], &b, &a->posudek);
+      if (prevod == Prevod::malo_pameti) {
+        v = Vada::malo_pameti;
+        return nullptr;
+      }
+      if (prevod == Prevod::se_zbytkem || prevod == Prevod::neplatne) {
+        if (!predej(a, i, j, s, prevod)) {
+          v = Vada::malo_pameti;
+          return nullptr;
+        }
+        if (prevod == Prevod::neplatne) {
+          v = Vada::neplatne_cislo;
+          return nullptr;
+        }
+      }
+      j += 1;
+      return b;
+    });
+    if (mimo || (v == Vada::zadna && j != 0 && j != s))
+      return jiny_pocet(a->d, i, pocet_tokenu(radek, delka));
+    if (v != Vada::zadna) return v;
+    if (j != 0) i += 1;
+    return Vada::zadna;
+  });
+  if (vada == Vada::zadna && i != r) vada = jiny_pocet(a->d, i, 0);
+  return vada;
+}
+
+// Makes the matrix once the counts are right: from the values converted
+// ahead when there are all of them, else by a read that converts.
+Vada vytvor_a_nacti(const char* jmeno, Analyza* a, double*** x, double** p_i) {
+  RozborDat* d = a->d;
+  const int r = static_cast<int>(d->radku);
+  const int s = static_cast<int>(d->sloupcu);
+  if (a->z.hodnoty != nullptr && a->z.pocet == static_cast<std::size_t>(d->prvku))
+    return matice_ze_zasoby(&a->z, r, s, x, p_i) ? Vada::zadna : Vada::malo_pameti;
+  zahod(&a->z);
+  if (!vytvor_matici(r, s, x, p_i)) return Vada::malo_pameti;
+  // What the whole file's read found is told already.
+  Analyza prevod = *a;
+  if (a->rozsah == Rozsah::cely_soubor) prevod.prijemce = nullptr;
+  const Vada vada = nacti_hodnoty(jmeno, &prevod, r, s, *x);
+  a->posudek = prevod.posudek;
+  if (vada != Vada::zadna) uvolni_pamet_pro_matici(x, p_i);
+  return vada;
+}
+
+// Prints the "Zahozeno" line of a rest as the loader finds it; the first
+// token that is no number is told once the analysis ends.
+void vypis_zahozeno(void* jmeno, const Nalez& n) {
+  if (!n.neplatne) ohlas_nalez(static_cast<const char*>(jmeno), n);
 }
 
 }  // namespace
+
+void rozeber_soubor_dat(const char* jmeno_souboru, Rozsah rozsah, const Prijemce* prijemce,
+                        RozborDat* d, double*** x, double** p_i) {
+  *d = RozborDat();
+  *x = nullptr;
+  *p_i = nullptr;
+  Analyza a = {rozsah, prijemce, d,
+               {static_cast<double*>(std::malloc(POCATECNI_ZASOBA * sizeof(double))), 0,
+                POCATECNI_ZASOBA},
+               Posudek{}};
+  d->vada = pocitej(jmeno_souboru, &a);
+  if (d->vada == Vada::zadna) d->vada = over_pocty(*d);
+  if (d->vada == Vada::zadna && d->neplatny_radek != 0) d->vada = Vada::neplatne_cislo;
+  if (d->vada == Vada::zadna) d->vada = vytvor_a_nacti(jmeno_souboru, &a, x, p_i);
+  zahod(&a.z);
+  uvolni_posudek(&a.posudek);
+}
+
+void ohlas_vadu(const RozborDat& d, const char* jmeno_souboru) {
+  switch (d.vada) {
+    case Vada::zadna:
+      break;
+    case Vada::neotevren:
+      ohlas_stav(Stav::neotevren, jmeno_souboru);
+      break;
+    case Vada::neuzavren:
+      ohlas_stav(Stav::neuzavren, jmeno_souboru);
+      break;
+    case Vada::malo_pameti:
+      ohlas_stav(Stav::malo_pameti, jmeno_souboru);
+      break;
+    case Vada::bez_dat:
+      std::printf(ZPRAVA_BEZ_DAT, jmeno_souboru);
+      break;
+    case Vada::pocet_prvku:
+      std::printf(ZPRAVA_POCET_PRVKU, jmeno_souboru, static_cast<int>(d.prvku),
+                  static_cast<int>(d.sloupcu), static_cast<int>(d.radku));
+      break;
+    case Vada::jiny_pocet:
+      std::printf(ZPRAVA_JINY_POCET, jmeno_souboru, static_cast<int>(d.jiny_radek),
+                  static_cast<int>(d.jiny_pocet), static_cast<int>(d.sloupcu));
+      break;
+    case Vada::neplatne_cislo:
+      ohlas_nalez(jmeno_souboru, {true, d.neplatny_radek - 1, d.neplatny_sloupec - 1, 0,
+                                  d.neplatny_token.c_str(), d.neplatny_chyba});
+      break;
+  }
+}
+
+void ohlas_nalez(const char* jmeno_souboru, const Nalez& n) {
+  const int radek = static_cast<int>(n.radek + 1);
+  const int sloupec = static_cast<int>(n.sloupec + 1);
+  if (n.neplatne)
+    std::printf(ZPRAVA_NEPLATNE_CISLO, jmeno_souboru, radek, sloupec, n.text,
+                std::strerror(n.chyba));
+  else
+    std::printf(ZPRAVA_ZAHOZENO, n.text, radek, sloupec);
+}
+
+int nacti(const char* jmeno_souboru, int* r, int* s, double*** x,
+          double** p_i) {
+  RozborDat d;
+  const Prijemce tisk = {vypis_zahozeno, const_cast<char*>(jmeno_souboru)};
+  rozeber_soubor_dat(jmeno_souboru, Rozsah::nacteni, &tisk, &d, x, p_i);
+  if (d.radku <= INT_MAX && d.prvku <= INT_MAX) {
+    *r = static_cast<int>(d.radku);
+    *s = static_cast<int>(d.sloupcu);
+  }
+  if (d.vada == Vada::zadna) return 0;
+  ohlas_vadu(d, jmeno_souboru);
+  return 1;
+}
 
 bool vytvor_matici(int r, int s, double*** x, double** p_i) {
   *x = nullptr;
@@ -247,70 +407,23 @@ bool vytvor_matici(int r, int s, double*** x, double** p_i) {
   return vytvor_tabulku_radku(r, s, x, p_i);
 }
 
-int rozeber_cislo(const char* cislo_string, double* cislo, const char** zbytek, int* chyba) {
-  char* odpad = nullptr;
-  errno = 0;
-  *cislo = std::strtod(cislo_string, &odpad);
-  *chyba = errno;
-  *zbytek = odpad;
-  return *chyba != 0 || odpad == cislo_string ? 1 : 0;
-}
-
 int preved_retezec_na_double(const char* jmeno_souboru, int r, int s,
                              const char* cislo_string, double* cislo) {
   const char* odpad = nullptr;
   int chyba = 0;
-  if (rozeber_cislo(cislo_string, cislo, &odpad, &chyba) != 0) {
+  const Prevod prevod = rozeber_cislo(cislo_string, cislo, &odpad, &chyba);
+  if (prevod == Prevod::neplatne) {
     std::printf(ZPRAVA_NEPLATNE_CISLO, jmeno_souboru, r + 1, s + 1,
                 cislo_string, std::strerror(chyba));
     return 1;
   }
-  if (*odpad != '\0') std::printf(ZPRAVA_ZAHOZENO, odpad, r + 1, s + 1);
+  if (prevod == Prevod::se_zbytkem) std::printf(ZPRAVA_ZAHOZENO, odpad, r + 1, s + 1);
   return 0;
 }
 
-int nacti(const char* jmeno_souboru, int* r, int* s, double*** x,
-          double** p_i) {
-  *x = nullptr;
-  *p_i = nullptr;
-
-  // Rows, the tokens of the first data row, every token, and the first data
-  // row of another length, all in one read: what the file holds decides
-  // which message comes first, not the order of counting.
-  long long radky = 0;
-  long long sloupce = 0;
-  long long pocet_prvku_matice = 0;
-  long long jiny_radek = 0;
-  long long jiny_pocet = 0;
-  Zasoba z = {static_cast<double*>(std::malloc(POCATECNI_ZASOBA * sizeof(double))), 0,
-              POCATECNI_ZASOBA};
-  if (projdi_soubor(jmeno_souboru, [&](char* radek, std::size_t delka) {
-        long long n = cti_dopredu(&z, radek, delka);
-        if (n == 0) return Dalsi::pokracuj;
-        radky += 1;
-        if (radky == 1) sloupce = n;
-        pocet_prvku_matice += n;
-        if (jiny_radek == 0 && n != sloupce) {
-          jiny_radek = radky;
-          jiny_pocet = n;
-        }
-        return Dalsi::pokracuj;
-      }) != 0) {
-    zahod(&z);
-    return 1;
-  }
-  int vysledek = over_a_vytvor(jmeno_souboru, radky, sloupce, pocet_prvku_matice, jiny_radek,
-                               jiny_pocet, &z, r, s, x, p_i);
-  zahod(&z);
-  return vysledek;
-}
-
-void zapis(const char* jmeno_souboru, int r, int s, double** x) {
+Stav zapis_matici(const char* jmeno_souboru, int r, int s, double** x) {
   std::FILE* fw = std::fopen(jmeno_souboru, "w");
-  if (fw == nullptr) {
-    std::printf(ZPRAVA_NEOTEVREN, jmeno_souboru);
-    std::exit(1);
-  }
+  if (fw == nullptr) return Stav::neotevren;
   const bool rychle = rychle_formatovani_plati();
   // Without memory for the large buffer a small one does the same, in more
   // writes.
@@ -344,8 +457,12 @@ void zapis(const char* jmeno_souboru, int r, int s, double** x) {
   std::free(velky);
   if (std::ferror(fw) != 0) zapsano = false;
   if (std::fclose(fw) != 0) zapsano = false;
-  if (!zapsano) {
-    std::printf(ZPRAVA_NEUZAVREN, jmeno_souboru);
-    std::exit(1);
-  }
+  return zapsano ? Stav::hotovo : Stav::neuzavren;
+}
+
+void zapis(const char* jmeno_souboru, int r, int s, double** x) {
+  const Stav stav = zapis_matici(jmeno_souboru, r, s, x);
+  if (stav == Stav::hotovo) return;
+  ohlas_stav(stav, jmeno_souboru);
+  std::exit(1);
 }

@@ -23,21 +23,24 @@ int main(int argc, char** argv) {
     return 1;
   }
   int varovani = varovani_nastaveni;
+  Postrehy postrehy;
+  const Prijemce prijemce = {zapocti_nalez, &postrehy};
   RozborDat d;
-  const int nacte = rozeber_data(n.jmeno, &d);
-  varovani += vypis_data(n.jmeno, d);
-  if (nacte != 0) {
-    // The trainer's own loader says what it would say.
+  double** x = nullptr;
+  double* p_i = nullptr;
+  rozeber_soubor_dat(n.jmeno, Rozsah::cely_soubor, &prijemce, &d, &x, &p_i);
+  varovani += vypis_data(n.jmeno, d, postrehy);
+  if (d.vada != Vada::zadna) {
+    // The trainer's own message for the fault.
     std::fputs(KONTROLA_SELHANI, stdout);
-    int r = 0;
-    int s = 0;
-    double** x = nullptr;
-    double* p_i = nullptr;
-    if (nacti(n.jmeno, &r, &s, &x, &p_i) == 0) uvolni_pamet_pro_matici(&x, &p_i);
+    ohlas_vadu(d, n.jmeno);
     std::fputs(KONTROLA_VYSLEDEK_CHYBA, stdout);
     return 1;
   }
-  varovani += vypis_cile(d, n.funkce);
+  const int r = static_cast<int>(d.radku);
+  const int s = static_cast<int>(d.sloupcu);
+  varovani += vypis_cile(x, r, s, n.funkce);
+  uvolni_pamet_pro_matici(&x, &p_i);
   varovani += vypis_soubory(n.bez_pripony);
   if (varovani == 0) {
     std::fputs(KONTROLA_VYSLEDEK_OK, stdout);

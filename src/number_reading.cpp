@@ -4,12 +4,10 @@
 #include <cfloat>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <system_error>
-
-#include "matrix_file.h"
-#include "messages.h"
 
 const char* precti_presne_vse(const char* p, const char* konec, double* cislo) {
   Mantisa c;
@@ -62,18 +60,31 @@ bool precti_knihovnou(const char* a, const char* b, double* cislo) {
   return true;
 }
 
-Prevod preved_strtod(const char* a, const char* b, double* cislo, const char* jmeno, int i,
-                     int j) {
-  // preved_retezec_na_double wants the token zero-terminated.
+void uvolni_posudek(Posudek* p) {
+  std::free(p->kopie);
+  *p = Posudek{};
+}
+
+Prevod rozeber_cislo(const char* cislo_string, double* cislo, const char** zbytek, int* chyba) {
+  char* odpad = nullptr;
+  errno = 0;
+  *cislo = std::strtod(cislo_string, &odpad);
+  *chyba = errno;
+  *zbytek = odpad;
+  if (*chyba != 0 || odpad == cislo_string) return Prevod::neplatne;
+  return *odpad != '\0' ? Prevod::se_zbytkem : Prevod::prevedeno;
+}
+
+Prevod preved_strtod(const char* a, const char* b, double* cislo, Posudek* posudek) {
+  // strtod wants the token zero-terminated.
   const std::size_t n = static_cast<std::size_t>(b - a);
-  char* kopie = static_cast<char*>(std::malloc(n + 1));
-  if (kopie == nullptr) {
-    std::fputs(ZPRAVA_MALO_PAMETI, stdout);
-    return Prevod::odmitnuto;
+  if (posudek->kapacita < n + 1) {
+    char* vetsi = static_cast<char*>(std::realloc(posudek->kopie, n + 1));
+    if (vetsi == nullptr) return Prevod::malo_pameti;
+    posudek->kopie = vetsi;
+    posudek->kapacita = n + 1;
   }
-  std::memcpy(kopie, a, n);
-  kopie[n] = '\0';
-  const int vysledek = preved_retezec_na_double(jmeno, i, j, kopie, cislo);
-  std::free(kopie);
-  return vysledek == 0 ? Prevod::prevedeno : Prevod::odmitnuto;
+  std::memcpy(posudek->kopie, a, n);
+  posudek->kopie[n] = '\0';
+  return rozeber_cislo(posudek->kopie, cislo, &posudek->zbytek, &posudek->chyba);
 }

@@ -10,28 +10,41 @@
 
 #include "constants.h"
 #include "platform.h"
+#include "powers_of_ten.h"
 #include "tokens.h"
 
-// What preved_token did with a token.
+// What preved_token found in a token.
 enum class Prevod {
-  prevedeno,   // *cislo holds its value, which strtod would give with no message
-  odmitnuto,   // strtod rejected it, or there was no memory: its message is printed
-  pro_strtod,  // only strtod can judge it, and no file name was given for a message
+  prevedeno,    // *cislo holds its value, which strtod gives for the whole token
+  se_zbytkem,   // *cislo holds the value of the number the token begins
+                // with; what follows it is dropped (Posudek::zbytek)
+  neplatne,     // no number, or one out of range (Posudek::chyba)
+  malo_pameti,  // no memory for the token's copy
+  pro_strtod,   // only strtod can judge it, and it was not asked to
 };
 
-// The library's reader for the token [a, b): std::from_chars, where it gives
-// what strtod gives for the whole token without a range error. Returns
-// false, leaving *cislo alone, for every other token.
-bool precti_knihovnou(const char* a, const char* b, double* cislo);
+// What strtod said of a token beyond its value, with the token's own
+// zero-terminated copy that it needs. The caller keeps one from token to
+// token (it starts zeroed) and releases it with uvolni_posudek; the texts
+// stay readable until the next token.
+struct Posudek {
+  char* kopie;          // the token, zero-terminated
+  std::size_t kapacita; // room in kopie
+  const char* zbytek;   // se_zbytkem: what follows the number, inside kopie
+  int chyba;            // neplatne: strtod's errno, 0 when nothing was converted
+};
+
+// Releases the copy of p and zeroes p.
+void uvolni_posudek(Posudek* p);
+
+// strtod on the zero-terminated cislo_string: the value into *cislo, what
+// follows the number into *zbytek ("" when nothing does) and errno into
+// *chyba. Returns Prevod::neplatne when nothing was converted or the value
+// is out of range, Prevod::se_zbytkem when characters follow the number,
+// and Prevod::prevedeno otherwise. Prints nothing.
+Prevod rozeber_cislo(const char* cislo_string, double* cislo, const char** zbytek, int* chyba);
 
 // --- The exact reader, in line in the loader's loop ------------------------
-
-// Powers of ten that a double, and up to 10^8 an integer, holds exactly.
-inline constexpr double MOCNINY_DESETI[NEJVETSI_PRESNA_MOCNINA + 1] = {
-    1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-    1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-inline constexpr std::uint64_t CELE_MOCNINY_DESETI[] = {
-    1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
 
 inline bool je_cislice(char c) { return static_cast<unsigned char>(c - '0') <= 9; }
 
@@ -159,21 +172,19 @@ NEURON_V_RADKU const char* precti_presne(const char* p, const char* konec, doubl
 // false, leaving *cislo alone, for every other token.
 bool precti_knihovnou(const char* a, const char* b, double* cislo);
 
-// strtod on the token [a, b), with the messages of preved_retezec_na_double
-// for the 0-based row i and column j of the file jmeno.
-Prevod preved_strtod(const char* a, const char* b, double* cislo, const char* jmeno, int i,
-                     int j);
+// strtod on the token [a, b), judged quietly into *posudek.
+Prevod preved_strtod(const char* a, const char* b, double* cislo, Posudek* posudek);
 
 // The chain that converts the token starting at p, within the line
 // [p, konec), which has PRESAH_CTENI readable bytes behind it; a token ends
-// at a delimiter or at konec. Sets *b to the token's end. With jmeno null
-// (the counting read, when no message may come yet) a token that only
-// strtod can judge is left alone; otherwise strtod converts it, with its
-// messages for the 0-based row i and column j. *cislo holds the value when
-// the result is Prevod::prevedeno, and otherwise may hold anything. In
+// at a delimiter or at konec. Sets *b to the token's end. With posudek null
+// (the counting read, which may not judge yet) a token that only strtod can
+// judge is left alone as Prevod::pro_strtod; otherwise strtod judges it
+// into *posudek. *cislo holds the value for Prevod::prevedeno and
+// Prevod::se_zbytkem, and otherwise may hold anything. Prints nothing. In
 // line, as the loader calls it for every token.
 NEURON_V_RADKU Prevod preved_token(const char* p, const char* konec, double* cislo,
-                                   const char** b, const char* jmeno, int i, int j) {
+                                   const char** b, Posudek* posudek) {
   // 1. The exact reader: most tokens are plain decimals such as -0.311261,
   //    5.1 or 1, and it finds where they end by itself.
   if (MALY_KONEC) {
@@ -189,9 +200,9 @@ NEURON_V_RADKU Prevod preved_token(const char* p, const char* konec, double* cis
   if (precti_knihovnou(p, *b, cislo)) return Prevod::prevedeno;
   // 4. strtod, for what only it can judge: hexadecimal forms, infinities and
   //    not-a-numbers, characters left over, what is no number or out of
-  //    range. It may print a message, so the counting read leaves it.
-  if (jmeno == nullptr) return Prevod::pro_strtod;
-  return preved_strtod(p, *b, cislo, jmeno, i, j);
+  //    range.
+  if (posudek == nullptr) return Prevod::pro_strtod;
+  return preved_strtod(p, *b, cislo, posudek);
 }
 
 #endif

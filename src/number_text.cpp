@@ -9,7 +9,7 @@
 #include <cstring>
 
 #include "constants.h"
-#include "number_reading.h"
+#include "powers_of_ten.h"
 #include "platform.h"
 
 namespace {

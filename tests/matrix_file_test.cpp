@@ -209,6 +209,96 @@ TEST(Nacti, FileThatCannotBeRead) {
   }
 }
 
+// An analysis of a data file, with its findings as short texts:
+// "z <row> <column> <tokens of the row> <rest>" or "n <row> <column> <token> <errno>".
+struct Analyza {
+  RozborDat d;
+  std::vector<std::string> nalezy;
+  std::vector<double> hodnoty;  // the matrix, row by row, when it loads
+};
+
+void zapis_nalez(void* kontext, const Nalez& n) {
+  auto* nalezy = static_cast<std::vector<std::string>*>(kontext);
+  nalezy->push_back(n.neplatne ? vypln("n %lld %lld %s %d", n.radek, n.sloupec, n.text, n.chyba)
+                               : vypln("z %lld %lld %lld %s", n.radek, n.sloupec, n.tokenu, n.text));
+}
+
+Analyza rozeber_text(const std::string& obsah, Rozsah rozsah) {
+  const std::string cesta = docasny_soubor("data.txt");
+  zapis_soubor(cesta, obsah);
+  Analyza a;
+  const Prijemce prijemce = {zapis_nalez, &a.nalezy};
+  double** x = nullptr;
+  double* p_i = nullptr;
+  testing::internal::CaptureStdout();
+  rozeber_soubor_dat(cesta.c_str(), rozsah, &prijemce, &a.d, &x, &p_i);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+  EXPECT_EQ(x == nullptr, a.d.vada != Vada::zadna);
+  if (x != nullptr)
+    for (long long i = 0; i < a.d.radku; ++i)
+      for (long long j = 0; j < a.d.sloupcu; ++j) a.hodnoty.push_back(x[i][j]);
+  uvolni_pamet_pro_matici(&x, &p_i);
+  return a;
+}
+
+TEST(RozeberSouborDat, FindsCountsFaultsAndFindingsInBothScopes) {
+  const int rozsah = ERANGE;
+  struct {
+    std::string obsah;
+    Vada vada;
+    long long radku, sloupcu, prvku, jiny_radek;
+    // The first token that is no number, known wherever it was reached.
+    long long neplatny_pri_nacteni, neplatny_v_celem_souboru;
+    std::vector<std::string> pri_nacteni, v_celem_souboru;
+  } cases[] = {
+      {"1 2\n\n3,5 4\n", Vada::zadna, 2, 2, 4, 0, 0, 0, {"z 1 0 2 ,5"}, {"z 1 0 2 ,5"}},
+      // A count fault comes first: loading never gets to the tokens, the
+      // whole file's read hands them over all the same.
+      {"1,5 2 3\n4 5 6\n7 8\n", Vada::pocet_prvku, 3, 3, 8, 3, 0, 0, {}, {"z 0 0 3 ,5"}},
+      {"1 2\n3 4 5\n6\n", Vada::jiny_pocet, 3, 2, 6, 2, 0, 0, {}, {}},
+      // The first token that is no number ends loading; the whole file's
+      // read goes on to the rest after it.
+      {"1,5 x\n2,5 y\n", Vada::neplatne_cislo, 2, 2, 4, 0, 1, 1, {"z 0 0 2 ,5", "n 0 1 x 0"},
+       {"z 0 0 2 ,5", "n 0 1 x 0", "z 1 0 2 ,5", "n 1 1 y 0"}},
+      {"1 1e999\n", Vada::neplatne_cislo, 1, 2, 2, 0, 1, 1, {vypln("n 0 1 1e999 %d", rozsah)},
+       {vypln("n 0 1 1e999 %d", rozsah)}},
+      {"abc 1\n2 3 4\n", Vada::pocet_prvku, 2, 2, 5, 2, 0, 1, {}, {"n 0 0 abc 0"}},
+      {"\n \n", Vada::bez_dat, 0, 0, 0, 0, 0, 0, {}, {}},
+  };
+  for (const auto& c : cases) {
+    for (Rozsah r : {Rozsah::nacteni, Rozsah::cely_soubor}) {
+      const bool cely = r == Rozsah::cely_soubor;
+      SCOPED_TRACE(viditelne(c.obsah) + (cely ? " (whole file)" : " (loading)"));
+      Analyza a = rozeber_text(c.obsah, r);
+      EXPECT_EQ(a.d.vada, c.vada);
+      EXPECT_EQ(a.d.radku, c.radku);
+      EXPECT_EQ(a.d.sloupcu, c.sloupcu);
+      EXPECT_EQ(a.d.prvku, c.prvku);
+      EXPECT_EQ(a.d.jiny_radek, c.jiny_radek);
+      EXPECT_EQ(a.nalezy, cely ? c.v_celem_souboru : c.pri_nacteni);
+      EXPECT_EQ(a.d.neplatny_radek, cely ? c.neplatny_v_celem_souboru : c.neplatny_pri_nacteni);
+    }
+  }
+}
+
+TEST(RozeberSouborDat, BothScopesLoadTheSameValues) {
+  // Forms that only strtod reads, a rest, and more values than the room the
+  // analysis first makes.
+  std::string obsah;
+  for (int i = 0; i < 30000; ++i) obsah += std::to_string(i) + (i % 997 == 0 ? ",5" : ".25") + " 0x1p-2 inf\n";
+  Analyza nacteni = rozeber_text(obsah, Rozsah::nacteni);
+  Analyza cely = rozeber_text(obsah, Rozsah::cely_soubor);
+  ASSERT_EQ(nacteni.d.vada, Vada::zadna);
+  ASSERT_EQ(cely.d.vada, Vada::zadna);
+  EXPECT_EQ(nacteni.hodnoty.size(), 90000u);
+  EXPECT_EQ(nacteni.hodnoty, cely.hodnoty);
+  EXPECT_EQ(nacteni.nalezy, cely.nalezy);
+  EXPECT_EQ(nacteni.nalezy.size(), 31u);
+  EXPECT_EQ(nacteni.hodnoty[0], 0.0);  // "0,5": the rest dropped
+  EXPECT_EQ(nacteni.hodnoty[3], 1.25);
+  EXPECT_EQ(nacteni.hodnoty[4], 0.25);
+}
+
 // Writes a matrix to the echo file and loads that file back.
 Nacteni zapis_a_nacti(int r, int s, std::vector<double> hodnoty, std::string* text) {
   std::vector<double*> x(static_cast<size_t>(r));

@@ -50,6 +50,7 @@ bool porovnej_cteni(const std::string& token) {
   errno = 0;
   char* konec = nullptr;
   const double podle_strtod = std::strtod(token.c_str(), &konec);
+  const int errno_strtod = errno;
   const bool strtod_cele = errno == 0 && konec != token.c_str() && *konec == '\0';
   // The loader hands over tokens only, never delimiters.
   if (token.empty() || token.find_first_of(ODDELOVACE) != std::string::npos) return false;
@@ -62,7 +63,7 @@ bool porovnej_cteni(const std::string& token) {
       const char* const konec_radku = konec_tokenu + std::strlen(za);
       double v = -12345.0;
       const char* b = nullptr;
-      const Prevod prevod = preved_token(s.data(), konec_radku, &v, &b, nullptr, 0, 0);
+      const Prevod prevod = preved_token(s.data(), konec_radku, &v, &b, nullptr);
       EXPECT_EQ(b, konec_tokenu) << viditelne(token);
       if (prevod == Prevod::prevedeno) {
         EXPECT_TRUE(strtod_cele) << "accepted what strtod rejects: " << viditelne(token);
@@ -71,6 +72,25 @@ bool porovnej_cteni(const std::string& token) {
         EXPECT_EQ(prevod, Prevod::pro_strtod) << viditelne(token);
         prevedeno = false;
       }
+
+      // Asked to judge, the chain says what strtod says of the whole token.
+      Posudek posudek = {};
+      double hodnota = -12345.0;
+      const Prevod soud = preved_token(s.data(), konec_radku, &hodnota, &b, &posudek);
+      const Prevod podle = strtod_cele ? Prevod::prevedeno
+                           : (errno_strtod != 0 || konec == token.c_str()) ? Prevod::neplatne
+                                                                           : Prevod::se_zbytkem;
+      EXPECT_EQ(soud, podle) << viditelne(token);
+      if (soud != Prevod::neplatne) {
+        EXPECT_EQ(bity(hodnota), bity(podle_strtod)) << viditelne(token);
+      }
+      if (soud == Prevod::se_zbytkem) {
+        EXPECT_STREQ(posudek.zbytek, konec) << viditelne(token);
+      }
+      if (soud == Prevod::neplatne) {
+        EXPECT_EQ(posudek.chyba, errno_strtod) << viditelne(token);
+      }
+      uvolni_posudek(&posudek);
 
       double presne = -12345.0;
       const char* kde = precti_presne(s.data(), konec_radku, &presne);
