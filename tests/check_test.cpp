@@ -1,0 +1,105 @@
+// neuron-check's own judgement of a data file: what the analysis's findings
+// and the loaded patterns say that a person would not expect.
+#include "check.h"
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "matrix_file.h"
+#include "memory.h"
+#include "test_files.h"
+
+namespace {
+
+// The warnings on the data file content, as the check gathers them.
+std::vector<std::string> varovani_souboru(const std::string& obsah) {
+  const std::string cesta = docasny_soubor("data.txt");
+  zapis_soubor(cesta, obsah);
+  Postrehy p;
+  const Prijemce prijemce = {zapocti_nalez, &p};
+  RozborDat d;
+  double** x = nullptr;
+  double* p_i = nullptr;
+  rozeber_soubor_dat(cesta.c_str(), Rozsah::cely_soubor, &prijemce, &d, &x, &p_i);
+  uvolni_pamet_pro_matici(&x, &p_i);
+  return varovani_dat(d, p);
+}
+
+TEST(VarovaniDat, WhatTheFindingsLookLike) {
+  const std::string zbytky = KONTROLA_ZBYTKY;
+  struct {
+    const char* nazev;
+    std::string obsah;
+    std::vector<std::string> varovani;
+  } cases[] = {
+      {"plain numbers", "0 0 0\n1 1 1\n", {}},
+      {"byte order mark", "\xEF\xBB\xBF" "0 0 0\n1 1 1\n", {KONTROLA_BOM_DATA}},
+      {"header over numbers", "x1 x2 y\n0 0 0\n1 1 1\n", {KONTROLA_ZAHLAVI}},
+      {"header after a byte order mark", "\xEF\xBB\xBF" "x1 x2 y\n0 0 0\n",
+       {KONTROLA_BOM_DATA, KONTROLA_ZAHLAVI}},
+      // Words on the second row too are no header.
+      {"words on two rows", "a b\nc d\n1 2\n", {}},
+      {"decimal commas", "0,5 1,25 0\n1,5 2 1\n",
+       {vypln(KONTROLA_ZBYTKY, 2, 1, 1, ",5"), KONTROLA_DESETINNA_CARKA}},
+      {"comma-separated values", "0,0,0\n1,1,1\n",
+       {vypln(KONTROLA_ZBYTKY, 2, 1, 1, ",0,0"), KONTROLA_CSV}},
+      // Two numbers joined by one comma, one token a row: values, not a
+      // decimal comma.
+      {"two values joined by a comma", "0.5,1\n0.25,0\n",
+       {vypln(KONTROLA_ZBYTKY, 2, 1, 1, ",1"), KONTROLA_CSV}},
+      // A rest of another kind names only the dropped rest; each row counts once.
+      {"other rests", "1x 2y\n3 4\n5 6z\n", {vypln(KONTROLA_ZBYTKY, 2, 1, 1, "x")}},
+      // Findings after the trainer's first fault count as well.
+      {"rests after a bad token", "a 1,5\n2 2,5\n",
+       {KONTROLA_ZAHLAVI, vypln(KONTROLA_ZBYTKY, 2, 1, 2, ",5"), KONTROLA_DESETINNA_CARKA}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.nazev);
+    EXPECT_EQ(varovani_souboru(c.obsah), c.varovani);
+  }
+}
+
+// The warnings on the targets of a matrix given row by row.
+std::vector<std::string> varovani_matice(std::vector<double> m, int s, int funkce) {
+  const int r = static_cast<int>(m.size()) / s;
+  std::vector<double*> x;
+  for (int i = 0; i < r; ++i) x.push_back(m.data() + i * s);
+  return varovani_cilu(x.data(), r, s, funkce);
+}
+
+TEST(VarovaniCilu, TargetsTheUnitCannotGiveAndContradictingPatterns) {
+  struct {
+    const char* nazev;
+    std::vector<double> m;
+    int s, funkce;
+    std::vector<std::string> varovani;
+  } cases[] = {
+      {"threshold on 0 and 1", {0, 0, 0, 1, 1, 1}, 3, 0, {}},
+      {"threshold on -1", {0, 0, -1, 1, 1, 1}, 3, 0, {KONTROLA_PRAH_CILE}},
+      {"sigmoid inside 0..1", {0, 0.2, 1, 0.8}, 2, 1, {}},
+      {"sigmoid on 0 and 1", {0, 0, 1, 1}, 2, 1, {KONTROLA_SIGMOIDA_CILE}},
+      {"equal inputs, other targets", {1, 2, 0, 3, 4, 1, 1, 2, 1, 1, 2, 0}, 3, 0,
+       {vypln(KONTROLA_ROZPOR, 1, 3, 3)}},
+      // Zeros of both signs are one input.
+      {"plus and minus zero", {0.0, 0, -0.0, 1}, 2, 0, {vypln(KONTROLA_ROZPOR, 1, 2, 2)}},
+      {"equal patterns, equal targets", {1, 2, 1, 1, 2, 1, 5, 5, 0}, 3, 0, {}},
+      // With no inputs every pattern is the bias alone.
+      {"one column", {0, 1, 1}, 1, 0, {vypln(KONTROLA_ROZPOR, 1, 2, 3)}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.nazev);
+    EXPECT_EQ(varovani_matice(c.m, c.s, c.funkce), c.varovani);
+  }
+}
+
+TEST(SeznamCilu, FirstFiveDistinctTargetsAndHowManyMore) {
+  std::vector<double> m = {7, 3, 3, 0.1, 9, 1, 2, 8};
+  std::vector<double*> x;
+  for (double& v : m) x.push_back(&v);
+  EXPECT_EQ(seznam_cilu(x.data(), 8, 1), "0.1, 1, 2, 3, 7" + vypln(KONTROLA_DALSI_CILE, 2));
+  EXPECT_EQ(seznam_cilu(x.data(), 2, 1), "3, 7");
+}
+
+}  // namespace
