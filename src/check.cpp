@@ -165,6 +165,10 @@ int vypis_data(const char* jmeno, const RozborDat& d, const Postrehy& p) {
     std::fputs(KONTROLA_NEOTEVREN, stdout);
     return 0;
   }
+  if (d.vada == Vada::malo_pameti) {
+    std::printf(KONTROLA_BEZ_PAMETI, jmeno);
+    return 0;
+  }
   std::printf(KONTROLA_TVAR, static_cast<int>(d.radku), static_cast<int>(d.sloupcu));
   if (d.jiny_radek != 0)
     std::printf(KONTROLA_JINY_RADEK, static_cast<int>(d.jiny_radek),

@@ -30,6 +30,12 @@ int main(int argc, char** argv) {
   double* p_i = nullptr;
   rozeber_soubor_dat(n.jmeno, Rozsah::cely_soubor, &prijemce, &d, &x, &p_i);
   varovani += vypis_data(n.jmeno, d, postrehy);
+  if (d.vada == Vada::malo_pameti) {
+    // Whether the trainer would have the memory the check lacked is not
+    // known: the file is not checked, and not called clean or faulty.
+    std::fputs(KONTROLA_VYSLEDEK_NEDOKONCENO, stdout);
+    return 3;
+  }
   if (d.vada != Vada::zadna) {
     // The trainer's own message for the fault.
     std::fputs(KONTROLA_SELHANI, stdout);
