@@ -5,10 +5,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 
 #include "constants.h"
 #include "line_reader.h"
-#include "matrix_file.h"
 #include "memory.h"
 #include "messages.h"
 #include "number_reading.h"
@@ -17,14 +17,15 @@
 
 namespace {
 
-// Converts the weights in [p, konec), line i of the file jmeno, into the
-// vector *w of *n; false after the message of the first that is no number.
-bool preved_vahy(const char* jmeno, int i, const char* p, const char* konec, double** w, int* n) {
+// Converts the weights in [p, konec), line i of the file, into the vector
+// *w of *n; false, with the fault in *c, at the first that is no number.
+bool preved_vahy(const Prijemce* prijemce, long long i, const char* p, const char* konec,
+                 double** w, int* n, CteniVah* c) {
   // Within the line: the bytes behind konec that the count reads are there.
   const long long pocet = pocet_tokenu(p, static_cast<std::size_t>(konec - p));
   *w = static_cast<double*>(std::malloc(static_cast<std::size_t>(pocet > 0 ? pocet : 1) * sizeof(double)));
   if (*w == nullptr) {
-    std::fputs(ZPRAVA_MALO_PAMETI, stdout);
+    c->vada = VadaVah::malo_pameti;
     return false;
   }
   int j = 0;
@@ -33,15 +34,23 @@ bool preved_vahy(const char* jmeno, int i, const char* p, const char* konec, dou
     const char* b;
     const Prevod prevod = preved_token(t, konec, &(*w)[j], &b, &posudek);
     if (prevod == Prevod::malo_pameti) {
-      std::fputs(ZPRAVA_MALO_PAMETI, stdout);
+      c->vada = VadaVah::malo_pameti;
       return nullptr;
     }
-    if (prevod == Prevod::se_zbytkem || prevod == Prevod::neplatne) {
-      const bool neplatne = prevod == Prevod::neplatne;
-      ohlas_nalez(jmeno, {neplatne, i, j, pocet, neplatne ? posudek.kopie : posudek.zbytek,
-                          posudek.chyba});
-      if (neplatne) return nullptr;
+    if (prevod == Prevod::neplatne) {
+      c->vada = VadaVah::neplatna_vaha;
+      c->radek = i + 1;
+      c->sloupec = j + 1;
+      try {
+        c->token = posudek.kopie;
+      } catch (const std::bad_alloc&) {
+        c->vada = VadaVah::malo_pameti;
+      }
+      c->chyba = posudek.chyba;
+      return nullptr;
     }
+    if (prevod == Prevod::se_zbytkem && prijemce != nullptr)
+      prijemce->prijmi(prijemce->kontext, {false, i, j, pocet, posudek.zbytek, 0});
     j += 1;
     return b;
   });
@@ -53,55 +62,75 @@ bool preved_vahy(const char* jmeno, int i, const char* p, const char* konec, dou
 
 }  // namespace
 
-int nacti_vahy(const char* jmeno_souboru, double** w, int* n) {
+void nacti_vahy(const char* jmeno_souboru, const Prijemce* prijemce, double** w, int* n,
+                CteniVah* c) {
+  *c = CteniVah();
   *w = nullptr;
   *n = 0;
   std::FILE* fr = std::fopen(jmeno_souboru, "r");
   if (fr == nullptr) {
-    std::printf(ZPRAVA_NEOTEVREN, jmeno_souboru);
-    return 1;
+    c->vada = VadaVah::neotevren;
+    return;
   }
-  Ctecka c;
-  if (!otevri_ctecku(&c, fr)) {
+  Ctecka ctecka;
+  if (!otevri_ctecku(&ctecka, fr)) {
     std::fclose(fr);
-    std::fputs(ZPRAVA_MALO_PAMETI, stdout);
-    return 1;
+    c->vada = VadaVah::malo_pameti;
+    return;
   }
   // The weight line: its start, then the weights up to the closing
   // parenthesis. The last such line counts.
   const std::size_t uvod = std::strlen(VETA_VAHY);
   bool nalezeno = false;
-  bool v_poradku = true;
   char* radek;
   std::size_t delka;
-  Cteni stav;
-  for (int i = 0; v_poradku && (stav = cti_radek(&c, &radek, &delka)) == Cteni::radek; ++i) {
+  Cteni stav = Cteni::radek;
+  for (long long i = 0;
+       c->vada == VadaVah::zadna && (stav = cti_radek(&ctecka, &radek, &delka)) == Cteni::radek;
+       ++i) {
     if (delka < uvod || std::memcmp(radek, VETA_VAHY, uvod) != 0) continue;
     const char* konec = static_cast<const char*>(std::memchr(radek + uvod, ')', delka - uvod));
     if (konec == nullptr) continue;
     uvolni_pamet_pro_vektor(w);
-    v_poradku = preved_vahy(jmeno_souboru, i, radek + uvod, konec, w, n);
-    nalezeno = v_poradku;
+    nalezeno = preved_vahy(prijemce, i, radek + uvod, konec, w, n, c);
   }
-  const bool chyba_cteni = v_poradku && (stav == Cteni::malo_pameti || std::ferror(fr) != 0);
-  zavri_ctecku(&c);
+  if (c->vada == VadaVah::zadna) {
+    if (stav == Cteni::malo_pameti) c->vada = VadaVah::malo_pameti;
+    else if (std::ferror(fr) != 0) c->vada = VadaVah::neotevren;
+    else if (!nalezeno) c->vada = VadaVah::bez_vah;
+  }
+  zavri_ctecku(&ctecka);
   std::fclose(fr);
-  if (chyba_cteni) std::printf(ZPRAVA_NEOTEVREN, jmeno_souboru);
-  else if (v_poradku && !nalezeno) std::printf(ZPRAVA_BEZ_VAH, jmeno_souboru);
-  if (chyba_cteni || !nalezeno) {
+  if (c->vada != VadaVah::zadna) {
     uvolni_pamet_pro_vektor(w);
     *n = 0;
-    return 1;
   }
-  return 0;
 }
 
-int aplikuj(const char* jmeno_dat, int r, int s, double** x, const double* w, int n,
-            int funkce, const char* jmeno_vystupu, Souhrn* souhrn) {
-  if (s != n && s != n - 1) {
-    std::printf(ZPRAVA_JINY_TVAR, jmeno_dat, s, n, n, n - 1);
-    return 1;
+void ohlas_vadu_vah(const CteniVah& c, const char* jmeno_souboru) {
+  switch (c.vada) {
+    case VadaVah::zadna:
+      break;
+    case VadaVah::neotevren:
+      ohlas_stav(Stav::neotevren, jmeno_souboru);
+      break;
+    case VadaVah::malo_pameti:
+      ohlas_stav(Stav::malo_pameti, jmeno_souboru);
+      break;
+    case VadaVah::bez_vah:
+      std::printf(ZPRAVA_BEZ_VAH, jmeno_souboru);
+      break;
+    case VadaVah::neplatna_vaha:
+      ohlas_nalez(jmeno_souboru,
+                  {true, c.radek - 1, c.sloupec - 1, 0, c.token.c_str(), c.chyba});
+      break;
   }
+}
+
+bool sedi_tvar(int s, int n) { return s == n || s == n - 1; }
+
+Stav aplikuj(int r, int s, double** x, const double* w, int n, int funkce,
+             const char* jmeno_vystupu, Souhrn* souhrn) {
   *souhrn = Souhrn{r, s == n, 0.0, true, {{0, 0}, {0, 0}}};
   // The patterns as training sees them, the bias input PRAH last: the
   // targets move out of x, or the inputs go into a matrix one wider. Then
@@ -112,44 +141,43 @@ int aplikuj(const char* jmeno_dat, int r, int s, double** x, const double* w, in
   const int k = souhrn->s_cili ? 3 : 2;
   double** radky = nullptr;
   double* hodnoty = nullptr;
+  bool pamet;
   if (souhrn->s_cili) {
     double* nuly = nullptr;
     zacni(r, s, x, &cil, &nuly);
     uvolni_pamet_pro_vektor(&nuly);
-  } else if (!vytvor_matici(r, n, &vzory, &blok)) {
-    std::fputs(ZPRAVA_MALO_PAMETI, stdout);
-    return 1;
+    pamet = true;
+  } else {
+    pamet = vytvor_matici(r, n, &vzory, &blok);
   }
-  if (!vytvor_matici(r, k, &radky, &hodnoty)) {
-    std::fputs(ZPRAVA_MALO_PAMETI, stdout);
-    if (blok != nullptr) uvolni_pamet_pro_matici(&vzory, &blok);
-    uvolni_pamet_pro_vektor(&cil);
-    return 1;
-  }
-  for (int i = 0; i < r; ++i) {
-    if (!souhrn->s_cili) {
-      std::memcpy(vzory[i], x[i], static_cast<std::size_t>(s) * sizeof(double));
-      vzory[i][s] = PRAH;
+  pamet = pamet && vytvor_matici(r, k, &radky, &hodnoty);
+  Stav stav = Stav::malo_pameti;
+  if (pamet) {
+    for (int i = 0; i < r; ++i) {
+      if (!souhrn->s_cili) {
+        std::memcpy(vzory[i], x[i], static_cast<std::size_t>(s) * sizeof(double));
+        vzory[i][s] = PRAH;
+      }
+      const double suma = cisty_vstup_vzoru(vzory[i], w, n);
+      const double y = vystup_neuronu(suma, funkce);
+      radky[i][0] = suma;
+      radky[i][1] = y;
+      if (!souhrn->s_cili) continue;
+      radky[i][2] = cil[i];
+      const double chyba = cil[i] - y;
+      souhrn->suma_chyb = souhrn->suma_chyb + chyba * chyba;
+      if (cil[i] != 0.0 && cil[i] != 1.0) {
+        souhrn->nula_jedna = false;
+        continue;
+      }
+      souhrn->tabulka[cil[i] == 1.0 ? 1 : 0][y > 0.5 ? 1 : 0] += 1;
     }
-    const double suma = cisty_vstup_vzoru(vzory[i], w, n);
-    const double y = vystup_neuronu(suma, funkce);
-    radky[i][0] = suma;
-    radky[i][1] = y;
-    if (!souhrn->s_cili) continue;
-    radky[i][2] = cil[i];
-    const double chyba = cil[i] - y;
-    souhrn->suma_chyb = souhrn->suma_chyb + chyba * chyba;
-    if (cil[i] != 0.0 && cil[i] != 1.0) {
-      souhrn->nula_jedna = false;
-      continue;
-    }
-    souhrn->tabulka[cil[i] == 1.0 ? 1 : 0][y > 0.5 ? 1 : 0] += 1;
+    stav = zapis_matici(jmeno_vystupu, r, k, radky);
   }
-  zapis(jmeno_vystupu, r, k, radky);
   uvolni_pamet_pro_matici(&radky, &hodnoty);
   if (blok != nullptr) uvolni_pamet_pro_matici(&vzory, &blok);
   uvolni_pamet_pro_vektor(&cil);
-  return 0;
+  return stav;
 }
 
 void vypis_souhrn(const Souhrn& souhrn, const char* jmeno_vystupu) {

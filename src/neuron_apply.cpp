@@ -94,6 +94,12 @@ int dopln_z_nastaveni(Volby* v, std::string* vysledek, std::string* data) {
   return 0;
 }
 
+// Prints the "Zahozeno" line of a rest dropped after a weight of the result
+// file jmeno.
+void vypis_zahozeno(void* jmeno, const Nalez& n) {
+  ohlas_nalez(static_cast<const char*>(jmeno), n);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -109,7 +115,13 @@ int main(int argc, char** argv) {
 
   double* w = nullptr;
   int n = 0;
-  if (nacti_vahy(vysledek.c_str(), &w, &n) != 0) return 1;
+  CteniVah cteni;
+  const Prijemce tisk = {vypis_zahozeno, const_cast<char*>(vysledek.c_str())};
+  nacti_vahy(vysledek.c_str(), &tisk, &w, &n, &cteni);
+  if (cteni.vada != VadaVah::zadna) {
+    ohlas_vadu_vah(cteni, vysledek.c_str());
+    return 1;
+  }
   int r = 0;
   int s = 0;
   double** x = nullptr;
@@ -122,10 +134,19 @@ int main(int argc, char** argv) {
   odeber_priponu(data.c_str(), &bez_pripony[0]);
   const std::string vystup = bez_pripony.c_str() + std::string(PRIPONA_APLIKACE);
 
+  int vysledek_behu = 1;
   Souhrn souhrn;
-  const int stav = aplikuj(data.c_str(), r, s, x, w, n, v.funkce, vystup.c_str(), &souhrn);
-  if (stav == 0) vypis_souhrn(souhrn, vystup.c_str());
+  if (!sedi_tvar(s, n)) {
+    std::printf(ZPRAVA_JINY_TVAR, data.c_str(), s, n, n, n - 1);
+  } else {
+    const Stav stav = aplikuj(r, s, x, w, n, v.funkce, vystup.c_str(), &souhrn);
+    ohlas_stav(stav, vystup.c_str());
+    if (stav == Stav::hotovo) {
+      vypis_souhrn(souhrn, vystup.c_str());
+      vysledek_behu = 0;
+    }
+  }
   uvolni_pamet_pro_matici(&x, &p_i);
   uvolni_pamet_pro_vektor(&w);
-  return stav;
+  return vysledek_behu;
 }
