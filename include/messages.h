@@ -7,21 +7,21 @@
 #include <cstdio>
 #include <string>
 
-// A message with its blanks filled in as printf fills them, for texts that
-// are put together before they are printed, and for the tests.
-#if defined(__GNUC__) || defined(__clang__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wformat-nonliteral"
+// Declares a function whose parameter f is a printf format and whose
+// arguments from a on fill it, so that the compiler checks every call as it
+// checks printf's (a wrong or missing argument is an error under -Wformat).
+#if defined(__MINGW32__)
+#define NEURON_FORMAT(f, a) __attribute__((format(__MINGW_PRINTF_FORMAT, f, a)))
+#elif defined(__GNUC__) || defined(__clang__)
+#define NEURON_FORMAT(f, a) __attribute__((format(printf, f, a)))
+#else
+#define NEURON_FORMAT(f, a)
 #endif
-template <typename... A>
-std::string vypln(const char* format, A... a) {
-  char text[1024];
-  std::snprintf(text, sizeof(text), format, a...);
-  return text;
-}
-#if defined(__GNUC__) || defined(__clang__)
-#pragma GCC diagnostic pop
-#endif
+
+// A message with its blanks filled in as printf fills them, whole however
+// long, for texts that are put together before they are printed, and for
+// the tests. Without memory for it, the standard library's bad_alloc.
+std::string vypln(const char* format, ...) NEURON_FORMAT(1, 2);
 
 // --- Shared by every stage -------------------------------------------------
 
