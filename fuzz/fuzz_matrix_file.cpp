@@ -1,9 +1,12 @@
 // Fuzz target: arbitrary bytes as a data file, through the loader and, when
-// they load, through the echo writer and a few training passes.
+// they load, through the echo writer and a few training passes; and through
+// the whole file's analysis with neuron-check's judgement of it, which must
+// agree with the loader on the fault.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 
+#include "check.h"
 #include "matrix_file.h"
 #include "memory.h"
 #include "training.h"
@@ -29,17 +32,38 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::fwrite(data, 1, size, f);
   std::fclose(f);
 
-  int r = 0;
-  int s = 0;
+  // The first byte picks the unit, so both get their share.
+  const int funkce = size > 0 ? data[0] & 1 : 0;
+  Postrehy postrehy;
+  const Prijemce prijemce = {zapocti_nalez, &postrehy};
+  RozborDat cely;
   double** x = nullptr;
   double* p_i = nullptr;
-  if (nacti(DATA, &r, &s, &x, &p_i) != 0) return 0;
+  rozeber_soubor_dat(DATA, Rozsah::cely_soubor, &prijemce, &cely, &x, &p_i);
+  varovani_dat(cely, postrehy);
+  if (x != nullptr) {
+    const int r = static_cast<int>(cely.radku);
+    const int s = static_cast<int>(cely.sloupcu);
+    seznam_cilu(x, r, s);
+    varovani_cilu(x, r, s, funkce);
+  }
+  uvolni_pamet_pro_matici(&x, &p_i);
+
+  int r = 0;
+  int s = 0;
+  const int nacteno = nacti(DATA, &r, &s, &x, &p_i);
+  // Both analyses find the same fault, or none.
+  RozborDat nacteni;
+  double** y = nullptr;
+  double* p_y = nullptr;
+  rozeber_soubor_dat(DATA, Rozsah::nacteni, nullptr, &nacteni, &y, &p_y);
+  uvolni_pamet_pro_matici(&y, &p_y);
+  if (nacteni.vada != cely.vada || (nacteno == 0) != (cely.vada == Vada::zadna)) __builtin_trap();
+  if (nacteno != 0) return 0;
   zapis(VYSTUP, r, s, x);
   double* spravny_vystup = nullptr;
   double* w = nullptr;
   zacni(r, s, x, &spravny_vystup, &w);
-  // The first byte picks the unit, so both get their share.
-  const int funkce = size > 0 ? data[0] & 1 : 0;
   pracuj(VYSLEDEK, r, s, x, spravny_vystup, w, 0.5, 0.0, funkce, 3);
   uvolni_pamet_pro_matici(&x, &p_i);
   uvolni_pamet_pro_vektor(&spravny_vystup);

@@ -3,6 +3,7 @@
 #include "check.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -23,25 +24,26 @@ namespace {
 int rozporne_vzory(double** x, std::size_t r, std::size_t s, const std::vector<double>& cile,
                    std::size_t* prvni_a, std::size_t* prvni_b) {
   // Equal inputs with different targets: the rows ordered by a hash of
-  // their inputs (a zero of either sign counted as one), then the rows of
-  // one hash compared in full.
+  // their inputs, then the rows of one hash compared in full. Inputs are
+  // equal when their bits are, a zero of either sign counted as one: so a
+  // NaN equals itself, and every row belongs to the group of its equals.
   const std::size_t vstupu = s - 1;
-  auto vstup = [&](std::size_t i, std::size_t j) { return x[i][j] + 0.0; };
+  auto vstup = [&](std::size_t i, std::size_t j) {
+    const double v = x[i][j] + 0.0;
+    std::uint64_t bity;
+    std::memcpy(&bity, &v, sizeof(bity));
+    return bity;
+  };
   std::vector<std::pair<std::uint64_t, std::size_t>> poradi(r);
   for (std::size_t i = 0; i < r; ++i) {
     std::uint64_t h = 1469598103934665603ULL;
-    for (std::size_t j = 0; j < vstupu; ++j) {
-      const double v = vstup(i, j);
-      std::uint64_t bity;
-      std::memcpy(&bity, &v, sizeof(bity));
-      h = (h ^ bity) * 1099511628211ULL;
-    }
+    for (std::size_t j = 0; j < vstupu; ++j) h = (h ^ vstup(i, j)) * 1099511628211ULL;
     poradi[i] = {h, i};
   }
   std::sort(poradi.begin(), poradi.end());
   auto stejne = [&](std::size_t a, std::size_t b) {
     for (std::size_t j = 0; j < vstupu; ++j)
-      if (!(vstup(a, j) == vstup(b, j))) return false;
+      if (vstup(a, j) != vstup(b, j)) return false;
     return true;
   };
   // Each run of one hash falls into groups of equal rows; almost always
@@ -76,12 +78,19 @@ int rozporne_vzory(double** x, std::size_t r, std::size_t s, const std::vector<d
   return rozpornych;
 }
 
-// The distinct targets of x, in order.
+// The distinct targets of x, in order, not-a-numbers last as one.
 std::vector<double> ruzne_cile(double** x, int r, int s) {
   std::vector<double> ruzne;
   for (int i = 0; i < r; ++i) ruzne.push_back(x[i][s - 1]);
-  std::sort(ruzne.begin(), ruzne.end());
-  ruzne.erase(std::unique(ruzne.begin(), ruzne.end()), ruzne.end());
+  // A NaN compares false with everything, which no sort may be given.
+  std::sort(ruzne.begin(), ruzne.end(), [](double a, double b) {
+    return a < b || (!std::isnan(a) && std::isnan(b));
+  });
+  ruzne.erase(std::unique(ruzne.begin(), ruzne.end(),
+                          [](double a, double b) {
+                            return a == b || (std::isnan(a) && std::isnan(b));
+                          }),
+              ruzne.end());
   return ruzne;
 }
 

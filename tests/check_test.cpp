@@ -2,6 +2,7 @@
 // and the loaded patterns say that a person would not expect.
 #include "check.h"
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -70,6 +71,7 @@ std::vector<std::string> varovani_matice(std::vector<double> m, int s, int funkc
 }
 
 TEST(VarovaniCilu, TargetsTheUnitCannotGiveAndContradictingPatterns) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
   struct {
     const char* nazev;
     std::vector<double> m;
@@ -85,6 +87,10 @@ TEST(VarovaniCilu, TargetsTheUnitCannotGiveAndContradictingPatterns) {
       // Zeros of both signs are one input.
       {"plus and minus zero", {0.0, 0, -0.0, 1}, 2, 0, {vypln(KONTROLA_ROZPOR, 1, 2, 2)}},
       {"equal patterns, equal targets", {1, 2, 1, 1, 2, 1, 5, 5, 0}, 3, 0, {}},
+      // Inputs are equal when their bits are: a NaN equals itself, and the
+      // search ends.
+      {"not-a-number inputs", {nan, 0, nan, 1}, 2, 0, {vypln(KONTROLA_ROZPOR, 1, 2, 2)}},
+      {"not-a-number beside equal rows", {0, 0, 0, 0, nan, 0, nan, 0}, 2, 0, {}},
       // With no inputs every pattern is the bias alone.
       {"one column", {0, 1, 1}, 1, 0, {vypln(KONTROLA_ROZPOR, 1, 2, 3)}},
   };
@@ -100,6 +106,12 @@ TEST(SeznamCilu, FirstFiveDistinctTargetsAndHowManyMore) {
   for (double& v : m) x.push_back(&v);
   EXPECT_EQ(seznam_cilu(x.data(), 8, 1), "0.1, 1, 2, 3, 7" + vypln(KONTROLA_DALSI_CILE, 2));
   EXPECT_EQ(seznam_cilu(x.data(), 2, 1), "3, 7");
+  // Not-a-numbers last, as one.
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  std::vector<double> s_nan = {nan, 1, nan, 0, 1};
+  std::vector<double*> y;
+  for (double& v : s_nan) y.push_back(&v);
+  EXPECT_EQ(seznam_cilu(y.data(), 5, 1), "0, 1, nan");
 }
 
 }  // namespace
