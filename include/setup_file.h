@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdio>
+#include <string>
 
 #include "constants.h"
 
@@ -26,6 +27,17 @@ int cti_int_ze_souboru(std::FILE* fr);
 
 // As cti_int_ze_souboru for a real read with "%lf", echoed with "%g".
 double cti_double_ze_souboru(std::FILE* fr);
+
+// Reads a real as glibc's "%lf" reads it, with one character of push-back:
+// skips white space, then takes the longest start of a decimal or
+// hexadecimal number (a sign, digits, one point, an exponent with its
+// sign), "nan", "inf" or "infinity", appending every character it consumes
+// to *vzato and leaving the first that cannot continue the number in the
+// stream. The value is strtod's of the characters taken. Returns false,
+// *hodnota unchanged, when no number begins there, when the characters are
+// only a sign or only "0x" with one, and when "nan" or "infinity" is begun
+// but broken off: then the character that broke it is consumed too.
+bool cti_realne_cislo(std::FILE* fr, double* hodnota, std::string* vzato);
 
 // Writes s without its last full stop and what follows it (the base name)
 // to s_bez_pripony, which has room for s.

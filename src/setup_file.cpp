@@ -2,6 +2,7 @@
 #include "setup_file.h"
 
 #include <climits>
+#include <cstdlib>
 #include <cstring>
 
 #include "messages.h"
@@ -60,6 +61,92 @@ bool je_mezera(int c) {
          c == '\r';
 }
 
+// Consumes white space; returns the first other character, consumed, or
+// EOF.
+int preskoc_mezery(std::FILE* fr) {
+  int c;
+  do {
+    c = std::getc(fr);
+  } while (je_mezera(c));
+  return c;
+}
+
+bool je_cislice(int c) { return c >= '0' && c <= '9'; }
+
+bool je_sestnactkova(int c) {
+  return je_cislice(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
+
+// c in lower case, for the letters of the number forms.
+int mala(int c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; }
+
+// Reads the rest of slovo (lower case) after its first letter c, which is
+// read, matching in either case; appends the letters to *vzato. False when
+// the file ends first or a letter differs, the differing one appended as
+// consumed.
+bool cti_slovo(std::FILE* fr, int c, const char* slovo, std::string* vzato) {
+  vzato->push_back(static_cast<char>(c));
+  for (const char* p = slovo + 1; *p != '\0'; ++p) {
+    c = std::getc(fr);
+    if (c == EOF) return false;
+    vzato->push_back(static_cast<char>(c));
+    if (mala(c) != *p) return false;
+  }
+  return true;
+}
+
+// "nan", "inf" or "infinity" after the first letter c: a broken "nan" or
+// "infinity" is no number, a bare "inf" is one.
+bool cti_nekonecno_nebo_nan(std::FILE* fr, int c, std::string* vzato) {
+  if (mala(c) == 'n') return cti_slovo(fr, c, "nan", vzato);
+  if (!cti_slovo(fr, c, "inf", vzato)) return false;
+  c = std::getc(fr);
+  if (mala(c) == 'i') return cti_slovo(fr, c, "inity", vzato);
+  if (c != EOF) std::ungetc(c, fr);
+  return true;
+}
+
+// The digits, the point and the exponent of a decimal or, after "0x", a
+// hexadecimal number, from its first character c on: every character that
+// can still continue it. Returns whether it was hexadecimal.
+bool cti_cislice_cisla(std::FILE* fr, int c, std::string* vzato) {
+  int exponent_znak = 'e';
+  bool sestnactkove = false;
+  bool cislice = false;
+  bool tecka = false;
+  bool exponent = false;
+  if (c == '0') {
+    vzato->push_back('0');
+    c = std::getc(fr);
+    if (mala(c) == 'x') {
+      vzato->push_back(static_cast<char>(c));
+      sestnactkove = true;
+      exponent_znak = 'p';
+      c = std::getc(fr);
+    } else {
+      cislice = true;
+    }
+  }
+  for (;;) {
+    if (je_cislice(c) || (sestnactkove && !exponent && je_sestnactkova(c))) {
+      cislice = true;
+    } else if (exponent && mala(vzato->back()) == exponent_znak && (c == '+' || c == '-')) {
+      // The exponent's sign.
+    } else if (cislice && !exponent && mala(c) == exponent_znak) {
+      // No point may follow an exponent.
+      exponent = tecka = true;
+    } else if (c == '.' && !tecka) {
+      tecka = true;
+    } else {
+      if (c != EOF) std::ungetc(c, fr);
+      return sestnactkove;
+    }
+    vzato->push_back(static_cast<char>(c));
+    c = std::getc(fr);
+    if (c == EOF) return sestnactkove;
+  }
+}
+
 // Reads an optionally signed decimal number as "%d" does: white space is
 // skipped, the sign is consumed even when no digit follows, and the first
 // character that cannot continue the number is left in the stream. Unlike
@@ -105,7 +192,8 @@ int cti_cele(std::FILE* fr, std::FILE* ozvena) {
 
 double cti_realne(std::FILE* fr, std::FILE* ozvena) {
   double hodnota = 0.0;
-  if (std::fscanf(fr, "%lf", &hodnota) != 1) {
+  std::string vzato;
+  if (!cti_realne_cislo(fr, &hodnota, &vzato)) {
     if (ozvena != nullptr) std::fputs(ZPRAVA_CHYBI_HODNOTA, ozvena);
     hodnota = 0.0;
   }
@@ -116,6 +204,33 @@ double cti_realne(std::FILE* fr, std::FILE* ozvena) {
 }
 
 }  // namespace
+
+bool cti_realne_cislo(std::FILE* fr, double* hodnota, std::string* vzato) {
+  int c = preskoc_mezery(fr);
+  if (c == EOF) return false;
+  const std::size_t zacatek = vzato->size();
+  std::size_t znamenko = 0;
+  if (c == '+' || c == '-') {
+    znamenko = 1;
+    vzato->push_back(static_cast<char>(c));
+    c = std::getc(fr);
+    if (c == EOF) return false;
+  }
+  if (mala(c) == 'n' || mala(c) == 'i') {
+    if (!cti_nekonecno_nebo_nan(fr, c, vzato)) return false;
+  } else {
+    const bool sestnactkove = cti_cislice_cisla(fr, c, vzato);
+    const std::size_t delka = vzato->size() - zacatek;
+    if (delka == znamenko || (sestnactkove && delka == znamenko + 2)) return false;
+  }
+  // strtod takes a start of what was read: "1e+" is 1, "0x." is 0.
+  const char* text = vzato->c_str() + zacatek;
+  char* konec = nullptr;
+  const double v = std::strtod(text, &konec);
+  if (konec == text) return false;
+  *hodnota = v;
+  return true;
+}
 
 void odeber_priponu(const char* s, char* s_bez_pripony) {
   std::strcpy(s_bez_pripony, s);

@@ -2,7 +2,10 @@
 #include "setup_file.h"
 
 #include <climits>
+#include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <random>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -16,19 +19,32 @@ struct Cteni {
   std::string zbytek;   // what it left in the stream
 };
 
-// Runs cti on a stream that holds text.
-template <typename F>
-Cteni spust(const std::string& text, F cti) {
+// A temporary stream that holds text, at its start.
+std::FILE* soubor_s(const std::string& text) {
   std::FILE* f = std::tmpfile();
   EXPECT_NE(f, nullptr);
   std::fwrite(text.data(), 1, text.size(), f);
   std::rewind(f);
+  return f;
+}
+
+// What is left in f.
+std::string zbytek_v(std::FILE* f) {
+  std::string zbytek;
+  int c;
+  while ((c = std::getc(f)) != EOF) zbytek += static_cast<char>(c);
+  return zbytek;
+}
+
+// Runs cti on a stream that holds text.
+template <typename F>
+Cteni spust(const std::string& text, F cti) {
+  std::FILE* f = soubor_s(text);
   testing::internal::CaptureStdout();
   cti(f);
   Cteni vysledek;
   vysledek.konzole = testing::internal::GetCapturedStdout();
-  int c;
-  while ((c = std::getc(f)) != EOF) vysledek.zbytek += static_cast<char>(c);
+  vysledek.zbytek = zbytek_v(f);
   std::fclose(f);
   return vysledek;
 }
@@ -140,5 +156,151 @@ TEST(CtiDoubleZeSouboru, ValueEchoAndRest) {
     EXPECT_EQ(v.zbytek, c.zbytek);
   }
 }
+
+// --- The numbers alone ------------------------------------------------------
+
+TEST(CtiRealneCislo, TakesTheLongestStartOfANumberWithOneCharacterOfPushBack) {
+  struct {
+    std::string vstup;
+    bool precteno;
+    double hodnota;
+    std::string vzato, zbytek;
+  } cases[] = {
+      {"0.5 ; x", true, 0.5, "0.5", " ; x"},
+      {"\n\n  -2.5e-3\r\nR", true, -2.5e-3, "-2.5e-3", "\r\nR"},
+      {"5", true, 5.0, "5", ""},
+      {"1,5", true, 1.0, "1", ",5"},
+      // What could still have become a number is taken, and converted as far
+      // as it is one.
+      {"1ex", true, 1.0, "1e", "x"},
+      {"1e+", true, 1.0, "1e+", ""},
+      {"100ergs", true, 100.0, "100e", "rgs"},
+      {"1e-+", true, 1.0, "1e-", "+"},
+      {"1..2", true, 1.0, "1.", ".2"},
+      {"1e5.3", true, 1e5, "1e5", ".3"},
+      {"-.5", true, -0.5, "-.5", ""},
+      {"00x1", true, 0.0, "00", "x1"},
+      {"0x1p3", true, 8.0, "0x1p3", ""},
+      {"0X1.8P1;", true, 3.0, "0X1.8P1", ";"},
+      {"0x1e+5", true, 30.0, "0x1e", "+5"},
+      {"0x.", true, 0.0, "0x.", ""},
+      {"0x1pq", true, 1.0, "0x1p", "q"},
+      {"infx", true, HUGE_VAL, "inf", "x"},
+      {"-Infinity!", true, -HUGE_VAL, "-Infinity", "!"},
+      // No number: a sign or "0x" alone, a point, nothing.
+      {"", false, 0.0, "", ""},
+      {" \n\t", false, 0.0, "", ""},
+      {"e5", false, 0.0, "", "e5"},
+      {".", false, 0.0, ".", ""},
+      {".e1", false, 0.0, ".", "e1"},
+      {"-", false, 0.0, "-", ""},
+      {"+x", false, 0.0, "+", "x"},
+      {"0x", false, 0.0, "0x", ""},
+      {"-0xg", false, 0.0, "-0x", "g"},
+      // A broken "nan" or "infinity" takes the character that broke it.
+      {"nx", false, 0.0, "nx", ""},
+      {"n\nq", false, 0.0, "n\n", "q"},
+      {"infin;", false, 0.0, "infin;", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(viditelne(c.vstup));
+    std::FILE* f = soubor_s(c.vstup);
+    double hodnota = -7.0;
+    std::string vzato;
+    EXPECT_EQ(cti_realne_cislo(f, &hodnota, &vzato), c.precteno);
+    EXPECT_EQ(hodnota, c.precteno ? c.hodnota : -7.0);
+    EXPECT_EQ(viditelne(vzato), viditelne(c.vzato));
+    EXPECT_EQ(viditelne(zbytek_v(f)), viditelne(c.zbytek));
+    std::fclose(f);
+  }
+  // NaN compares with nothing; its text and rest do.
+  std::FILE* f = soubor_s("nan(12)");
+  double hodnota = 0.0;
+  std::string vzato;
+  EXPECT_TRUE(cti_realne_cislo(f, &hodnota, &vzato));
+  EXPECT_TRUE(std::isnan(hodnota));
+  EXPECT_EQ(vzato, "nan");
+  EXPECT_EQ(zbytek_v(f), "(12)");
+  std::fclose(f);
+}
+
+#ifdef __GLIBC__
+struct CteniCisla {
+  bool precteno;
+  double hodnota;     // -7 when nothing was converted
+  std::string vzato;  // what the read consumed after the white space
+  std::string zbytek; // what it left
+};
+
+// The white space that "%lf" skips.
+std::size_t mezer_na_zacatku(const std::string& text) {
+  std::size_t i = 0;
+  while (i < text.size() && std::strchr(" \t\n\v\f\r", text[i]) != nullptr && text[i] != '\0') ++i;
+  return i;
+}
+
+CteniCisla cti_fscanf(const std::string& vstup) {
+  std::FILE* f = soubor_s(vstup);
+  CteniCisla v{false, -7.0, "", ""};
+  v.precteno = std::fscanf(f, "%lf", &v.hodnota) == 1;
+  v.zbytek = zbytek_v(f);
+  std::fclose(f);
+  const std::size_t mezery = mezer_na_zacatku(vstup);
+  const std::size_t spotrebovano = vstup.size() - v.zbytek.size();
+  if (spotrebovano > mezery) v.vzato = vstup.substr(mezery, spotrebovano - mezery);
+  return v;
+}
+
+CteniCisla cti_realne(const std::string& vstup) {
+  std::FILE* f = soubor_s(vstup);
+  CteniCisla v{false, -7.0, "", ""};
+  v.precteno = cti_realne_cislo(f, &v.hodnota, &v.vzato);
+  v.zbytek = zbytek_v(f);
+  std::fclose(f);
+  return v;
+}
+
+// The same outcome, the same bits (NaN's sign too), the same consumption.
+void porovnej_s_fscanf(const std::string& vstup) {
+  SCOPED_TRACE(viditelne(vstup));
+  const CteniCisla ocekavane = cti_fscanf(vstup);
+  const CteniCisla v = cti_realne(vstup);
+  EXPECT_EQ(v.precteno, ocekavane.precteno);
+  EXPECT_EQ(std::memcmp(&v.hodnota, &ocekavane.hodnota, sizeof(double)), 0)
+      << v.hodnota << " " << ocekavane.hodnota;
+  EXPECT_EQ(viditelne(v.zbytek), viditelne(ocekavane.zbytek));
+  EXPECT_EQ(viditelne(v.vzato), viditelne(ocekavane.vzato));
+}
+
+TEST(CtiRealneCislo, ConsumesAndGivesWhatFscanfDoes) {
+  const char* const cases[] = {
+      "", " ", "\n\n", "+", "-", "+x", "-\n1", ".", "-.", "-.5", ".5e", ".e1", "e5",
+      "1", "1e", "1E", "1e+", "1e-", "1ex", "1e+x", "1e+5+", "1e5e", "1ee", "1.e", "1..2",
+      "1.5.3", "1e5.3", "1,5", "100ergs", "0", "00x1", "0e", "0x", "0X", "-0x", "0xg",
+      "0x.", "0x.p1", "0xp1", "0x1p", "0x1p+", "0x1pq", "0x1p3", "0X1P-2", "0x1.8p1",
+      "0x1.2.3", "0xep1", "0x1e", "0x1e+5", "0xffffffffffffffffffffp-3",
+      "inf", "INF", "infx", "infi", "infin", "infinit", "infinity", "INFINITYx",
+      "-inf", "+Infinity", "i", "in", "iq", "n", "na", "nx", "nan", "NaN", "-nan",
+      "nan(12)", "nan(", "nanx", "n\nq", "na\r\nq", "infin\n5",
+      "  \t\v\f\r\n 7", "\r\n\r\n12\r\n", "1e999", "-1e-999", "4.9e-324",
+      "2.2250738585072011e-308", "123456789012345678901234567890", "0.1\x00",
+      "\x00", "5\x001", "9.", "-0", "+.0e+0", "1e0x1",
+  };
+  for (const char* c : cases) porovnej_s_fscanf(c);
+}
+
+TEST(CtiRealneCislo, ConsumesAndGivesWhatFscanfDoesOnRandomText) {
+  // Short strings of the characters that the number forms are made of.
+  const std::string abeceda = "0123456789+-.eEpPxXnNaAiIfFtTyY() \t\n\r,;q";
+  std::mt19937_64 nahoda(2024);
+  for (int i = 0; i < 5000; ++i) {
+    std::string vstup;
+    const std::size_t delka = nahoda() % 10;
+    for (std::size_t k = 0; k < delka; ++k) vstup += abeceda[nahoda() % abeceda.size()];
+    porovnej_s_fscanf(vstup);
+    if (HasFailure()) break;
+  }
+}
+#endif
 
 }  // namespace
