@@ -1,4 +1,5 @@
-// Readers of the five settings in the setup file, with their console echo.
+// Readers of the five settings in the setup file: the quiet readers that
+// record each line, and the console echo printed from that record.
 #include "setup_file.h"
 
 #include <climits>
@@ -22,38 +23,36 @@ int cti_znak(std::FILE* fr) {
   return c;
 }
 
-// Prints the rest of the current line to ozvena, when there is one, and
-// consumes its newline.
-void opis_zbytek_radku(std::FILE* fr, std::FILE* ozvena) {
+// Appends the rest of the current line to *zbytek and consumes its line
+// end. Returns what ended it: '\n', or EOF at the end of the file.
+int cti_zbytek_radku(std::FILE* fr, std::string* zbytek) {
   int c;
-  while ((c = cti_znak(fr)) != EOF && c != '\n')
-    if (ozvena != nullptr) std::fputc(c, ozvena);
+  while ((c = cti_znak(fr)) != EOF && c != '\n') zbytek->push_back(static_cast<char>(c));
+  return c;
 }
 
-// The readers, with their echo and message written to ozvena, or nowhere
-// when it is null.
-void cti_jmeno(std::FILE* fr, std::FILE* ozvena, std::size_t max_delka, char* s,
-               char* s_bez_pripony) {
-  std::size_t i = 0;
-  int c;
-  for (;;) {
-    c = cti_znak(fr);
-    if (c == EOF || c == '\0' || std::strchr(ODDELOVACE, c) != nullptr ||
-        i + 1 >= max_delka)
-      break;
-    s[i++] = static_cast<char>(c);
+// Reads the rest of a number's line into *radek, the number read having
+// taken the characters vzato. A failed read may have taken the line's end,
+// or the carriage return of a CR LF, as the character that broke its number
+// off: the line's text ends before it, and after a newline so taken the
+// rest that the echo shows is what the next line holds.
+void dokonci_radek(std::FILE* fr, const std::string& vzato, RadekNastaveni* radek) {
+  std::size_t delka = vzato.size();
+  const bool vzat_novy_radek = delka > 0 && vzato[delka - 1] == '\n';
+  if (vzat_novy_radek) {
+    --delka;
+  } else if (delka > 0 && vzato[delka - 1] == '\r') {
+    const int dalsi = std::getc(fr);
+    if (dalsi == '\n' || dalsi == EOF) --delka;
+    if (dalsi != EOF) std::ungetc(dalsi, fr);
   }
-  s[i] = '\0';
-  odeber_priponu(s, s_bez_pripony);
-  if (ozvena != nullptr) {
-    std::fprintf(ozvena, ZPRAVA_PRECTENO_JMENO, s);
-    if (c != EOF) std::fputc(c, ozvena);
-  }
-  if (c != '\n') opis_zbytek_radku(fr, ozvena);
-  if (ozvena != nullptr) std::fputc('\n', ozvena);
+  const int konec = cti_zbytek_radku(fr, &radek->zbytek);
+  radek->text.assign(vzato, 0, delka);
+  if (!vzat_novy_radek) radek->text += radek->zbytek;
+  radek->delka_hodnoty = delka;
+  radek->za_hodnotou =
+      radek->zbytek.empty() ? konec : static_cast<unsigned char>(radek->zbytek[0]);
 }
-
-
 
 // The white space that formatted input skips in the "C" locale.
 bool je_mezera(int c) {
@@ -147,27 +146,48 @@ bool cti_cislice_cisla(std::FILE* fr, int c, std::string* vzato) {
   }
 }
 
-// Reads an optionally signed decimal number as "%d" does: white space is
-// skipped, the sign is consumed even when no digit follows, and the first
-// character that cannot continue the number is left in the stream. Unlike
-// "%d" a value outside the int range saturates instead of wrapping.
-// Returns false when there is no digit.
-bool cti_cele_cislo(std::FILE* fr, int* hodnota) {
-  int c;
-  do {
-    c = std::getc(fr);
-  } while (je_mezera(c));
+// The echo of a setting, as the trainer prints it.
+void vypis_zbytek(std::FILE* ven, const RadekNastaveni& radek) {
+  std::fwrite(radek.zbytek.data(), 1, radek.zbytek.size(), ven);
+  std::fputc('\n', ven);
+}
+
+void vypis_jmeno(std::FILE* ven, const char* s, const RadekNastaveni& radek) {
+  std::fprintf(ven, ZPRAVA_PRECTENO_JMENO, s);
+  // A name ended by its newline shows it, before the echo's own.
+  if (radek.za_hodnotou == '\n') std::fputc('\n', ven);
+  vypis_zbytek(ven, radek);
+}
+
+void vypis_cele(std::FILE* ven, int hodnota, const RadekNastaveni& radek) {
+  if (radek.chybi) std::fputs(ZPRAVA_CHYBI_HODNOTA, ven);
+  std::fprintf(ven, ZPRAVA_PRECTENO_CELE, hodnota);
+  vypis_zbytek(ven, radek);
+}
+
+void vypis_realne(std::FILE* ven, double hodnota, const RadekNastaveni& radek) {
+  if (radek.chybi) std::fputs(ZPRAVA_CHYBI_HODNOTA, ven);
+  std::fprintf(ven, ZPRAVA_PRECTENO_REALNE, hodnota);
+  vypis_zbytek(ven, radek);
+}
+
+}  // namespace
+
+bool cti_cele_cislo(std::FILE* fr, int* hodnota, std::string* vzato) {
+  int c = preskoc_mezery(fr);
   bool zaporne = false;
   if (c == '+' || c == '-') {
     zaporne = c == '-';
+    vzato->push_back(static_cast<char>(c));
     c = std::getc(fr);
   }
   // Accumulate the magnitude up to just past the int range, then saturate.
   const long long mez = zaporne ? -static_cast<long long>(INT_MIN) : INT_MAX;
   long long velikost = 0;
   bool cislice = false;
-  while (c >= '0' && c <= '9') {
+  while (je_cislice(c)) {
     cislice = true;
+    vzato->push_back(static_cast<char>(c));
     if (velikost < mez) velikost = velikost * 10 + (c - '0');
     if (velikost > mez) velikost = mez;
     c = std::getc(fr);
@@ -177,33 +197,6 @@ bool cti_cele_cislo(std::FILE* fr, int* hodnota) {
   *hodnota = static_cast<int>(zaporne ? -velikost : velikost);
   return true;
 }
-
-int cti_cele(std::FILE* fr, std::FILE* ozvena) {
-  int hodnota = 0;
-  if (!cti_cele_cislo(fr, &hodnota)) {
-    if (ozvena != nullptr) std::fputs(ZPRAVA_CHYBI_HODNOTA, ozvena);
-    hodnota = 0;
-  }
-  if (ozvena != nullptr) std::fprintf(ozvena, ZPRAVA_PRECTENO_CELE, hodnota);
-  opis_zbytek_radku(fr, ozvena);
-  if (ozvena != nullptr) std::fputc('\n', ozvena);
-  return hodnota;
-}
-
-double cti_realne(std::FILE* fr, std::FILE* ozvena) {
-  double hodnota = 0.0;
-  std::string vzato;
-  if (!cti_realne_cislo(fr, &hodnota, &vzato)) {
-    if (ozvena != nullptr) std::fputs(ZPRAVA_CHYBI_HODNOTA, ozvena);
-    hodnota = 0.0;
-  }
-  if (ozvena != nullptr) std::fprintf(ozvena, ZPRAVA_PRECTENO_REALNE, hodnota);
-  opis_zbytek_radku(fr, ozvena);
-  if (ozvena != nullptr) std::fputc('\n', ozvena);
-  return hodnota;
-}
-
-}  // namespace
 
 bool cti_realne_cislo(std::FILE* fr, double* hodnota, std::string* vzato) {
   int c = preskoc_mezery(fr);
@@ -232,41 +225,118 @@ bool cti_realne_cislo(std::FILE* fr, double* hodnota, std::string* vzato) {
   return true;
 }
 
-void odeber_priponu(const char* s, char* s_bez_pripony) {
-  std::strcpy(s_bez_pripony, s);
-  char* tecka = std::strrchr(s_bez_pripony, '.');
-  if (tecka != nullptr) *tecka = '\0';
+void precti_jmeno(std::FILE* fr, std::size_t max_delka, char* s, char* s_bez_pripony,
+                  RadekNastaveni* radek) {
+  *radek = RadekNastaveni{};
+  std::size_t i = 0;
+  int c;
+  for (;;) {
+    c = cti_znak(fr);
+    if (c == EOF || c == '\0' || std::strchr(ODDELOVACE, c) != nullptr ||
+        i + 1 >= max_delka)
+      break;
+    s[i++] = static_cast<char>(c);
+  }
+  s[i] = '\0';
+  odeber_priponu(s, s_bez_pripony);
+  radek->delka_hodnoty = i;
+  radek->za_hodnotou = c;
+  if (c != '\n') {
+    if (c != EOF) radek->zbytek.push_back(static_cast<char>(c));
+    cti_zbytek_radku(fr, &radek->zbytek);
+  }
+  radek->text.assign(s, i);
+  radek->text += radek->zbytek;
+}
+
+int precti_cele(std::FILE* fr, RadekNastaveni* radek) {
+  *radek = RadekNastaveni{};
+  std::string vzato;
+  int hodnota = 0;
+  radek->chybi = !cti_cele_cislo(fr, &hodnota, &vzato);
+  if (radek->chybi) hodnota = 0;
+  dokonci_radek(fr, vzato, radek);
+  return hodnota;
+}
+
+double precti_realne(std::FILE* fr, RadekNastaveni* radek) {
+  *radek = RadekNastaveni{};
+  std::string vzato;
+  double hodnota = 0.0;
+  radek->chybi = !cti_realne_cislo(fr, &hodnota, &vzato);
+  if (radek->chybi) hodnota = 0.0;
+  dokonci_radek(fr, vzato, radek);
+  return hodnota;
+}
+
+int precti_nastaveni(std::FILE* fr, ZaznamNastaveni* z) {
+  *z = ZaznamNastaveni{};
+  Nastaveni* n = &z->hodnoty;
+  // After each setting: the stream's error indicator tells whether the
+  // file could be read.
+  auto precteno = [fr, z] {
+    z->prectenych += 1;
+    z->necitelny = std::ferror(fr) != 0;
+    return !z->necitelny;
+  };
+  if (!lze_cist(fr)) {
+    z->necitelny = true;
+    return 1;
+  }
+  precti_jmeno(fr, DELKA_JMENA, n->jmeno, n->bez_pripony, &z->radky[NASTAVENI_JMENO]);
+  if (!precteno()) return 1;
+  n->funkce = precti_cele(fr, &z->radky[NASTAVENI_FUNKCE]);
+  if (!precteno()) return 1;
+  n->rychlost = precti_realne(fr, &z->radky[NASTAVENI_RYCHLOST]);
+  if (!precteno()) return 1;
+  n->presnost = precti_realne(fr, &z->radky[NASTAVENI_PRESNOST]);
+  if (!precteno()) return 1;
+  n->max_pruchody = precti_cele(fr, &z->radky[NASTAVENI_PRUCHODY]);
+  return precteno() ? 0 : 1;
+}
+
+int vypis_nastaveni(std::FILE* ven, const ZaznamNastaveni& z) {
+  const Nastaveni& n = z.hodnoty;
+  for (int k = 0; k < z.prectenych; ++k) {
+    const RadekNastaveni& radek = z.radky[k];
+    switch (k) {
+      case NASTAVENI_JMENO: vypis_jmeno(ven, n.jmeno, radek); break;
+      case NASTAVENI_FUNKCE: vypis_cele(ven, n.funkce, radek); break;
+      case NASTAVENI_RYCHLOST: vypis_realne(ven, n.rychlost, radek); break;
+      case NASTAVENI_PRESNOST: vypis_realne(ven, n.presnost, radek); break;
+      default: vypis_cele(ven, n.max_pruchody, radek); break;
+    }
+  }
+  if (!z.necitelny) return 0;
+  std::fprintf(ven, ZPRAVA_NEOTEVREN, SETUP_SOUBOR);
+  return 1;
 }
 
 void cti_string_ze_souboru(std::FILE* fr, std::size_t max_delka, char* s,
                            char* s_bez_pripony) {
-  cti_jmeno(fr, stdout, max_delka, s, s_bez_pripony);
+  RadekNastaveni radek;
+  precti_jmeno(fr, max_delka, s, s_bez_pripony, &radek);
+  vypis_jmeno(stdout, s, radek);
 }
 
-int cti_int_ze_souboru(std::FILE* fr) { return cti_cele(fr, stdout); }
+int cti_int_ze_souboru(std::FILE* fr) {
+  RadekNastaveni radek;
+  const int hodnota = precti_cele(fr, &radek);
+  vypis_cele(stdout, hodnota, radek);
+  return hodnota;
+}
 
-double cti_double_ze_souboru(std::FILE* fr) { return cti_realne(fr, stdout); }
+double cti_double_ze_souboru(std::FILE* fr) {
+  RadekNastaveni radek;
+  const double hodnota = precti_realne(fr, &radek);
+  vypis_realne(stdout, hodnota, radek);
+  return hodnota;
+}
 
-int precti_nastaveni(std::FILE* fr, std::FILE* ozvena, char* jmeno_souboru,
-                     char* jmeno_souboru_bez_pripony, int* aktivacni_funkce,
-                     double* parametr_rychlosti_uceni, double* presnost,
-                     int* max_pocet_pruchodu) {
-  auto selhalo = [fr] {
-    if (std::ferror(fr) == 0) return false;
-    std::printf(ZPRAVA_NEOTEVREN, SETUP_SOUBOR);
-    return true;
-  };
-  if (!lze_cist(fr) && selhalo()) return 1;
-  cti_jmeno(fr, ozvena, DELKA_JMENA, jmeno_souboru, jmeno_souboru_bez_pripony);
-  if (selhalo()) return 1;
-  *aktivacni_funkce = cti_cele(fr, ozvena);
-  if (selhalo()) return 1;
-  *parametr_rychlosti_uceni = cti_realne(fr, ozvena);
-  if (selhalo()) return 1;
-  *presnost = cti_realne(fr, ozvena);
-  if (selhalo()) return 1;
-  *max_pocet_pruchodu = cti_cele(fr, ozvena);
-  return selhalo() ? 1 : 0;
+void odeber_priponu(const char* s, char* s_bez_pripony) {
+  std::strcpy(s_bez_pripony, s);
+  char* tecka = std::strrchr(s_bez_pripony, '.');
+  if (tecka != nullptr) *tecka = '\0';
 }
 
 bool lze_cist(std::FILE* fr) {

@@ -1,12 +1,16 @@
-// The setup readers: value read, console echo, and where the stream is left.
+// The setup readers: value read, console echo, and where the stream is left;
+// the record of a whole reading and the echo printed from it.
 #include "setup_file.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <random>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -299,6 +303,258 @@ TEST(CtiRealneCislo, ConsumesAndGivesWhatFscanfDoesOnRandomText) {
     for (std::size_t k = 0; k < delka; ++k) vstup += abeceda[nahoda() % abeceda.size()];
     porovnej_s_fscanf(vstup);
     if (HasFailure()) break;
+  }
+}
+#endif
+
+// --- The record of a whole reading -----------------------------------------
+
+struct Radek {
+  std::string text;
+  std::size_t delka_hodnoty;
+  int za_hodnotou;
+  std::string zbytek;
+  bool chybi;
+};
+
+ZaznamNastaveni precti(const std::string& obsah, int* vysledek, std::string* konzole) {
+  std::FILE* f = soubor_s(obsah);
+  ZaznamNastaveni z;
+  testing::internal::CaptureStdout();
+  *vysledek = precti_nastaveni(f, &z);
+  *konzole = testing::internal::GetCapturedStdout();
+  std::fclose(f);
+  return z;
+}
+
+const std::string dlouhe_jmeno(127, 'n');
+
+TEST(PrectiNastaveni, RecordsEveryLineAndPrintsNothing) {
+  const int K = EOF;
+  const Radek chybi_na_konci = {"", 0, K, "", true};
+  struct {
+    std::string vstup;
+    Radek radky[POCET_NASTAVENI];
+    const char* jmeno;
+    const char* bez_pripony;
+    int funkce;
+    double rychlost, presnost;
+    int max_pruchody;
+  } cases[] = {
+      {"and.txt ; data\n\n  0 unit\r\n0.5;rate\n1e-3\n100 passes",
+       {{"and.txt ; data", 7, ' ', " ; data", false},
+        {"0 unit", 1, ' ', " unit", false},
+        {"0.5;rate", 3, ';', ";rate", false},
+        {"1e-3", 4, '\n', "", false},
+        {"100 passes", 3, ' ', " passes", false}},
+       "and.txt", "and", 0, 0.5, 1e-3, 100},
+      // A failed read's characters stay on the line: the sign of a whole
+      // number, all of a broken "nan".
+      {"x\n-y\nnx\n.\n\n",
+       {{"x", 1, '\n', "", false},
+        {"-y", 1, 'y', "y", true},
+        {"nx", 2, '\n', "", true},
+        {".", 1, '\n', "", true},
+        chybi_na_konci},
+       "x", "x", 0, 0.0, 0.0, 0},
+      // A broken "nan" that takes the newline takes the next line as its
+      // rest; the next setting comes from the line after.
+      {"a\n1\nn\n0.5\n7\n",
+       {{"a", 1, '\n', "", false},
+        {"1", 1, '\n', "", false},
+        {"n", 1, '0', "0.5", true},
+        {"7", 1, '\n', "", false},
+        chybi_na_konci},
+       "a", "a", 1, 0.0, 7.0, 0},
+      // The carriage return of a CR LF is the line end's; one before it is
+      // the line's.
+      {"a\r\n1\r\nna\r\nna\r\r\n5\r\n",
+       {{"a", 1, '\n', "", false},
+        {"1", 1, '\n', "", false},
+        {"na", 2, '\n', "", true},
+        {"na\r", 3, '\n', "", true},
+        {"5", 1, '\n', "", false}},
+       "a", "a", 1, 0.0, 0.0, 5},
+      // Whole numbers saturate; the line keeps every digit.
+      {"d\n99999999999 x\n2\n3\n-99999999999\n",
+       {{"d", 1, '\n', "", false},
+        {"99999999999 x", 11, ' ', " x", false},
+        {"2", 1, '\n', "", false},
+        {"3", 1, '\n', "", false},
+        {"-99999999999", 12, '\n', "", false}},
+       "d", "d", INT_MAX, 2.0, 3.0, INT_MIN},
+      // The name's stopping character: the 128th, a zero byte, the end of
+      // the file.
+      {dlouhe_jmeno + "XYZ\n1\n2\n3\n4",
+       {{dlouhe_jmeno + "XYZ", 127, 'X', "XYZ", false},
+        {"1", 1, '\n', "", false},
+        {"2", 1, '\n', "", false},
+        {"3", 1, '\n', "", false},
+        {"4", 1, K, "", false}},
+       dlouhe_jmeno.c_str(), dlouhe_jmeno.c_str(), 1, 2.0, 3.0, 4},
+      {std::string("a.b\0c.d\n1\n2\n3\n4\n", 17),
+       {{std::string("a.b\0c.d", 7), 3, '\0', std::string("\0c.d", 4), false},
+        {"1", 1, '\n', "", false},
+        {"2", 1, '\n', "", false},
+        {"3", 1, '\n', "", false},
+        {"4", 1, '\n', "", false}},
+       "a.b", "a", 1, 2.0, 3.0, 4},
+      {"and.txt",
+       {{"and.txt", 7, K, "", false}, chybi_na_konci, chybi_na_konci, chybi_na_konci,
+        chybi_na_konci},
+       "and.txt", "and", 0, 0.0, 0.0, 0},
+      {"",
+       {{"", 0, K, "", false}, chybi_na_konci, chybi_na_konci, chybi_na_konci,
+        chybi_na_konci},
+       "", "", 0, 0.0, 0.0, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(viditelne(c.vstup));
+    int vysledek = -1;
+    std::string konzole;
+    const ZaznamNastaveni z = precti(c.vstup, &vysledek, &konzole);
+    EXPECT_EQ(vysledek, 0);
+    EXPECT_EQ(konzole, "");
+    EXPECT_FALSE(z.necitelny);
+    EXPECT_EQ(z.prectenych, POCET_NASTAVENI);
+    for (int k = 0; k < POCET_NASTAVENI; ++k) {
+      SCOPED_TRACE(k);
+      const RadekNastaveni& r = z.radky[k];
+      const Radek& o = c.radky[k];
+      EXPECT_EQ(viditelne(r.text), viditelne(o.text));
+      EXPECT_EQ(r.delka_hodnoty, o.delka_hodnoty);
+      EXPECT_EQ(r.za_hodnotou, o.za_hodnotou);
+      EXPECT_EQ(viditelne(r.zbytek), viditelne(o.zbytek));
+      EXPECT_EQ(r.chybi, o.chybi);
+    }
+    EXPECT_STREQ(z.hodnoty.jmeno, c.jmeno);
+    EXPECT_STREQ(z.hodnoty.bez_pripony, c.bez_pripony);
+    EXPECT_EQ(z.hodnoty.funkce, c.funkce);
+    EXPECT_EQ(z.hodnoty.rychlost, c.rychlost);
+    EXPECT_EQ(z.hodnoty.presnost, c.presnost);
+    EXPECT_EQ(z.hodnoty.max_pruchody, c.max_pruchody);
+  }
+}
+
+TEST(VypisNastaveni, EchoesWhatTheReadersOfARunPrint) {
+  const char* const cases[] = {
+      "and.txt\n0\n0.5\n0\n100\n",
+      "and.txt;the data\r\n\r\n  0 threshold unit\r\n\t\r\n0.5 ; rate\r\n0\tp\r\n\r\n20\r\n",
+      "my data.txt\nabc\n0,5 rate\n1e\n10 000\nnot read\n",
+      "and.txt",
+      "",
+      " and\n\n\n-x\nn\n0x1p3\ninfin\n",
+      "a\rb c\rd\r\n3.7\r1ex\r\nna\r\r\n-1e999\n2147483648",
+      "\n\n\n\n\n\n",
+  };
+  for (const char* c : cases) {
+    SCOPED_TRACE(viditelne(c));
+    std::FILE* f = soubor_s(c);
+    Nastaveni n;
+    testing::internal::CaptureStdout();
+    cti_string_ze_souboru(f, sizeof(n.jmeno), n.jmeno, n.bez_pripony);
+    cti_int_ze_souboru(f);
+    cti_double_ze_souboru(f);
+    cti_double_ze_souboru(f);
+    cti_int_ze_souboru(f);
+    const std::string ctenim = testing::internal::GetCapturedStdout();
+    const std::string zbytek_ctenim = zbytek_v(f);
+
+    std::rewind(f);
+    ZaznamNastaveni z;
+    ASSERT_EQ(precti_nastaveni(f, &z), 0);
+    const std::string zbytek_zaznamem = zbytek_v(f);
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(vypis_nastaveni(stdout, z), 0);
+    EXPECT_EQ(viditelne(testing::internal::GetCapturedStdout()), viditelne(ctenim));
+    EXPECT_EQ(zbytek_zaznamem, zbytek_ctenim);
+    std::fclose(f);
+  }
+}
+
+TEST(VypisNastaveni, StopsWhereTheReadingFailed) {
+  const std::string neotevren = vypln(ZPRAVA_NEOTEVREN, SETUP_SOUBOR);
+  // Before the first setting: the message alone.
+  ZaznamNastaveni z;
+  z.necitelny = true;
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(vypis_nastaveni(stdout, z), 1);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), neotevren);
+  // In the second: the settings read so far, the failing one with what it
+  // got, then the message.
+  std::strcpy(z.hodnoty.jmeno, "and.txt");
+  z.radky[0] = {"and.txt", 7, '\n', "", false};
+  z.radky[1] = {"", 0, EOF, "", true};
+  z.prectenych = 2;
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(vypis_nastaveni(stdout, z), 1);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(),
+            "Precteno and.txt\n\n" + std::string(ZPRAVA_CHYBI_HODNOTA) + "Precteno 0\n" + neotevren);
+}
+
+#ifndef _WIN32
+TEST(PrectiNastaveni, FolderOpenedAsAFileIsNoSetupFile) {
+  // Windows cannot open a folder as a file at all.
+  std::FILE* f = std::fopen(testing::TempDir().c_str(), "r");
+  ASSERT_NE(f, nullptr);
+  ZaznamNastaveni z;
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(precti_nastaveni(f, &z), 1);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+  std::fclose(f);
+  EXPECT_TRUE(z.necitelny);
+  EXPECT_EQ(z.prectenych, 0);
+}
+#endif
+
+#ifdef __GLIBC__
+// A stream that gives its text, then fails every further read.
+ssize_t cti_a_selzi(void* cookie, char* buf, size_t size) {
+  std::string* text = static_cast<std::string*>(cookie);
+  if (text->empty()) {
+    errno = EIO;
+    return -1;
+  }
+  const size_t n = std::min(size, text->size());
+  std::memcpy(buf, text->data(), n);
+  text->erase(0, n);
+  return static_cast<ssize_t>(n);
+}
+
+TEST(PrectiNastaveni, ReadErrorKeepsTheSettingsReadBeforeIt) {
+  const std::string chybi = ZPRAVA_CHYBI_HODNOTA;
+  const std::string neotevren = vypln(ZPRAVA_NEOTEVREN, SETUP_SOUBOR);
+  struct {
+    std::string pred_chybou;  // what the stream gives before its reads fail
+    int vysledek;
+    int prectenych;
+    std::string konzole;      // what the trainer prints of the reading
+  } cases[] = {
+      {"", 1, 0, neotevren},
+      {"and.txt x", 1, 1, "Precteno and.txt x\n" + neotevren},
+      {"and.txt\n1", 1, 2, "Precteno and.txt\n\nPrecteno 1\n" + neotevren},
+      {"and.txt\n1\n0.5\n", 1, 4,
+       "Precteno and.txt\n\nPrecteno 1\nPrecteno 0.5\n" + chybi + "Precteno 0\n" + neotevren},
+      {"and.txt\n1\n0.5\n2\n3", 1, 5,
+       "Precteno and.txt\n\nPrecteno 1\nPrecteno 0.5\nPrecteno 2\nPrecteno 3\n" + neotevren},
+      // The last line's newline ends the reading before the next read.
+      {"and.txt\n1\n0.5\n2\n3\n", 0, 5,
+       "Precteno and.txt\n\nPrecteno 1\nPrecteno 0.5\nPrecteno 2\nPrecteno 3\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(viditelne(c.pred_chybou));
+    std::string text = c.pred_chybou;
+    cookie_io_functions_t funkce = {cti_a_selzi, nullptr, nullptr, nullptr};
+    std::FILE* f = fopencookie(&text, "r", funkce);
+    ASSERT_NE(f, nullptr);
+    ZaznamNastaveni z;
+    EXPECT_EQ(precti_nastaveni(f, &z), c.vysledek);
+    std::fclose(f);
+    EXPECT_EQ(z.necitelny, c.vysledek == 1);
+    EXPECT_EQ(z.prectenych, c.prectenych);
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(vypis_nastaveni(stdout, z), c.vysledek);
+    EXPECT_EQ(viditelne(testing::internal::GetCapturedStdout()), viditelne(c.konzole));
   }
 }
 #endif
