@@ -8,16 +8,7 @@
 
 #include "constants.h"
 #include "matrix_file.h"
-
-// The settings as the trainer reads them.
-struct Nastaveni {
-  char jmeno[DELKA_JMENA];        // the data file's name
-  char bez_pripony[DELKA_JMENA];  // its base name
-  int funkce;                     // activation, 0 the threshold unit
-  double rychlost;
-  double presnost;
-  int max_pruchody;
-};
+#include "setup_file.h"
 
 // A UTF-8 byte order mark, which some editors put before a file's text.
 constexpr const char BOM[] = "\xEF\xBB\xBF";
@@ -26,12 +17,21 @@ constexpr std::size_t DELKA_BOM = 3;
 // Prints the warning co and counts it into *varovani.
 void varuj(const std::string& co, int* varovani);
 
-// Reads the setup file of the working folder with the trainer's readers and
-// prints every setting: the text on its line, the value the trainer takes
-// and a warning where the two differ as a person would not expect. Returns
-// the number of warnings, or -1 when the trainer could not read the file
-// (after its message).
-int zkontroluj_nastaveni(Nastaveni* n);
+// The warnings for setting k (NASTAVENI_JMENO ...) of a whole reading z,
+// where its line and the value the trainer takes differ as a person would
+// not expect: a number ended by a decimal comma, a whole number ended by a
+// decimal point or an exponent, a number ended by a blank before more
+// digits, a missing value; a name cut at a blank before a word that holds
+// the full stop the name lacks, a byte order mark before the name. Returns
+// their texts, in the order of the report; none for a fine setting.
+std::vector<std::string> posud_nastaveni(const ZaznamNastaveni& z, int k);
+
+// Reads the setup file of the working folder into *z as the trainer reads
+// it and prints every setting: the text on its line, the value the trainer
+// takes and the warnings of posud_nastaveni. Returns the number of
+// warnings, or -1 when the trainer could not open or read the file (after
+// its message).
+int zkontroluj_nastaveni(ZaznamNastaveni* z);
 
 // What the check gathers from the findings of the analysis of the data
 // file, for its own judgement.

@@ -1,5 +1,6 @@
 // Checking the setup file before a run: each setting's line, the value the
-// trainer takes from it, and the warnings where the two differ unexpectedly.
+// trainer takes from it, and the warnings where the two differ unexpectedly,
+// all from one reading of the file by the trainer's readers.
 #include "check.h"
 
 #include <cstdio>
@@ -7,143 +8,103 @@
 #include <string>
 
 #include "messages.h"
-#include "setup_file.h"
 
 namespace {
 
-// The whole of a file, or "" when it cannot be read.
-std::string cely_soubor(std::FILE* f) {
-  std::string obsah;
-  if (f == nullptr) return obsah;
-  std::rewind(f);
-  char blok[4096];
-  std::size_t n;
-  while ((n = std::fread(blok, 1, sizeof(blok), f)) > 0) obsah.append(blok, n);
-  return obsah;
-}
+bool je_cele(int k) { return k == NASTAVENI_FUNKCE || k == NASTAVENI_PRUCHODY; }
 
-// The text on the line of every setting, from the setup file's bytes: the
-// first line for the name, then for each number the next line that is not
-// blank, as the numeric reads pass blank lines over; without line ends.
-void texty_radku(const std::string& bajty, std::string texty[5]) {
-  std::size_t p = 0;
-  for (int k = 0; k < 5; ++k) {
-    if (k > 0)
-      while (p < bajty.size() && std::strchr(" \t\r\n\v\f", bajty[p]) != nullptr) ++p;
-    const std::size_t nl = bajty.find('\n', p);
-    std::size_t konec = nl == std::string::npos ? bajty.size() : nl;
-    texty[k] = bajty.substr(p, konec - p);
-    if (!texty[k].empty() && texty[k].back() == '\r') texty[k].pop_back();
-    p = nl == std::string::npos ? bajty.size() : nl + 1;
+// The value of setting k as the trainer echoes it.
+std::string ozvena_hodnoty(const Nastaveni& n, int k) {
+  switch (k) {
+    case NASTAVENI_JMENO: return n.jmeno;
+    case NASTAVENI_FUNKCE: return vypln("%d", n.funkce);
+    case NASTAVENI_RYCHLOST: return vypln("%g", n.rychlost);
+    case NASTAVENI_PRESNOST: return vypln("%g", n.presnost);
+    default: return vypln("%d", n.max_pruchody);
   }
 }
 
-// Reads the next line of the echo from *p on, without its newline.
-std::string dalsi_radek(const std::string& ozvena, std::size_t* p) {
-  const std::size_t nl = ozvena.find('\n', *p);
-  const std::size_t konec = nl == std::string::npos ? ozvena.size() : nl;
-  std::string radek = ozvena.substr(*p, konec - *p);
-  *p = nl == std::string::npos ? ozvena.size() : nl + 1;
-  return radek;
+// The value of setting k as the report shows it: the activation with the
+// unit it selects.
+std::string hodnota_v_prehledu(const Nastaveni& n, int k) {
+  if (k == NASTAVENI_FUNKCE) return vypln(n.funkce == 0 ? KONTROLA_PRAH : KONTROLA_SIGMOIDA, n.funkce);
+  return ozvena_hodnoty(n, k);
 }
 
-// The warnings for a number read as hodnota, given the rest of its line as
-// the echo shows it; cele for a whole number.
-void varuj_u_cisla(bool chybi, const std::string& hodnota, const std::string& zbytek, bool cele,
-                   int* varovani) {
-  if (chybi) {
-    varuj(KONTROLA_CHYBI, varovani);
+// The warnings for a number that the echo shows as hodnota, followed on its
+// line by radek.zbytek; cele for a whole number. At most one: the first
+// that fits of a decimal comma, a point or an exponent after a whole
+// number, digits after blanks.
+void posud_cislo(const RadekNastaveni& radek, const std::string& hodnota, bool cele,
+                 std::vector<std::string>* varovani) {
+  if (radek.chybi) {
+    varovani->push_back(KONTROLA_CHYBI);
     return;
   }
-  auto cislice = [&](std::size_t k) {
-    return k < zbytek.size() && zbytek[k] >= '0' && zbytek[k] <= '9';
-  };
+  const std::string& zbytek = radek.zbytek;
+  auto znak = [&](std::size_t k) { return k < zbytek.size() ? zbytek[k] : '\0'; };
+  auto cislice = [&](std::size_t k) { return znak(k) >= '0' && znak(k) <= '9'; };
   const std::string zacatek = zbytek.substr(0, 12);
-  if (!zbytek.empty() && zbytek[0] == ',' && cislice(1)) {
-    varuj(vypln(KONTROLA_CARKA, zacatek.c_str(), hodnota.c_str()), varovani);
-  } else if (cele && !zbytek.empty() && zbytek[0] == '.' && cislice(1)) {
-    varuj(vypln(KONTROLA_TECKA, zacatek.c_str(), hodnota.c_str()), varovani);
-  } else if (cele && !zbytek.empty() && (zbytek[0] == 'e' || zbytek[0] == 'E') &&
-             (cislice(1) || ((zbytek[1] == '+' || zbytek[1] == '-') && cislice(2)))) {
-    varuj(vypln(KONTROLA_EXPONENT, zacatek.c_str(), hodnota.c_str()), varovani);
+  const char* co = nullptr;
+  if (znak(0) == ',' && cislice(1)) {
+    co = KONTROLA_CARKA;
+  } else if (cele && znak(0) == '.' && cislice(1)) {
+    co = KONTROLA_TECKA;
+  } else if (cele && (znak(0) == 'e' || znak(0) == 'E') &&
+             (cislice(1) || ((znak(1) == '+' || znak(1) == '-') && cislice(2)))) {
+    co = KONTROLA_EXPONENT;
   } else {
     std::size_t k = 0;
-    while (k < zbytek.size() && zbytek[k] == ' ') ++k;
-    if (k > 0 && cislice(k)) varuj(vypln(KONTROLA_MEZERA, zacatek.c_str(), hodnota.c_str()), varovani);
+    while (znak(k) == ' ') ++k;
+    if (k > 0 && cislice(k)) co = KONTROLA_MEZERA;
   }
+  if (co != nullptr) varovani->push_back(vypln(co, zacatek.c_str(), hodnota.c_str()));
 }
 
-// The name's line: the echo "Precteno <name><stop><rest>", and whether a
-// person meant more than the trainer reads.
-void zkontroluj_jmeno(const Nastaveni& n, const std::string& ozvena, std::size_t* p,
-                      int* varovani) {
-  const std::size_t uvod = std::strlen(vypln(ZPRAVA_PRECTENO_JMENO, n.jmeno).c_str());
-  char konec = '\n';
-  std::string zbytek;
-  if (*p + uvod < ozvena.size()) {
-    konec = ozvena[*p + uvod];
-    *p += uvod + 1;
-    // A name ended by its newline is echoed with one more.
-    zbytek = konec == '\n' ? std::string() : dalsi_radek(ozvena, p);
-    if (konec == '\n') dalsi_radek(ozvena, p);
-  }
-  if (std::strncmp(n.jmeno, BOM, DELKA_BOM) == 0) varuj(KONTROLA_BOM_JMENO, varovani);
-  const std::string slovo = zbytek.substr(0, zbytek.find_first_of(" \t;"));
-  if (konec == ' ' && !slovo.empty() && std::strchr(n.jmeno, '.') == nullptr &&
+// The name's warnings: a byte order mark taken into it, and a name cut at a
+// blank when the word after the blank holds the full stop that the name
+// lacks, so that the person meant both words as one name.
+void posud_jmeno(const Nastaveni& n, const RadekNastaveni& radek,
+                 std::vector<std::string>* varovani) {
+  if (std::strncmp(n.jmeno, BOM, DELKA_BOM) == 0) varovani->push_back(KONTROLA_BOM_JMENO);
+  if (radek.za_hodnotou != ' ') return;
+  const std::string za_mezerou = radek.zbytek.substr(1);
+  const std::string slovo = za_mezerou.substr(0, za_mezerou.find_first_of(" \t;"));
+  if (!slovo.empty() && std::strchr(n.jmeno, '.') == nullptr &&
       slovo.find('.') != std::string::npos)
-    varuj(vypln(KONTROLA_JMENO_MEZERA, n.jmeno), varovani);
-}
-
-// A numeric setting's echo: maybe the missing-value message, then
-// "Precteno <value><rest>".
-void zkontroluj_cislo(const std::string& hodnota, bool cele, const std::string& ozvena,
-                      std::size_t* p, int* varovani) {
-  const bool chybi = ozvena.compare(*p, std::strlen(ZPRAVA_CHYBI_HODNOTA), ZPRAVA_CHYBI_HODNOTA) == 0;
-  if (chybi) *p += std::strlen(ZPRAVA_CHYBI_HODNOTA);
-  const std::string radek = dalsi_radek(ozvena, p);
-  const std::size_t uvod = std::strlen("Precteno ") + hodnota.size();
-  varuj_u_cisla(chybi, hodnota, radek.size() > uvod ? radek.substr(uvod) : "", cele, varovani);
+    varovani->push_back(vypln(KONTROLA_JMENO_MEZERA, n.jmeno));
 }
 
 }  // namespace
 
-int zkontroluj_nastaveni(Nastaveni* n) {
-  std::memset(n, 0, sizeof(*n));
+std::vector<std::string> posud_nastaveni(const ZaznamNastaveni& z, int k) {
+  std::vector<std::string> varovani;
+  if (k == NASTAVENI_JMENO)
+    posud_jmeno(z.hodnoty, z.radky[k], &varovani);
+  else
+    posud_cislo(z.radky[k], ozvena_hodnoty(z.hodnoty, k), je_cele(k), &varovani);
+  return varovani;
+}
+
+int zkontroluj_nastaveni(ZaznamNastaveni* z) {
+  *z = ZaznamNastaveni{};
   std::FILE* fr = std::fopen(SETUP_SOUBOR, "r");
   if (fr == nullptr) {
     std::printf(ZPRAVA_NEOTEVREN, SETUP_SOUBOR);
     return -1;
   }
-  // The readers' echo, kept to be read back; without a temporary file the
-  // values are still shown.
-  std::FILE* ozvena = std::tmpfile();
-  const int precteno = precti_nastaveni(fr, ozvena, n->jmeno, n->bez_pripony, &n->funkce,
-                                        &n->rychlost, &n->presnost, &n->max_pruchody);
+  const int precteno = precti_nastaveni(fr, z);
   std::fclose(fr);
-  const std::string text_ozveny = cely_soubor(ozvena);
-  if (ozvena != nullptr) std::fclose(ozvena);
-  if (precteno != 0) return -1;
-  std::FILE* surovy = std::fopen(SETUP_SOUBOR, "rb");
-  std::string texty[5];
-  texty_radku(cely_soubor(surovy), texty);
-  if (surovy != nullptr) std::fclose(surovy);
-
-  const std::string hodnoty[5] = {
-      n->jmeno, vypln(n->funkce == 0 ? KONTROLA_PRAH : KONTROLA_SIGMOIDA, n->funkce),
-      vypln("%g", n->rychlost), vypln("%g", n->presnost), vypln("%d", n->max_pruchody)};
+  if (precteno != 0) {
+    std::printf(ZPRAVA_NEOTEVREN, SETUP_SOUBOR);
+    return -1;
+  }
   std::printf(KONTROLA_NASTAVENI, SETUP_SOUBOR);
   int varovani = 0;
-  std::size_t p = 0;
-  for (int k = 0; k < 5; ++k) {
-    std::printf(KONTROLA_NASTAVENI_RADEK, k + 1, KONTROLA_NAZVY_NASTAVENI[k], texty[k].c_str(), hodnoty[k].c_str());
-    if (text_ozveny.empty()) continue;
-    if (k == 0) {
-      zkontroluj_jmeno(*n, text_ozveny, &p, &varovani);
-    } else {
-      const bool cele = k == 1 || k == 4;
-      const std::string v = k == 1 ? vypln("%d", n->funkce) : hodnoty[k];
-      zkontroluj_cislo(v, cele, text_ozveny, &p, &varovani);
-    }
+  for (int k = 0; k < POCET_NASTAVENI; ++k) {
+    std::printf(KONTROLA_NASTAVENI_RADEK, k + 1, KONTROLA_NAZVY_NASTAVENI[k],
+                z->radky[k].text.c_str(), hodnota_v_prehledu(z->hodnoty, k).c_str());
+    for (const std::string& co : posud_nastaveni(*z, k)) varuj(co, &varovani);
   }
   return varovani;
 }

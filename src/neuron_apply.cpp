@@ -76,20 +76,17 @@ int dopln_z_nastaveni(Volby* v, std::string* vysledek, std::string* data) {
     }
     return 0;
   }
-  char jmeno[DELKA_JMENA] = {};
-  char bez_pripony[DELKA_JMENA] = {};
-  int funkce = 0;
-  double rychlost = 0.0;
-  double presnost = 0.0;
-  int max_pruchody = 0;
-  const int vysledek_cteni = precti_nastaveni(fr, nullptr, jmeno, bez_pripony, &funkce,
-                                              &rychlost, &presnost, &max_pruchody);
+  ZaznamNastaveni nastaveni;
+  const int precteno = precti_nastaveni(fr, &nastaveni);
   std::fclose(fr);
-  if (vysledek_cteni != 0) return 1;
-  if (!v->s_funkci) v->funkce = funkce;
+  if (precteno != 0) {
+    std::printf(ZPRAVA_NEOTEVREN, SETUP_SOUBOR);
+    return 1;
+  }
+  if (!v->s_funkci) v->funkce = nastaveni.hodnoty.funkce;
   if (v->vysledek == nullptr) {
-    *data = jmeno;
-    *vysledek = std::string(bez_pripony) + PRIPONA_VYSLEDKU;
+    *data = nastaveni.hodnoty.jmeno;
+    *vysledek = std::string(nastaveni.hodnoty.bez_pripony) + PRIPONA_VYSLEDKU;
   }
   return 0;
 }

@@ -16,12 +16,13 @@ int main(int argc, char** argv) {
     std::fputs(NAPOVEDA_KONTROLY, napoveda ? stdout : stderr);
     return napoveda ? 0 : 1;
   }
-  Nastaveni n;
-  const int varovani_nastaveni = zkontroluj_nastaveni(&n);
+  ZaznamNastaveni nastaveni;
+  const int varovani_nastaveni = zkontroluj_nastaveni(&nastaveni);
   if (varovani_nastaveni < 0) {
     std::fputs(KONTROLA_VYSLEDEK_CHYBA, stdout);
     return 1;
   }
+  const Nastaveni& n = nastaveni.hodnoty;
   int varovani = varovani_nastaveni;
   Postrehy postrehy;
   const Prijemce prijemce = {zapocti_nalez, &postrehy};

@@ -1,7 +1,9 @@
-// Readers of the five settings in the setup file, with their console echo.
+// Readers of the five settings in the setup file: the quiet readers that
+// record each line, and the console echo printed from that record.
 #include "setup_file.h"
 
 #include <climits>
+#include <cstdlib>
 #include <cstring>
 
 #include "messages.h"
@@ -21,18 +23,211 @@ int cti_znak(std::FILE* fr) {
   return c;
 }
 
-// Prints the rest of the current line to ozvena, when there is one, and
-// consumes its newline.
-void opis_zbytek_radku(std::FILE* fr, std::FILE* ozvena) {
+// Appends the rest of the current line to *zbytek and consumes its line
+// end. Returns what ended it: '\n', or EOF at the end of the file.
+int cti_zbytek_radku(std::FILE* fr, std::string* zbytek) {
   int c;
-  while ((c = cti_znak(fr)) != EOF && c != '\n')
-    if (ozvena != nullptr) std::fputc(c, ozvena);
+  while ((c = cti_znak(fr)) != EOF && c != '\n') zbytek->push_back(static_cast<char>(c));
+  return c;
 }
 
-// The readers, with their echo and message written to ozvena, or nowhere
-// when it is null.
-void cti_jmeno(std::FILE* fr, std::FILE* ozvena, std::size_t max_delka, char* s,
-               char* s_bez_pripony) {
+// Reads the rest of a number's line into *radek, the number read having
+// taken the characters vzato. A failed read may have taken the line's end,
+// or the carriage return of a CR LF, as the character that broke its number
+// off: the line's text ends before it, and after a newline so taken the
+// rest that the echo shows is what the next line holds.
+void dokonci_radek(std::FILE* fr, const std::string& vzato, RadekNastaveni* radek) {
+  std::size_t delka = vzato.size();
+  const bool vzat_novy_radek = delka > 0 && vzato[delka - 1] == '\n';
+  if (vzat_novy_radek) {
+    --delka;
+  } else if (delka > 0 && vzato[delka - 1] == '\r') {
+    const int dalsi = std::getc(fr);
+    if (dalsi == '\n' || dalsi == EOF) --delka;
+    if (dalsi != EOF) std::ungetc(dalsi, fr);
+  }
+  const int konec = cti_zbytek_radku(fr, &radek->zbytek);
+  radek->text.assign(vzato, 0, delka);
+  if (!vzat_novy_radek) radek->text += radek->zbytek;
+  radek->delka_hodnoty = delka;
+  radek->za_hodnotou =
+      radek->zbytek.empty() ? konec : static_cast<unsigned char>(radek->zbytek[0]);
+}
+
+// The white space that formatted input skips in the "C" locale.
+bool je_mezera(int c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' ||
+         c == '\r';
+}
+
+// Consumes white space; returns the first other character, consumed, or
+// EOF.
+int preskoc_mezery(std::FILE* fr) {
+  int c;
+  do {
+    c = std::getc(fr);
+  } while (je_mezera(c));
+  return c;
+}
+
+bool je_cislice(int c) { return c >= '0' && c <= '9'; }
+
+bool je_sestnactkova(int c) {
+  return je_cislice(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
+
+// c in lower case, for the letters of the number forms.
+int mala(int c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; }
+
+// Reads the rest of slovo (lower case) after its first letter c, which is
+// read, matching in either case; appends the letters to *vzato. False when
+// the file ends first or a letter differs, the differing one appended as
+// consumed.
+bool cti_slovo(std::FILE* fr, int c, const char* slovo, std::string* vzato) {
+  vzato->push_back(static_cast<char>(c));
+  for (const char* p = slovo + 1; *p != '\0'; ++p) {
+    c = std::getc(fr);
+    if (c == EOF) return false;
+    vzato->push_back(static_cast<char>(c));
+    if (mala(c) != *p) return false;
+  }
+  return true;
+}
+
+// "nan", "inf" or "infinity" after the first letter c: a broken "nan" or
+// "infinity" is no number, a bare "inf" is one.
+bool cti_nekonecno_nebo_nan(std::FILE* fr, int c, std::string* vzato) {
+  if (mala(c) == 'n') return cti_slovo(fr, c, "nan", vzato);
+  if (!cti_slovo(fr, c, "inf", vzato)) return false;
+  c = std::getc(fr);
+  if (mala(c) == 'i') return cti_slovo(fr, c, "inity", vzato);
+  if (c != EOF) std::ungetc(c, fr);
+  return true;
+}
+
+// The digits, the point and the exponent of a decimal or, after "0x", a
+// hexadecimal number, from its first character c on: every character that
+// can still continue it. Returns whether it was hexadecimal.
+bool cti_cislice_cisla(std::FILE* fr, int c, std::string* vzato) {
+  int exponent_znak = 'e';
+  bool sestnactkove = false;
+  bool cislice = false;
+  bool tecka = false;
+  bool exponent = false;
+  if (c == '0') {
+    vzato->push_back('0');
+    c = std::getc(fr);
+    if (mala(c) == 'x') {
+      vzato->push_back(static_cast<char>(c));
+      sestnactkove = true;
+      exponent_znak = 'p';
+      c = std::getc(fr);
+    } else {
+      cislice = true;
+    }
+  }
+  for (;;) {
+    if (je_cislice(c) || (sestnactkove && !exponent && je_sestnactkova(c))) {
+      cislice = true;
+    } else if (exponent && mala(vzato->back()) == exponent_znak && (c == '+' || c == '-')) {
+      // The exponent's sign.
+    } else if (cislice && !exponent && mala(c) == exponent_znak) {
+      // No point may follow an exponent.
+      exponent = tecka = true;
+    } else if (c == '.' && !tecka) {
+      tecka = true;
+    } else {
+      if (c != EOF) std::ungetc(c, fr);
+      return sestnactkove;
+    }
+    vzato->push_back(static_cast<char>(c));
+    c = std::getc(fr);
+    if (c == EOF) return sestnactkove;
+  }
+}
+
+// The echo of a setting, as the trainer prints it.
+void vypis_zbytek(std::FILE* ven, const RadekNastaveni& radek) {
+  std::fwrite(radek.zbytek.data(), 1, radek.zbytek.size(), ven);
+  std::fputc('\n', ven);
+}
+
+void vypis_jmeno(std::FILE* ven, const char* s, const RadekNastaveni& radek) {
+  std::fprintf(ven, ZPRAVA_PRECTENO_JMENO, s);
+  // A name ended by its newline shows it, before the echo's own.
+  if (radek.za_hodnotou == '\n') std::fputc('\n', ven);
+  vypis_zbytek(ven, radek);
+}
+
+void vypis_cele(std::FILE* ven, int hodnota, const RadekNastaveni& radek) {
+  if (radek.chybi) std::fputs(ZPRAVA_CHYBI_HODNOTA, ven);
+  std::fprintf(ven, ZPRAVA_PRECTENO_CELE, hodnota);
+  vypis_zbytek(ven, radek);
+}
+
+void vypis_realne(std::FILE* ven, double hodnota, const RadekNastaveni& radek) {
+  if (radek.chybi) std::fputs(ZPRAVA_CHYBI_HODNOTA, ven);
+  std::fprintf(ven, ZPRAVA_PRECTENO_REALNE, hodnota);
+  vypis_zbytek(ven, radek);
+}
+
+}  // namespace
+
+bool cti_cele_cislo(std::FILE* fr, int* hodnota, std::string* vzato) {
+  int c = preskoc_mezery(fr);
+  bool zaporne = false;
+  if (c == '+' || c == '-') {
+    zaporne = c == '-';
+    vzato->push_back(static_cast<char>(c));
+    c = std::getc(fr);
+  }
+  // Accumulate the magnitude up to just past the int range, then saturate.
+  const long long mez = zaporne ? -static_cast<long long>(INT_MIN) : INT_MAX;
+  long long velikost = 0;
+  bool cislice = false;
+  while (je_cislice(c)) {
+    cislice = true;
+    vzato->push_back(static_cast<char>(c));
+    if (velikost < mez) velikost = velikost * 10 + (c - '0');
+    if (velikost > mez) velikost = mez;
+    c = std::getc(fr);
+  }
+  if (c != EOF) std::ungetc(c, fr);
+  if (!cislice) return false;
+  *hodnota = static_cast<int>(zaporne ? -velikost : velikost);
+  return true;
+}
+
+bool cti_realne_cislo(std::FILE* fr, double* hodnota, std::string* vzato) {
+  int c = preskoc_mezery(fr);
+  if (c == EOF) return false;
+  const std::size_t zacatek = vzato->size();
+  std::size_t znamenko = 0;
+  if (c == '+' || c == '-') {
+    znamenko = 1;
+    vzato->push_back(static_cast<char>(c));
+    c = std::getc(fr);
+    if (c == EOF) return false;
+  }
+  if (mala(c) == 'n' || mala(c) == 'i') {
+    if (!cti_nekonecno_nebo_nan(fr, c, vzato)) return false;
+  } else {
+    const bool sestnactkove = cti_cislice_cisla(fr, c, vzato);
+    const std::size_t delka = vzato->size() - zacatek;
+    if (delka == znamenko || (sestnactkove && delka == znamenko + 2)) return false;
+  }
+  // strtod takes a start of what was read: "1e+" is 1, "0x." is 0.
+  const char* text = vzato->c_str() + zacatek;
+  char* konec = nullptr;
+  const double v = std::strtod(text, &konec);
+  if (konec == text) return false;
+  *hodnota = v;
+  return true;
+}
+
+void precti_jmeno(std::FILE* fr, std::size_t max_delka, char* s, char* s_bez_pripony,
+                  RadekNastaveni* radek) {
+  *radek = RadekNastaveni{};
   std::size_t i = 0;
   int c;
   for (;;) {
@@ -44,114 +239,104 @@ void cti_jmeno(std::FILE* fr, std::FILE* ozvena, std::size_t max_delka, char* s,
   }
   s[i] = '\0';
   odeber_priponu(s, s_bez_pripony);
-  if (ozvena != nullptr) {
-    std::fprintf(ozvena, ZPRAVA_PRECTENO_JMENO, s);
-    if (c != EOF) std::fputc(c, ozvena);
+  radek->delka_hodnoty = i;
+  radek->za_hodnotou = c;
+  if (c != '\n') {
+    if (c != EOF) radek->zbytek.push_back(static_cast<char>(c));
+    cti_zbytek_radku(fr, &radek->zbytek);
   }
-  if (c != '\n') opis_zbytek_radku(fr, ozvena);
-  if (ozvena != nullptr) std::fputc('\n', ozvena);
+  radek->text.assign(s, i);
+  radek->text += radek->zbytek;
 }
 
-
-
-// The white space that formatted input skips in the "C" locale.
-bool je_mezera(int c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' ||
-         c == '\r';
-}
-
-// Reads an optionally signed decimal number as "%d" does: white space is
-// skipped, the sign is consumed even when no digit follows, and the first
-// character that cannot continue the number is left in the stream. Unlike
-// "%d" a value outside the int range saturates instead of wrapping.
-// Returns false when there is no digit.
-bool cti_cele_cislo(std::FILE* fr, int* hodnota) {
-  int c;
-  do {
-    c = std::getc(fr);
-  } while (je_mezera(c));
-  bool zaporne = false;
-  if (c == '+' || c == '-') {
-    zaporne = c == '-';
-    c = std::getc(fr);
-  }
-  // Accumulate the magnitude up to just past the int range, then saturate.
-  const long long mez = zaporne ? -static_cast<long long>(INT_MIN) : INT_MAX;
-  long long velikost = 0;
-  bool cislice = false;
-  while (c >= '0' && c <= '9') {
-    cislice = true;
-    if (velikost < mez) velikost = velikost * 10 + (c - '0');
-    if (velikost > mez) velikost = mez;
-    c = std::getc(fr);
-  }
-  if (c != EOF) std::ungetc(c, fr);
-  if (!cislice) return false;
-  *hodnota = static_cast<int>(zaporne ? -velikost : velikost);
-  return true;
-}
-
-int cti_cele(std::FILE* fr, std::FILE* ozvena) {
+int precti_cele(std::FILE* fr, RadekNastaveni* radek) {
+  *radek = RadekNastaveni{};
+  std::string vzato;
   int hodnota = 0;
-  if (!cti_cele_cislo(fr, &hodnota)) {
-    if (ozvena != nullptr) std::fputs(ZPRAVA_CHYBI_HODNOTA, ozvena);
-    hodnota = 0;
-  }
-  if (ozvena != nullptr) std::fprintf(ozvena, ZPRAVA_PRECTENO_CELE, hodnota);
-  opis_zbytek_radku(fr, ozvena);
-  if (ozvena != nullptr) std::fputc('\n', ozvena);
+  radek->chybi = !cti_cele_cislo(fr, &hodnota, &vzato);
+  if (radek->chybi) hodnota = 0;
+  dokonci_radek(fr, vzato, radek);
   return hodnota;
 }
 
-double cti_realne(std::FILE* fr, std::FILE* ozvena) {
+double precti_realne(std::FILE* fr, RadekNastaveni* radek) {
+  *radek = RadekNastaveni{};
+  std::string vzato;
   double hodnota = 0.0;
-  if (std::fscanf(fr, "%lf", &hodnota) != 1) {
-    if (ozvena != nullptr) std::fputs(ZPRAVA_CHYBI_HODNOTA, ozvena);
-    hodnota = 0.0;
-  }
-  if (ozvena != nullptr) std::fprintf(ozvena, ZPRAVA_PRECTENO_REALNE, hodnota);
-  opis_zbytek_radku(fr, ozvena);
-  if (ozvena != nullptr) std::fputc('\n', ozvena);
+  radek->chybi = !cti_realne_cislo(fr, &hodnota, &vzato);
+  if (radek->chybi) hodnota = 0.0;
+  dokonci_radek(fr, vzato, radek);
   return hodnota;
 }
 
-}  // namespace
+int precti_nastaveni(std::FILE* fr, ZaznamNastaveni* z) {
+  *z = ZaznamNastaveni{};
+  Nastaveni* n = &z->hodnoty;
+  // After each setting: the stream's error indicator tells whether the
+  // file could be read.
+  auto precteno = [fr, z] {
+    z->prectenych += 1;
+    z->necitelny = std::ferror(fr) != 0;
+    return !z->necitelny;
+  };
+  if (!lze_cist(fr)) {
+    z->necitelny = true;
+    return 1;
+  }
+  precti_jmeno(fr, DELKA_JMENA, n->jmeno, n->bez_pripony, &z->radky[NASTAVENI_JMENO]);
+  if (!precteno()) return 1;
+  n->funkce = precti_cele(fr, &z->radky[NASTAVENI_FUNKCE]);
+  if (!precteno()) return 1;
+  n->rychlost = precti_realne(fr, &z->radky[NASTAVENI_RYCHLOST]);
+  if (!precteno()) return 1;
+  n->presnost = precti_realne(fr, &z->radky[NASTAVENI_PRESNOST]);
+  if (!precteno()) return 1;
+  n->max_pruchody = precti_cele(fr, &z->radky[NASTAVENI_PRUCHODY]);
+  return precteno() ? 0 : 1;
+}
+
+int vypis_nastaveni(std::FILE* ven, const ZaznamNastaveni& z) {
+  const Nastaveni& n = z.hodnoty;
+  for (int k = 0; k < z.prectenych; ++k) {
+    const RadekNastaveni& radek = z.radky[k];
+    switch (k) {
+      case NASTAVENI_JMENO: vypis_jmeno(ven, n.jmeno, radek); break;
+      case NASTAVENI_FUNKCE: vypis_cele(ven, n.funkce, radek); break;
+      case NASTAVENI_RYCHLOST: vypis_realne(ven, n.rychlost, radek); break;
+      case NASTAVENI_PRESNOST: vypis_realne(ven, n.presnost, radek); break;
+      default: vypis_cele(ven, n.max_pruchody, radek); break;
+    }
+  }
+  if (!z.necitelny) return 0;
+  std::fprintf(ven, ZPRAVA_NEOTEVREN, SETUP_SOUBOR);
+  return 1;
+}
+
+void cti_string_ze_souboru(std::FILE* fr, std::size_t max_delka, char* s,
+                           char* s_bez_pripony) {
+  RadekNastaveni radek;
+  precti_jmeno(fr, max_delka, s, s_bez_pripony, &radek);
+  vypis_jmeno(stdout, s, radek);
+}
+
+int cti_int_ze_souboru(std::FILE* fr) {
+  RadekNastaveni radek;
+  const int hodnota = precti_cele(fr, &radek);
+  vypis_cele(stdout, hodnota, radek);
+  return hodnota;
+}
+
+double cti_double_ze_souboru(std::FILE* fr) {
+  RadekNastaveni radek;
+  const double hodnota = precti_realne(fr, &radek);
+  vypis_realne(stdout, hodnota, radek);
+  return hodnota;
+}
 
 void odeber_priponu(const char* s, char* s_bez_pripony) {
   std::strcpy(s_bez_pripony, s);
   char* tecka = std::strrchr(s_bez_pripony, '.');
   if (tecka != nullptr) *tecka = '\0';
-}
-
-void cti_string_ze_souboru(std::FILE* fr, std::size_t max_delka, char* s,
-                           char* s_bez_pripony) {
-  cti_jmeno(fr, stdout, max_delka, s, s_bez_pripony);
-}
-
-int cti_int_ze_souboru(std::FILE* fr) { return cti_cele(fr, stdout); }
-
-double cti_double_ze_souboru(std::FILE* fr) { return cti_realne(fr, stdout); }
-
-int precti_nastaveni(std::FILE* fr, std::FILE* ozvena, char* jmeno_souboru,
-                     char* jmeno_souboru_bez_pripony, int* aktivacni_funkce,
-                     double* parametr_rychlosti_uceni, double* presnost,
-                     int* max_pocet_pruchodu) {
-  auto selhalo = [fr] {
-    if (std::ferror(fr) == 0) return false;
-    std::printf(ZPRAVA_NEOTEVREN, SETUP_SOUBOR);
-    return true;
-  };
-  if (!lze_cist(fr) && selhalo()) return 1;
-  cti_jmeno(fr, ozvena, DELKA_JMENA, jmeno_souboru, jmeno_souboru_bez_pripony);
-  if (selhalo()) return 1;
-  *aktivacni_funkce = cti_cele(fr, ozvena);
-  if (selhalo()) return 1;
-  *parametr_rychlosti_uceni = cti_realne(fr, ozvena);
-  if (selhalo()) return 1;
-  *presnost = cti_realne(fr, ozvena);
-  if (selhalo()) return 1;
-  *max_pocet_pruchodu = cti_cele(fr, ozvena);
-  return selhalo() ? 1 : 0;
 }
 
 bool lze_cist(std::FILE* fr) {
