@@ -4,18 +4,17 @@
 //   neuron-check [--help]
 #include <cstdio>
 #include <cstring>
+#include <new>
 
 #include "check.h"
 #include "matrix_file.h"
 #include "memory.h"
 #include "messages.h"
 
-int main(int argc, char** argv) {
-  if (argc > 1) {
-    const bool napoveda = std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0;
-    std::fputs(NAPOVEDA_KONTROLY, napoveda ? stdout : stderr);
-    return napoveda ? 0 : 1;
-  }
+namespace {
+
+// The whole report; returns the exit status.
+int zkontroluj_beh() {
   ZaznamNastaveni nastaveni;
   const int varovani_nastaveni = zkontroluj_nastaveni(&nastaveni);
   if (varovani_nastaveni < 0) {
@@ -55,4 +54,22 @@ int main(int argc, char** argv) {
   }
   std::printf(KONTROLA_VYSLEDEK_VAROVANI, varovani);
   return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc > 1) {
+    const bool napoveda = std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0;
+    std::fputs(NAPOVEDA_KONTROLY, napoveda ? stdout : stderr);
+    return napoveda ? 0 : 1;
+  }
+  // The report's texts and its search for equal patterns take memory of
+  // their own; without it the check ends unfinished, never clean.
+  try {
+    return zkontroluj_beh();
+  } catch (const std::bad_alloc&) {
+    std::fputs(KONTROLA_VYSLEDEK_NEDOKONCENO, stdout);
+    return 3;
+  }
 }
