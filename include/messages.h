@@ -130,8 +130,8 @@ constexpr const char NAPOVEDA_KONTROLY[] =
     "\n"
     "Navratovy kod: 0 neuron by probehl bez jine zpravy nez Precteno a bez\n"
     "varovani, 1 neuron by skoncil chybou (jeho zprava je vypsana), 2 neuron by\n"
-    "probehl, ale padlo varovani, 3 kontrolu nebylo mozne dokoncit (chybela\n"
-    "pamet).\n";
+    "probehl, ale padlo varovani. Kdyz kontrole chybi pamet, rekne, co\n"
+    "nezkontrolovala, a skonci zpravou Malo pameti! a kodem 1.\n";
 constexpr const char KONTROLA_NASTAVENI[] = "Nastaveni ze souboru %s:\n";
 // The five settings' names, and the two units after the activation's value.
 constexpr const char* const KONTROLA_NAZVY_NASTAVENI[5] = {
@@ -189,8 +189,8 @@ constexpr const char KONTROLA_SOUBOR_PREPSAN[] = "  %s (existuje, bude prepsan)\
 constexpr const char KONTROLA_VYSLEDEK_OK[] = "Bez varovani.\n";
 constexpr const char KONTROLA_VYSLEDEK_VAROVANI[] = "Varovani: %d.\n";
 constexpr const char KONTROLA_VYSLEDEK_CHYBA[] = "neuron by skoncil chybou.\n";
-// The check itself ran out of memory: what it could not check, and the end.
+// The check itself ran out of memory: what it could not check. The report
+// then ends with ZPRAVA_MALO_PAMETI.
 constexpr const char KONTROLA_BEZ_PAMETI[] = "  %s nelze zkontrolovat: malo pameti\n";
-constexpr const char KONTROLA_VYSLEDEK_NEDOKONCENO[] = "Kontrola nedokoncena.\n";
 
 #endif

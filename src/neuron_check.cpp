@@ -33,8 +33,8 @@ int zkontroluj_beh() {
   if (d.vada == Vada::malo_pameti) {
     // Whether the trainer would have the memory the check lacked is not
     // known: the file is not checked, and not called clean or faulty.
-    std::fputs(KONTROLA_VYSLEDEK_NEDOKONCENO, stdout);
-    return 3;
+    std::fputs(ZPRAVA_MALO_PAMETI, stdout);
+    return 1;
   }
   if (d.vada != Vada::zadna) {
     // The trainer's own message for the fault.
@@ -65,11 +65,12 @@ int main(int argc, char** argv) {
     return napoveda ? 0 : 1;
   }
   // The report's texts and its search for equal patterns take memory of
-  // their own; without it the check ends unfinished, never clean.
+  // their own; without it the check ends as the trainer does without
+  // memory, never clean.
   try {
     return zkontroluj_beh();
   } catch (const std::bad_alloc&) {
-    std::fputs(KONTROLA_VYSLEDEK_NEDOKONCENO, stdout);
-    return 3;
+    std::fputs(ZPRAVA_MALO_PAMETI, stdout);
+    return 1;
   }
 }
