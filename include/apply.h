@@ -26,8 +26,9 @@ struct Souhrn {
 // training moves them (x changes); with s == n - 1 there are none. Writes
 // the net input, the output and the target of every pattern to the file
 // jmeno_vystupu as zapis writes a matrix, and fills *souhrn. Returns 0, or
-// 1 after the message of a matrix of another shape, with nothing written;
-// ends the process as zapis does when the file cannot be written.
+// 1 after the message of a matrix of another shape or of memory that cannot
+// be had, with nothing written; ends the process as zapis does when the
+// file cannot be written.
 int aplikuj(const char* jmeno_dat, int r, int s, double** x, const double* w, int n,
             int funkce, const char* jmeno_vystupu, Souhrn* souhrn);
 

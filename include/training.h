@@ -2,14 +2,30 @@
 #ifndef NEURON_TRAINING_H
 #define NEURON_TRAINING_H
 
+#include "outcome.h"
+
 // The constant bias input, stored in the last column of every pattern.
 constexpr int PRAH = 1;
 
-// Moves the last column of the r x s matrix x into a new vector of targets
-// *spravny_vystup, sets that column to PRAH and creates *w, s zero weights.
-// Returns only on success; without memory it prints "Malo pameti!" and ends
-// the process with status 1.
+// --- Preparing the patterns ------------------------------------------------
+
+// Moves the last column of the r x s matrix x into a new vector of r
+// targets, *spravny_vystup, which the caller releases with
+// uvolni_pamet_pro_vektor, and sets that column to PRAH. Prints nothing.
+// Returns Stav::hotovo, or Stav::malo_pameti with x unchanged and
+// *spravny_vystup null.
+Stav oddel_cile(int r, int s, double** x, double** spravny_vystup);
+
+// oddel_cile, and *w, a new vector of s zero weights for the caller to
+// release. Prints nothing. Returns Stav::hotovo, or Stav::malo_pameti with
+// x unchanged and both *spravny_vystup and *w null.
+Stav priprav_trenink(int r, int s, double** x, double** spravny_vystup, double** w);
+
+// priprav_trenink that returns only on success; without memory it prints
+// "Malo pameti!" and ends the process with status 1.
 void zacni(int r, int s, double** x, double** spravny_vystup, double** w);
+
+// --- Training and the result file ------------------------------------------
 
 // Trains the weights w in place on the prepared matrix x and the targets
 // spravny_vystup, writing every pass's error sum, the closing sentence and

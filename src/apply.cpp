@@ -101,9 +101,11 @@ int aplikuj(const char* jmeno_dat, int r, int s, double** x, const double* w, in
   double** radky = nullptr;
   double* hodnoty = nullptr;
   if (souhrn->s_cili) {
-    double* nuly = nullptr;
-    zacni(r, s, x, &cil, &nuly);
-    uvolni_pamet_pro_vektor(&nuly);
+    const Stav stav = oddel_cile(r, s, x, &cil);
+    if (stav != Stav::hotovo) {
+      ohlas_stav(stav, jmeno_dat);
+      return 1;
+    }
   } else if (!vytvor_matici(r, n, &vzory, &blok)) {
     std::fputs(ZPRAVA_MALO_PAMETI, stdout);
     return 1;

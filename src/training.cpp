@@ -2,11 +2,13 @@
 #include "training.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 #include "constants.h"
+#include "memory.h"
 #include "messages.h"
 #include "platform.h"
 
@@ -232,22 +234,34 @@ double cisty_vstup_vzoru(const double* xi, const double* w, int s) {
 
 double vystup_neuronu(double suma, int funkce) { return aktivace(suma, funkce); }
 
-void zacni(int r, int s, double** x, double** spravny_vystup, double** w) {
+Stav oddel_cile(int r, int s, double** x, double** spravny_vystup) {
+  *spravny_vystup = nullptr;
+  if (r < 0 || static_cast<std::size_t>(r) > SIZE_MAX / sizeof(double)) return Stav::malo_pameti;
   *spravny_vystup = static_cast<double*>(
       std::malloc(static_cast<std::size_t>(r) * sizeof(double)));
-  if (*spravny_vystup == nullptr) {
-    std::fputs(ZPRAVA_MALO_PAMETI, stdout);
-    std::exit(1);
-  }
-  *w = static_cast<double*>(
-      std::calloc(static_cast<std::size_t>(s), sizeof(double)));
-  if (*w == nullptr) {
-    std::fputs(ZPRAVA_MALO_PAMETI, stdout);
-    std::exit(1);
-  }
+  if (*spravny_vystup == nullptr) return Stav::malo_pameti;
   for (int i = 0; i < r; ++i) {
     (*spravny_vystup)[i] = x[i][s - 1];
     x[i][s - 1] = PRAH;
+  }
+  return Stav::hotovo;
+}
+
+Stav priprav_trenink(int r, int s, double** x, double** spravny_vystup, double** w) {
+  *spravny_vystup = nullptr;
+  *w = s < 0 ? nullptr
+             : static_cast<double*>(std::calloc(static_cast<std::size_t>(s), sizeof(double)));
+  if (*w == nullptr) return Stav::malo_pameti;
+  const Stav stav = oddel_cile(r, s, x, spravny_vystup);
+  if (stav != Stav::hotovo) uvolni_pamet_pro_vektor(w);
+  return stav;
+}
+
+void zacni(int r, int s, double** x, double** spravny_vystup, double** w) {
+  const Stav stav = priprav_trenink(r, s, x, spravny_vystup, w);
+  if (stav != Stav::hotovo) {
+    ohlas_stav(stav, "");
+    std::exit(1);
   }
 }
 
