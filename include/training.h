@@ -2,24 +2,82 @@
 #ifndef NEURON_TRAINING_H
 #define NEURON_TRAINING_H
 
+#include "outcome.h"
+
 // The constant bias input, stored in the last column of every pattern.
 constexpr int PRAH = 1;
 
-// Moves the last column of the r x s matrix x into a new vector of targets
-// *spravny_vystup, sets that column to PRAH and creates *w, s zero weights.
-// Returns only on success; without memory it prints "Malo pameti!" and ends
-// the process with status 1.
+// --- Preparing the patterns ------------------------------------------------
+
+// Moves the last column of the r x s matrix x into a new vector of r
+// targets, *spravny_vystup, which the caller releases with
+// uvolni_pamet_pro_vektor, and sets that column to PRAH. Prints nothing.
+// Returns Stav::hotovo, or Stav::malo_pameti with x unchanged and
+// *spravny_vystup null.
+Stav oddel_cile(int r, int s, double** x, double** spravny_vystup);
+
+// oddel_cile, and *w, a new vector of s zero weights for the caller to
+// release. Prints nothing. Returns Stav::hotovo, or Stav::malo_pameti with
+// x unchanged and both *spravny_vystup and *w null.
+Stav priprav_trenink(int r, int s, double** x, double** spravny_vystup, double** w);
+
+// priprav_trenink that returns only on success; without memory it prints
+// "Malo pameti!" and ends the process with status 1.
 void zacni(int r, int s, double** x, double** spravny_vystup, double** w);
 
-// Trains the weights w in place on the prepared matrix x and the targets
-// spravny_vystup, writing every pass's error sum, the closing sentence and
-// the weights to the file jmeno_souboru. funkce 0 selects the threshold
-// unit, any other value the sigmoid. Returns only after the file is written
-// and closed; when it cannot be opened, written or closed it prints the
-// message and ends the process with status 1.
+// --- Training --------------------------------------------------------------
+
+// Told of every pass as it ends, with the context pointer its caller gave:
+// the pass's number pruchod (1 for the first), its error sum suma_chyb and
+// the s weights w after that pass's learning sweep, which suma_chyb was
+// measured with. w is valid only during the call. Returns true to go on
+// training, false to stop after this pass.
+using PoPruchodu = bool (*)(void* kontext, int pruchod, double suma_chyb, const double* w, int s);
+
+// Trains the s weights w in place on the r x s matrix x prepared by
+// oddel_cile (the bias input last) and its targets spravny_vystup, with
+// the learning rate rychlost and the unit funkce (0 the threshold unit, any
+// other value the sigmoid), until a pass's error sum is no longer above
+// presnost (a NaN sum is not) or max_pruchody passes have run; the first
+// pass always runs. After every pass, calls po_pruchodu (unless null) with
+// kontext; once it returns false no further pass runs. Returns the number
+// of passes run, at least 1; w then holds the weights after the last pass's
+// learning sweep, those its error sum was measured with. Prints and writes
+// nothing, and never fails: the memory it would like for speed it does
+// without.
+int trenuj(int r, int s, double** x, const double* spravny_vystup, double* w,
+           double rychlost, double presnost, int funkce, int max_pruchody,
+           PoPruchodu po_pruchodu, void* kontext);
+
+// The same training, taken literally: one pattern at a time, no sum shared
+// or skipped. Slow; the reference that trenuj is held to, bit for bit, in
+// its passes, error sums and weights. Same inputs, calls and result.
+int trenuj_doslova(int r, int s, double** x, const double* spravny_vystup, double* w,
+                   double rychlost, double presnost, int funkce, int max_pruchody,
+                   PoPruchodu po_pruchodu, void* kontext);
+
+// --- The result file -------------------------------------------------------
+
+// trenuj, writing the result file jmeno_souboru: every pass's error sum on
+// a line of its own, the closing sentence with the number of passes and
+// the weight line. w is trained in place as trenuj trains it. Prints
+// nothing. Returns Stav::hotovo once the file is written and closed;
+// Stav::neotevren when it cannot be created, before any pass; or
+// Stav::neuzavren when a write or the close fails, training stopped at the
+// pass whose line failed and the file closed, w holding that pass's
+// weights.
+Stav trenuj_do_souboru(const char* jmeno_souboru, int r, int s, double** x,
+                       const double* spravny_vystup, double* w, double rychlost,
+                       double presnost, int funkce, int max_pruchody);
+
+// trenuj_do_souboru that returns only after the file is written and closed;
+// when it cannot be opened, written or closed it prints that file's message
+// and ends the process with status 1.
 void pracuj(const char* jmeno_souboru, int r, int s, double** x,
             const double* spravny_vystup, double* w, double rychlost,
             double presnost, int funkce, int max_pruchody);
+
+// --- The trained neuron ----------------------------------------------------
 
 // Net input of a prepared pattern xi, its last input PRAH, under the s
 // weights w: the sum of xi[j] * w[j] in the order of j, as training takes

@@ -143,10 +143,7 @@ Stav aplikuj(int r, int s, double** x, const double* w, int n, int funkce,
   double* hodnoty = nullptr;
   bool pamet;
   if (souhrn->s_cili) {
-    double* nuly = nullptr;
-    zacni(r, s, x, &cil, &nuly);
-    uvolni_pamet_pro_vektor(&nuly);
-    pamet = true;
+    pamet = oddel_cile(r, s, x, &cil) == Stav::hotovo;
   } else {
     pamet = vytvor_matici(r, n, &vzory, &blok);
   }

@@ -1,14 +1,67 @@
-// Training of one neuron and its result file.
+// Training of one neuron and its result file: the rule taken literally, the
+// fast sweeps that give the same bits, and the stages around them.
 #include "training.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 #include "constants.h"
+#include "memory.h"
 #include "messages.h"
 #include "platform.h"
+#include "training_sweeps.h"
+
+namespace {
+
+// The error of pattern xi, whose target is cil, under the s weights w: the
+// net input summed in the order of j, the unit's output, target - output.
+double chyba_doslova(const double* xi, double cil, const double* w, int s, int funkce) {
+  double suma = 0.0;
+  for (int j = 0; j < s; ++j) suma = suma + xi[j] * w[j];
+  const double y = funkce == 0 ? (suma > 0.0 ? 1.0 : 0.0) : 1.0 / (std::exp(-suma) + 1.0);
+  return cil - y;
+}
+
+}  // namespace
+
+// Training, its rule and its stopping test. Every pass has two sweeps. The
+// learning sweep takes the patterns i in order; for each it takes the net
+// input suma, the sum of x[i][j] * w[j] in the order of j, the output y (the
+// threshold unit: 1.0 only for suma > 0.0, so 0.0 for zero and for a NaN;
+// the sigmoid: 1 / (exp(-suma) + 1)) and the error chyba = target - y, and
+// at once moves every weight by the error-correction rule
+//   w[j] <- w[j] + (rychlost * chyba) * x[i][j],
+// with no factor for the slope of the activation; the next pattern already
+// sees the new weights. The error sweep then sums chyba * chyba over all
+// patterns in order with the weights fixed: the pass's error sum. Passes go
+// on while that sum is above presnost and fewer than max_pruchody passes
+// have run; the first pass always runs, and a NaN sum ends training.
+//
+// This is that rule as written, pattern by pattern; the fast form below
+// must give the same bits.
+int trenuj_doslova(int r, int s, double** x, const double* spravny_vystup, double* w,
+                   double rychlost, double presnost, int funkce, int max_pruchody,
+                   PoPruchodu po_pruchodu, void* kontext) {
+  int pruchody = 0;
+  double suma_chyb;
+  do {
+    for (int i = 0; i < r; ++i) {
+      const double chyba = chyba_doslova(x[i], spravny_vystup[i], w, s, funkce);
+      for (int j = 0; j < s; ++j) w[j] = w[j] + (rychlost * chyba) * x[i][j];
+    }
+    suma_chyb = 0.0;
+    for (int i = 0; i < r; ++i) {
+      const double chyba = chyba_doslova(x[i], spravny_vystup[i], w, s, funkce);
+      suma_chyb = suma_chyb + chyba * chyba;
+    }
+    pruchody += 1;
+    if (po_pruchodu != nullptr && !po_pruchodu(kontext, pruchody, suma_chyb, w, s)) break;
+  } while (suma_chyb > presnost && pruchody < max_pruchody);
+  return pruchody;
+}
 
 namespace {
 
@@ -168,7 +221,7 @@ void ucici_zamet(const Zamet& z, double* w) {
 }
 
 // One error sweep over every pattern under w; returns the error sum.
-double chybovy_zamet(const Zamet& z, const double* w) {
+NEURON_V_RADKU double chybovy_zamet(const Zamet& z, const double* w) {
   double suma_chyb = 0.0;
   double suma[BLOK];
   for (int i = 0; i < z.r; i += BLOK) {
@@ -186,7 +239,7 @@ double chybovy_zamet(const Zamet& z, const double* w) {
 // weights: a block's at once for the threshold unit, which seldom moves the
 // weights, and row by row for the sigmoid, which moves them after almost
 // every pattern.
-double oba_zamety(const Zamet& z, const double* w, double* uceni) {
+NEURON_V_RADKU double oba_zamety(const Zamet& z, const double* w, double* uceni) {
   double suma_chyb = 0.0;
   bool stejne = true;  // uceni still equals w
   double suma[BLOK];
@@ -217,98 +270,147 @@ double oba_zamety(const Zamet& z, const double* w, double* uceni) {
   return suma_chyb;
 }
 
-// Ends the run after a failed write or close of the result file.
-[[noreturn]] void selhal_zapis(std::FILE* fw, const char* jmeno) {
-  std::fclose(fw);
-  std::printf(ZPRAVA_NEUZAVREN, jmeno);
-  std::exit(1);
+// The sweeps of one pass for the unit FUNKCE (0 the threshold unit, 1 the
+// sigmoid), known when compiled, so that no row asks which unit it is: the
+// error sweep under w and, with uceni, the next pass's learning sweep on
+// it; returns the error sum. Out of line, so that the sweeps have the
+// registers to themselves, whatever the loop of passes around them keeps;
+// z comes by value, a copy of their own that no store to the weights can be
+// taken to change.
+template <int FUNKCE>
+NEURON_MIMO_RADEK double zamet_jednotky(Zamet z, const double* w, double* uceni) {
+  z.funkce = FUNKCE;
+  return uceni != nullptr ? oba_zamety(z, w, uceni) : chybovy_zamet(z, w);
+}
+
+// The result file, for the receiver of the passes.
+struct Vysledek {
+  std::FILE* fw;
+  bool selhal;  // a pass's line could not be written
+};
+
+// The trainer's own receiver: the pass's error sum on a line of its own.
+// Stops training when the line cannot be written.
+bool zapis_pruchod(void* kontext, int, double suma_chyb, const double*, int) {
+  Vysledek* v = static_cast<Vysledek*>(kontext);
+  v->selhal = std::fprintf(v->fw, "%.*g\n", PRESNOST_VYPISU, suma_chyb) < 0;
+  return !v->selhal;
+}
+
+// The closing sentence after pruchody passes of the limit max_pruchody and
+// the line of the s weights w; false when a write failed.
+bool zapis_zaver(std::FILE* fw, int pruchody, int max_pruchody, const double* w, int s) {
+  bool zapsano = std::fprintf(fw, pruchody == max_pruchody ? VETA_LIMIT : VETA_KONEC,
+                              pruchody) >= 0 &&
+                 std::fputs(VETA_VAHY, fw) >= 0;
+  for (int j = 0; j < s && zapsano; ++j)
+    zapsano = std::fprintf(fw, "%.*g ", PRESNOST_VYPISU, w[j]) >= 0;
+  return zapsano && std::fputs(VETA_VAHY_KONEC, fw) >= 0;
 }
 
 }  // namespace
+
+// The rule stated above trenuj_doslova, to the same bits, with fewer reads
+// of the patterns. The error sweep of one pass and the learning sweep of
+// the next read the patterns together, the latter on kopie, a copy of the
+// weights that is taken over only when the next pass does run; without
+// kopie, or on the last pass the limit allows, the sweeps run apart. Every
+// sum is still taken in its own order, and a step is left out only where
+// uc_se shows it would change no bit.
+int trenuj_s_kopii(int r, int s, double** x, const double* spravny_vystup, double* w,
+                   double rychlost, double presnost, int funkce, int max_pruchody,
+                   PoPruchodu po_pruchodu, void* kontext, double* kopie) {
+  const std::size_t velikost_vah = static_cast<std::size_t>(s) * sizeof(double);
+  const Zamet z = {x, spravny_vystup, r, s, rychlost, funkce};
+  ucici_zamet(z, w);
+  int pruchody = 0;
+  for (;;) {
+    const bool spolu = kopie != nullptr && pruchody + 1 < max_pruchody;
+    if (spolu) std::memcpy(kopie, w, velikost_vah);
+    double* uceni = spolu ? kopie : nullptr;
+    const double suma_chyb =
+        funkce == 0 ? zamet_jednotky<0>(z, w, uceni) : zamet_jednotky<1>(z, w, uceni);
+    pruchody += 1;
+    if (po_pruchodu != nullptr && !po_pruchodu(kontext, pruchody, suma_chyb, w, s)) break;
+    if (!(suma_chyb > presnost && pruchody < max_pruchody)) break;
+    if (spolu) {
+      std::memcpy(w, kopie, velikost_vah);
+    } else {
+      ucici_zamet(z, w);
+    }
+  }
+  return pruchody;
+}
+
+int trenuj(int r, int s, double** x, const double* spravny_vystup, double* w,
+           double rychlost, double presnost, int funkce, int max_pruchody,
+           PoPruchodu po_pruchodu, void* kontext) {
+  // Without room for the copy the sweeps simply read the patterns apart.
+  double* kopie = static_cast<double*>(std::malloc(static_cast<std::size_t>(s) * sizeof(double)));
+  const int pruchody = trenuj_s_kopii(r, s, x, spravny_vystup, w, rychlost, presnost, funkce,
+                                      max_pruchody, po_pruchodu, kontext, kopie);
+  std::free(kopie);
+  return pruchody;
+}
+
+Stav trenuj_do_souboru(const char* jmeno_souboru, int r, int s, double** x,
+                       const double* spravny_vystup, double* w, double rychlost,
+                       double presnost, int funkce, int max_pruchody) {
+  std::FILE* fw = std::fopen(jmeno_souboru, "w");
+  if (fw == nullptr) return Stav::neotevren;
+  Vysledek v = {fw, false};
+  const int pruchody = trenuj(r, s, x, spravny_vystup, w, rychlost, presnost, funkce,
+                              max_pruchody, zapis_pruchod, &v);
+  const bool zapsano = !v.selhal && zapis_zaver(fw, pruchody, max_pruchody, w, s) &&
+                       std::ferror(fw) == 0;
+  const bool zavreno = std::fclose(fw) == 0;
+  return zapsano && zavreno ? Stav::hotovo : Stav::neuzavren;
+}
+
+void pracuj(const char* jmeno_souboru, int r, int s, double** x,
+            const double* spravny_vystup, double* w, double rychlost,
+            double presnost, int funkce, int max_pruchody) {
+  const Stav stav = trenuj_do_souboru(jmeno_souboru, r, s, x, spravny_vystup, w, rychlost,
+                                      presnost, funkce, max_pruchody);
+  if (stav != Stav::hotovo) {
+    ohlas_stav(stav, jmeno_souboru);
+    std::exit(1);
+  }
+}
+
+Stav oddel_cile(int r, int s, double** x, double** spravny_vystup) {
+  *spravny_vystup = nullptr;
+  if (r < 0 || static_cast<std::size_t>(r) > SIZE_MAX / sizeof(double)) return Stav::malo_pameti;
+  *spravny_vystup = static_cast<double*>(
+      std::malloc(static_cast<std::size_t>(r) * sizeof(double)));
+  if (*spravny_vystup == nullptr) return Stav::malo_pameti;
+  for (int i = 0; i < r; ++i) {
+    (*spravny_vystup)[i] = x[i][s - 1];
+    x[i][s - 1] = PRAH;
+  }
+  return Stav::hotovo;
+}
+
+Stav priprav_trenink(int r, int s, double** x, double** spravny_vystup, double** w) {
+  *spravny_vystup = nullptr;
+  *w = s < 0 ? nullptr
+             : static_cast<double*>(std::calloc(static_cast<std::size_t>(s), sizeof(double)));
+  if (*w == nullptr) return Stav::malo_pameti;
+  const Stav stav = oddel_cile(r, s, x, spravny_vystup);
+  if (stav != Stav::hotovo) uvolni_pamet_pro_vektor(w);
+  return stav;
+}
+
+void zacni(int r, int s, double** x, double** spravny_vystup, double** w) {
+  const Stav stav = priprav_trenink(r, s, x, spravny_vystup, w);
+  if (stav != Stav::hotovo) {
+    ohlas_stav(stav, "");
+    std::exit(1);
+  }
+}
 
 double cisty_vstup_vzoru(const double* xi, const double* w, int s) {
   return cisty_vstup(xi, w, s);
 }
 
 double vystup_neuronu(double suma, int funkce) { return aktivace(suma, funkce); }
-
-void zacni(int r, int s, double** x, double** spravny_vystup, double** w) {
-  *spravny_vystup = static_cast<double*>(
-      std::malloc(static_cast<std::size_t>(r) * sizeof(double)));
-  if (*spravny_vystup == nullptr) {
-    std::fputs(ZPRAVA_MALO_PAMETI, stdout);
-    std::exit(1);
-  }
-  *w = static_cast<double*>(
-      std::calloc(static_cast<std::size_t>(s), sizeof(double)));
-  if (*w == nullptr) {
-    std::fputs(ZPRAVA_MALO_PAMETI, stdout);
-    std::exit(1);
-  }
-  for (int i = 0; i < r; ++i) {
-    (*spravny_vystup)[i] = x[i][s - 1];
-    x[i][s - 1] = PRAH;
-  }
-}
-
-// Every pass has two sweeps. The learning sweep takes the patterns in order
-// and after each one moves every weight by the error-correction rule
-//   w[j] <- w[j] + (rychlost * chyba) * x[i][j],  chyba = target - output,
-// with no factor for the slope of the activation; the next pattern already
-// sees the new weights. The error sweep then sums chyba * chyba over all
-// patterns with the weights fixed. Passes go on while that sum is above
-// presnost and fewer than max_pruchody passes have run; the first pass
-// always runs, and a NaN sum ends training.
-//
-// The error sweep of one pass and the learning sweep of the next read the
-// patterns together, the latter on a copy of the weights that is kept only
-// when the next pass does run. Every sum is still taken in its own order.
-void pracuj(const char* jmeno_souboru, int r, int s, double** x,
-            const double* spravny_vystup, double* w, double rychlost,
-            double presnost, int funkce, int max_pruchody) {
-  std::FILE* fw = std::fopen(jmeno_souboru, "w");
-  if (fw == nullptr) {
-    std::printf(ZPRAVA_NEOTEVREN, jmeno_souboru);
-    std::exit(1);
-  }
-  const std::size_t velikost_vah = static_cast<std::size_t>(s) * sizeof(double);
-  // Without room for the copy the sweeps simply read the patterns apart.
-  double* dalsi = static_cast<double*>(std::malloc(velikost_vah));
-  const Zamet z = {x, spravny_vystup, r, s, rychlost, funkce};
-  ucici_zamet(z, w);
-  int pruchody = 0;
-  double suma_chyb;
-  for (;;) {
-    const bool spolu = dalsi != nullptr && pruchody + 1 < max_pruchody;
-    if (spolu) {
-      std::memcpy(dalsi, w, velikost_vah);
-      suma_chyb = oba_zamety(z, w, dalsi);
-    } else {
-      suma_chyb = chybovy_zamet(z, w);
-    }
-    if (std::fprintf(fw, "%.*g\n", PRESNOST_VYPISU, suma_chyb) < 0) {
-      std::free(dalsi);
-      selhal_zapis(fw, jmeno_souboru);
-    }
-    pruchody += 1;
-    if (!(suma_chyb > presnost && pruchody < max_pruchody)) break;
-    if (spolu) {
-      std::memcpy(w, dalsi, velikost_vah);
-    } else {
-      ucici_zamet(z, w);
-    }
-  }
-  std::free(dalsi);
-
-  bool zapsano = std::fprintf(fw, pruchody == max_pruchody ? VETA_LIMIT : VETA_KONEC,
-                              pruchody) >= 0 &&
-                 std::fputs(VETA_VAHY, fw) >= 0;
-  for (int j = 0; j < s && zapsano; ++j)
-    zapsano = std::fprintf(fw, "%.*g ", PRESNOST_VYPISU, w[j]) >= 0;
-  if (zapsano) zapsano = std::fputs(VETA_VAHY_KONEC, fw) >= 0;
-  if (!zapsano || std::ferror(fw) != 0) selhal_zapis(fw, jmeno_souboru);
-  if (std::fclose(fw) != 0) {
-    std::printf(ZPRAVA_NEUZAVREN, jmeno_souboru);
-    std::exit(1);
-  }
-}
