@@ -64,7 +64,10 @@ constexpr const char ZPRAVA_ZAHOZENO[] = "Zahozeno \"%s\" na radku %d ve sloupci
 // reached, or the error sum came down to the precision first.
 constexpr const char VETA_LIMIT[] = "Bylo dosazeno %d pruchodu trenovaci davkou.\n";
 constexpr const char VETA_KONEC[] = "V %d. pruchodu trenovaci davkou se vahy jiz nezmenily.\n";
-// The weight line: its start, every weight with "%.*g " and its end.
+// A pass's error sum, with PRESNOST_VYPISU digits.
+constexpr const char VETA_SOUCET[] = "%.*g\n";
+// The weight line: its start, every weight with VETA_VAHA and its end.
+constexpr const char VETA_VAHA[] = "%.*g ";
 constexpr const char VETA_VAHY[] = "Vektor vah je (";
 constexpr const char VETA_VAHY_KONEC[] = ")\n";
 

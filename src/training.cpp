@@ -293,7 +293,7 @@ struct Vysledek {
 // Stops training when the line cannot be written.
 bool zapis_pruchod(void* kontext, int, double suma_chyb, const double*, int) {
   Vysledek* v = static_cast<Vysledek*>(kontext);
-  v->selhal = std::fprintf(v->fw, "%.*g\n", PRESNOST_VYPISU, suma_chyb) < 0;
+  v->selhal = std::fprintf(v->fw, VETA_SOUCET, PRESNOST_VYPISU, suma_chyb) < 0;
   return !v->selhal;
 }
 
@@ -304,7 +304,7 @@ bool zapis_zaver(std::FILE* fw, int pruchody, int max_pruchody, const double* w,
                               pruchody) >= 0 &&
                  std::fputs(VETA_VAHY, fw) >= 0;
   for (int j = 0; j < s && zapsano; ++j)
-    zapsano = std::fprintf(fw, "%.*g ", PRESNOST_VYPISU, w[j]) >= 0;
+    zapsano = std::fprintf(fw, VETA_VAHA, PRESNOST_VYPISU, w[j]) >= 0;
   return zapsano && std::fputs(VETA_VAHY_KONEC, fw) >= 0;
 }
 

@@ -18,7 +18,7 @@
 // behind kontext.
 inline bool pripis_pruchod(void* kontext, int, double suma_chyb, const double*, int) {
   char cislo[DELKA_CISLA + 2];
-  std::snprintf(cislo, sizeof(cislo), "%.*g\n", PRESNOST_VYPISU, suma_chyb);
+  std::snprintf(cislo, sizeof(cislo), VETA_SOUCET, PRESNOST_VYPISU, suma_chyb);
   *static_cast<std::string*>(kontext) += cislo;
   return true;
 }
@@ -47,7 +47,7 @@ inline std::string prosty_trenink(std::vector<double> m, int s, double rychlost,
   text += VETA_VAHY;
   char cislo[DELKA_CISLA + 2];
   for (double v : w) {
-    std::snprintf(cislo, sizeof(cislo), "%.*g ", PRESNOST_VYPISU, v);
+    std::snprintf(cislo, sizeof(cislo), VETA_VAHA, PRESNOST_VYPISU, v);
     text += cislo;
   }
   return text + VETA_VAHY_KONEC;
