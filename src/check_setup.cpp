@@ -45,20 +45,20 @@ void posud_cislo(const RadekNastaveni& radek, const std::string& hodnota, bool c
   auto znak = [&](std::size_t k) { return k < zbytek.size() ? zbytek[k] : '\0'; };
   auto cislice = [&](std::size_t k) { return znak(k) >= '0' && znak(k) <= '9'; };
   const std::string zacatek = zbytek.substr(0, 12);
-  const char* co = nullptr;
+  const char* const z = zacatek.c_str();
+  const char* const h = hodnota.c_str();
   if (znak(0) == ',' && cislice(1)) {
-    co = KONTROLA_CARKA;
+    varovani->push_back(vypln(KONTROLA_CARKA, z, h));
   } else if (cele && znak(0) == '.' && cislice(1)) {
-    co = KONTROLA_TECKA;
+    varovani->push_back(vypln(KONTROLA_TECKA, z, h));
   } else if (cele && (znak(0) == 'e' || znak(0) == 'E') &&
              (cislice(1) || ((znak(1) == '+' || znak(1) == '-') && cislice(2)))) {
-    co = KONTROLA_EXPONENT;
+    varovani->push_back(vypln(KONTROLA_EXPONENT, z, h));
   } else {
     std::size_t k = 0;
     while (znak(k) == ' ') ++k;
-    if (k > 0 && cislice(k)) co = KONTROLA_MEZERA;
+    if (k > 0 && cislice(k)) varovani->push_back(vypln(KONTROLA_MEZERA, z, h));
   }
-  if (co != nullptr) varovani->push_back(vypln(co, zacatek.c_str(), hodnota.c_str()));
 }
 
 // The name's warnings: a byte order mark taken into it, and a name cut at a

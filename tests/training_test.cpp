@@ -91,8 +91,8 @@ TEST(Priprava, MovesTargetsOutAndPutsTheBiasInput) {
 
 // A result file: the error sums, the closing sentence with the number of
 // passes, and the weights, each followed by its blank.
-std::string text_vysledku(const char* sumy, const char* veta, int pruchody, const char* vahy) {
-  return sumy + vypln(veta, pruchody) + VETA_VAHY + vahy + VETA_VAHY_KONEC;
+std::string text_vysledku(const char* sumy, const std::string& veta, const char* vahy) {
+  return sumy + veta + VETA_VAHY + vahy + VETA_VAHY_KONEC;
 }
 
 TEST(Pracuj, ErrorSumsClosingSentenceAndWeights) {
@@ -102,21 +102,21 @@ TEST(Pracuj, ErrorSumsClosingSentenceAndWeights) {
     std::string vysledek;
   } cases[] = {
       {"and learned", {&AND, 3, 0.5, 0, 0, 100},
-       text_vysledku("3\n2\n1\n2\n0\n", VETA_KONEC, 5, "1 0.5 -1 ")},
+       text_vysledku("3\n2\n1\n2\n0\n", vypln(VETA_KONEC, 5), "1 0.5 -1 ")},
       {"xor reaches the limit", {&XOR, 3, 0.5, 0, 0, 5},
-       text_vysledku("2\n2\n2\n2\n2\n", VETA_LIMIT, 5, "-0.5 0 0.5 ")},
+       text_vysledku("2\n2\n2\n2\n2\n", vypln(VETA_LIMIT, 5), "-0.5 0 0.5 ")},
       {"limit 1 names the limit even when the precision is met", {&AND, 3, 0.5, 10, 0, 1},
-       text_vysledku("3\n", VETA_LIMIT, 1, "0.5 0.5 0.5 ")},
+       text_vysledku("3\n", vypln(VETA_LIMIT, 1), "0.5 0.5 0.5 ")},
       {"limit 0 still runs one pass", {&AND, 3, 0.5, 0, 0, 0},
-       text_vysledku("3\n", VETA_KONEC, 1, "0.5 0.5 0.5 ")},
+       text_vysledku("3\n", vypln(VETA_KONEC, 1), "0.5 0.5 0.5 ")},
       {"negative limit still runs one pass", {&AND, 3, 0.5, 0, 0, -4},
-       text_vysledku("3\n", VETA_KONEC, 1, "0.5 0.5 0.5 ")},
+       text_vysledku("3\n", vypln(VETA_KONEC, 1), "0.5 0.5 0.5 ")},
       {"a sum equal to the precision stops", {&AND, 3, 0, 1, 0, 100},
-       text_vysledku("1\n", VETA_KONEC, 1, "0 0 0 ")},
+       text_vysledku("1\n", vypln(VETA_KONEC, 1), "0 0 0 ")},
       {"sigmoid at zero weights gives 0.5", {&AND, 3, 0, -1, 7, 2},
-       text_vysledku("1\n1\n", VETA_LIMIT, 2, "0 0 0 ")},
+       text_vysledku("1\n1\n", vypln(VETA_LIMIT, 2), "0 0 0 ")},
       {"one column trains the bias alone", {&JEDEN_SLOUPEC, 1, 0.25, 0, 0, 3},
-       text_vysledku("1\n1\n1\n", VETA_LIMIT, 3, "0.25 ")},
+       text_vysledku("1\n1\n1\n", vypln(VETA_LIMIT, 3), "0.25 ")},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.nazev);
