@@ -121,6 +121,23 @@ case "$what" in
     status=0
     "$line" and/and_vysledek_Kalvorin.txt iris.txt shape.png 2> err.txt || status=$?
     if [ "$status" -ne 2 ] || [ -e shape.png ]; then echo "data of 5 columns: status $status"; fault=1; fi
+    # No weight on x2: the upright line x1 = -b/w1 = 1.5, through the one
+    # pattern of target 1 (integer weights must not make it 3/2 = 1).
+    mkdir upright
+    printf '3\nBylo dosazeno 1 pruchodu trenovaci davkou.\nVektor vah je (2 0 -3 )\n' > upright/r.txt
+    printf '0 0 0\n1.5 0.5 1\n2 1 0\n' > upright/d.txt
+    "$line" upright/r.txt upright/d.txt upright/u.svg > /dev/null
+    # The marks of target 1 (the second target's point type 7, which SVG
+    # counts from 0) and the x of the line, the vertical path drawn 2 wide.
+    marks=$(sed -n "s/.*#gpPt6' transform='translate(\([0-9.]*\),.*/\1/p" upright/u.svg)
+    upright=$(awk '/<g .*stroke-width="2.00"/ { wide = 1; next } /<g / { wide = 0 }
+                   wide && match($0, /d=.M[0-9.]+,[0-9.]+ L[0-9.]+,/) {
+                     split(substr($0, RSTART + 4, RLENGTH - 5), p, /[, L]+/)
+                     if (p[1] == p[3]) print p[1] }' upright/u.svg)
+    if [ -z "$upright" ] || [ -z "$marks" ] || ! printf '%s\n' "$marks" | awk -v x="$upright" '
+         { d = $1 - x; if (d < 0) d = -d; if (d < 0.5) on = 1 } END { exit !on }'; then
+      echo "the upright line (x = $upright) misses the pattern at x1 = 1.5 (marks at $(echo $marks))"; fault=1
+    fi
     ;;
 esac
 exit $fault
