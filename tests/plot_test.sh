@@ -19,6 +19,37 @@ cd "$work"
 "$neuron" > /dev/null
 
 fault=0
+# refused LABEL TOUCHED PROGRAM ARGUMENTS...: the program, run in the current
+# folder, ends with status 2 and a message of its own, writes no file and
+# nothing to standard output and leaves TOUCHED, which a command smuggled
+# into gnuplot would create, uncreated.
+refused() {
+  label=$1 touched=$2
+  shift 2
+  before=$(ls -A | grep -v '^refused_' || true)
+  status=0
+  "$@" > refused_out.txt 2> refused_err.txt || status=$?
+  after=$(ls -A | grep -v '^refused_' || true)
+  ok=0
+  if [ "$before" != "$after" ]; then echo "$label: wrote files; the folder now holds:"; echo "$after"; ok=1; fi
+  if [ "$status" -ne 2 ]; then echo "$label: status $status, expected 2"; ok=1; fi
+  if ! grep -q "^plot_[a-z_]*: " refused_err.txt || grep -q 'gnuplot nedokazal' refused_err.txt; then
+    echo "$label: no message of the tool's own:"; cat refused_err.txt; ok=1
+  fi
+  if [ -s refused_out.txt ]; then echo "$label: names a picture: $(cat refused_out.txt)"; ok=1; fi
+  if [ -e "$touched" ]; then echo "$label: ran the command in the file"; ok=1; fi
+  return $ok
+}
+# A result file of two inputs with the weight line $1 and the error sums 1 and
+# 0 (or those given after it).
+result_file() {
+  weights=$1
+  shift
+  [ $# -gt 0 ] || set -- 1 0
+  printf '%s\n' "$@"
+  printf 'Bylo dosazeno %d pruchodu trenovaci davkou.\nVektor vah je (%s )\n' $# "$weights"
+}
+
 case "$what" in
   draw)
     "$plot" iris_vysledek_Kalvorin.txt > out.txt
@@ -138,6 +169,81 @@ case "$what" in
          { d = $1 - x; if (d < 0) d = -d; if (d < 0.5) on = 1 } END { exit !on }'; then
       echo "the upright line (x = $upright) misses the pattern at x1 = 1.5 (marks at $(echo $marks))"; fault=1
     fi
+    ;;
+  inject)
+    # What the files hold reaches gnuplot as checked numbers only: weights
+    # and patterns that would run a command are refused.
+    line="$src/tools/plot_decision_line"
+    printf '0 0 0\n0 1 0\n1 0 0\n1 1 1\n' > and.txt
+    mkdir weights patterns
+    (cd weights &&
+     result_file 'real(system("touch${IFS}hit;echo${IFS}1")) 0.5 -1' > r.txt &&
+     refused "a command as a weight" hit "$line" r.txt ../and.txt w.svg) || fault=1
+    (cd patterns &&
+     result_file '1 0.5 -1' > r.txt && { cat ../and.txt; echo '2 2 real(system("touch${IFS}hit&&echo${IFS}1"))'; } > d.txt &&
+     refused "a command as a desired output" hit "$line" r.txt d.txt p.svg) || fault=1
+    ;;
+  numbers)
+    # Weights and patterns that are no finite decimal numbers are refused
+    # with a message of the tool's own, naming what is wrong.
+    line="$src/tools/plot_decision_line"
+    printf '0 0 0\n0 1 0\n1 0 0\n1 1 1\n' > and.txt
+    n=0
+    while IFS='|' read -r label weights says; do
+      n=$((n + 1))
+      mkdir weights$n
+      (cd weights$n && result_file "$weights" > r.txt &&
+       refused "weights $label" none "$line" r.txt ../and.txt pic.svg &&
+       { grep -q -- "$says" refused_err.txt || { echo "weights $label: not '$says':"; cat refused_err.txt; false; }; }
+      ) || fault=1
+    done <<EOF
+nan|nan nan nan|nejsou konecna cisla
+-nan|-nan 0.5 1|nejsou konecna cisla
+inf|inf 1 1|nejsou konecna cisla
+-inf|1 -inf 1|nejsou konecna cisla
+out of range|1e999 1 1|nejsou konecna cisla
+a word|1 0.5 b|nema jen desetinna cisla: 1 0.5 b
+hexadecimal|0x1 0.5 1|nema jen desetinna cisla
+EOF
+    # A row put before (first) or after (last) the AND patterns.
+    n=0
+    while IFS='|' read -r label where row says; do
+      n=$((n + 1))
+      mkdir patterns$n
+      (cd patterns$n && result_file '1 0.5 -1' > r.txt &&
+       if [ "$where" = first ]; then { echo "$row"; cat ../and.txt; } > d.txt
+       else { cat ../and.txt; echo "$row"; } > d.txt; fi &&
+       refused "patterns with $label" none "$line" r.txt d.txt pic.svg &&
+       { grep -q -- "$says" refused_err.txt || { echo "patterns with $label: not '$says':"; cat refused_err.txt; false; }; }
+      ) || fault=1
+    done <<EOF
+a header|first|x1 x2 y|na radku 1 ve sloupci 1 neplatne cislo x1
+a header of semicolons|first|x1;x2;cil|na radku 1 ve sloupci 1 neplatne cislo x1
+a NaN input|last|nan 1 0|na radku 5 ve sloupci 1 cislo nan, ktere neni konecne
+an infinite input|last|1 -inf 0|na radku 5 ve sloupci 2 cislo -inf, ktere neni konecne
+an infinite target|last|1 1 inf|na radku 5 ve sloupci 3 cislo inf, ktere neni konecne
+a target out of range|last|1 1 1e999|na radku 5 ve sloupci 3 cislo 1e999, ktere neni konecne
+a hexadecimal target|last|1 1 0x1|na radku 5 ve sloupci 3 neplatne cislo 0x1
+a decimal comma|last|1,5 1 1|na radku 5 ve sloupci 1 neplatne cislo 1,5
+a pattern out at the largest numbers|last|1.7e308 0 0|nelze je nakreslit
+EOF
+    # Desired outputs that are no integers, one of them written -0 for 0:
+    # every pattern under the mark of its own desired output, which the key
+    # shows as neuron writes it.
+    mkdir fractions
+    result_file '1 0.5 -1' > fractions/r.txt
+    printf '0 0 0.1\n0 1 0.3\n1 0 0.1\n1 1 -0\n2 2 0\n' > fractions/d.txt
+    "$line" fractions/r.txt fractions/d.txt fractions/f.svg > /dev/null
+    for mark in "gpPt4 2" "gpPt6 2" "gpPt8 1"; do
+      set -- $mark
+      # One mark more, in the key.
+      if [ "$(grep -c "#$1'" fractions/f.svg)" -ne $(($2 + 1)) ]; then
+        echo "desired outputs -0, 0, 0.1, 0.3: not $2 patterns marked $1"; fault=1
+      fi
+    done
+    for text in 'cil 0<' 'cil 0.1<' 'cil 0.3<'; do
+      grep -q "$text" fractions/f.svg || { echo "desired outputs -0, 0, 0.1, 0.3: no key '$text'"; fault=1; }
+    done
     ;;
 esac
 exit $fault
