@@ -171,17 +171,20 @@ case "$what" in
     fi
     ;;
   inject)
-    # What the files hold reaches gnuplot as checked numbers only: weights
-    # and patterns that would run a command are refused.
+    # What the files hold reaches gnuplot as checked numbers only: weights,
+    # patterns and error sums that would run a command are refused.
     line="$src/tools/plot_decision_line"
     printf '0 0 0\n0 1 0\n1 0 0\n1 1 1\n' > and.txt
-    mkdir weights patterns
+    mkdir weights patterns sums
     (cd weights &&
      result_file 'real(system("touch${IFS}hit;echo${IFS}1")) 0.5 -1' > r.txt &&
      refused "a command as a weight" hit "$line" r.txt ../and.txt w.svg) || fault=1
     (cd patterns &&
      result_file '1 0.5 -1' > r.txt && { cat ../and.txt; echo '2 2 real(system("touch${IFS}hit&&echo${IFS}1"))'; } > d.txt &&
      refused "a command as a desired output" hit "$line" r.txt d.txt p.svg) || fault=1
+    (cd sums &&
+     result_file '1 0.5 -1' 1 'real(system("touch${IFS}hit"))' 0 > r.txt &&
+     refused "a command as an error sum" hit "$plot" r.txt s.svg) || fault=1
     ;;
   numbers)
     # Weights and patterns that are no finite decimal numbers are refused
@@ -244,6 +247,24 @@ EOF
     for text in 'cil 0<' 'cil 0.1<' 'cil 0.3<'; do
       grep -q "$text" fractions/f.svg || { echo "desired outputs -0, 0, 0.1, 0.3: no key '$text'"; fault=1; }
     done
+    # The learning curve leaves NaN and infinite sums out, says how many, and
+    # does not join the sums on either side of one.
+    mkdir some all
+    (cd some && result_file 'nan nan' 4 3 inf 2 1 nan -nan > r.txt && "$plot" r.txt r.svg > out.txt 2> err.txt) || {
+      echo "some sums NaN: not drawn"; cat some/err.txt; fault=1; }
+    if ! grep -q '^plot_learning_curve: .*3 z 7 souctu chyb' some/err.txt || [ "$(wc -l < some/err.txt)" -ne 1 ]; then
+      echo "some sums NaN: no note of the 3 left out:"; cat some/err.txt; fault=1
+    fi
+    if [ "$(grep -c "#gpPt6'" some/r.svg)" -ne 4 ]; then echo "some sums NaN: not 4 points drawn"; fault=1; fi
+    # The curve, drawn just before its first point, in two pieces.
+    curve=$(sed -n "s/.*d='\(M[^']*\)'.*#gpPt6'.*/\1/p" some/r.svg | head -n 1)
+    if [ "$(printf '%s' "$curve" | tr -cd M | wc -c)" -ne 2 ]; then
+      echo "some sums NaN: the curve is not broken at the infinite sum: $curve"; fault=1
+    fi
+    (cd all && result_file 'nan nan' inf nan > r.txt &&
+     refused "sums all NaN or infinite" none "$plot" r.txt r.svg &&
+     { grep -q 'nan nebo inf' refused_err.txt || { echo "sums inf and nan: the message does not say so"; false; }; }
+    ) || fault=1
     ;;
 esac
 exit $fault
