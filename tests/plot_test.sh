@@ -185,6 +185,55 @@ case "$what" in
     (cd sums &&
      result_file '1 0.5 -1' 1 'real(system("touch${IFS}hit"))' 0 > r.txt &&
      refused "a command as an error sum" hit "$plot" r.txt s.svg) || fault=1
+    # A newline in a name that reaches gnuplot (the result file's, in the
+    # title and the default picture's name, and the picture's) is refused.
+    nl_name=$(printf 'r\nsystem("touch hit")\n.txt')
+    nl_out=$(printf 'o\nsystem("touch hit")\n.svg')
+    mkdir nl_line nl_line_out nl_curve nl_curve_out
+    (cd nl_line && result_file '1 0.5 -1' > "$nl_name" &&
+     refused "decision line of a result file named with a newline" hit "$line" "$nl_name" ../and.txt) || fault=1
+    (cd nl_line_out && result_file '1 0.5 -1' > r.txt &&
+     refused "decision line into a name with a newline" hit "$line" r.txt ../and.txt "$nl_out") || fault=1
+    (cd nl_curve && result_file '1 0.5 -1' > "$nl_name" &&
+     refused "learning curve of a result file named with a newline" hit "$plot" "$nl_name") || fault=1
+    (cd nl_curve_out && result_file '1 0.5 -1' > r.txt &&
+     refused "learning curve into a name with a newline" hit "$plot" r.txt "$nl_out") || fault=1
+    # A picture's name that gnuplot would take for a command to pipe to is a
+    # file of that name.
+    mkdir pipe
+    (cd pipe && result_file '1 0.5 -1' > r.txt &&
+     "$line" r.txt ../and.txt '|touch hit' > line.txt && "$plot" r.txt '|touch hit.svg' > curve.txt) || fault=1
+    if [ -e pipe/hit ] || [ -e pipe/hit.svg ] || [ "$(cat pipe/line.txt)" != '|touch hit' ] ||
+       [ "$(head -c 4 'pipe/|touch hit' | od -An -c | tr -d ' ')" != '211PNG' ] || ! grep -q '<svg' 'pipe/|touch hit.svg'; then
+      echo "a picture named |touch hit: not drawn into that file"; ls pipe; fault=1
+    fi
+    # Names with blanks, letters beyond ASCII, quotes, a backslash, shell
+    # substitutions, a tab and a leading dash are drawn as they are, without
+    # a word on the error output, the default picture's name derived from
+    # the result file's.
+    mkdir names
+    tab=$(printf '\t')
+    while IFS= read -r name; do
+      name=$(printf '%s' "$name" | sed "s/TAB/$tab/")
+      base=${name%.txt}
+      (cd names && result_file '1 0.5 -1' > "$name" && cp -- ../and.txt "${base}_data.txt" &&
+       "$plot" "$name" > curve.txt 2> err.txt && "$line" "$name" "${base}_data.txt" > line.txt 2>> err.txt &&
+       [ "$(cat curve.txt)" = "$base.png" ] && [ "$(cat line.txt)" = "${base}_cara.png" ] &&
+       [ "$(head -c 4 < "$base.png" | od -An -c | tr -d ' ')" = '211PNG' ] &&
+       [ "$(head -c 4 < "${base}_cara.png" | od -An -c | tr -d ' ')" = '211PNG' ] && [ ! -e hit ] && [ ! -s err.txt ]
+      ) || { echo "the name '$name' is not drawn:"; cat names/err.txt; fault=1; }
+    done <<'EOF'
+mezera a diakritika čř.txt
+uvozovky ' a " a \ a $(touch hit) a `touch hit`.txt
+tabulatorTABv nazvu.txt
+-pomlcka na zacatku.txt
+EOF
+    # The title shows the name as it is.
+    (cd names && "$line" 'mezera a diakritika čř.txt' 'mezera a diakritika čř_data.txt' title.svg > /dev/null &&
+     "$plot" 'mezera a diakritika čř.txt' curve_title.svg > /dev/null)
+    for picture in title.svg curve_title.svg; do
+      grep -q 'mezera a diakritika čř.txt' names/$picture || { echo "$picture: the title lacks the name"; fault=1; }
+    done
     ;;
   numbers)
     # Weights and patterns that are no finite decimal numbers are refused
