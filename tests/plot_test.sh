@@ -3,9 +3,11 @@
 # PNG and SVG, refuses what is not a result file, says so when gnuplot is
 # missing, and handles a single pass, sums that are all NaN and --help; the
 # decision-line tool draws the AND and two-input iris examples and refuses
-# the four-input one.
+# the four-input one. Neither runs what a file or a file's name smuggles into
+# gnuplot, and both take any other name (inject); weights, patterns and sums
+# that are no finite numbers are refused or, sums, left out (numbers).
 #   plot_test.sh <program> <source folder> <work folder>
-#                draw|refuse|no-gnuplot|edges|decision
+#                draw|refuse|no-gnuplot|edges|decision|inject|numbers
 set -eu
 neuron=$1
 src=$2
@@ -198,6 +200,11 @@ case "$what" in
      refused "learning curve of a result file named with a newline" hit "$plot" "$nl_name") || fault=1
     (cd nl_curve_out && result_file '1 0.5 -1' > r.txt &&
      refused "learning curve into a name with a newline" hit "$plot" r.txt "$nl_out") || fault=1
+    # The data file's name does not reach gnuplot: one with a newline is read.
+    mkdir nl_data
+    (cd nl_data && result_file '1 0.5 -1' > r.txt && cp ../and.txt "$nl_name" &&
+     "$line" r.txt "$nl_name" d.svg > /dev/null && grep -q '<svg' d.svg && [ ! -e hit ]) ||
+      { echo "a data file named with a newline: not drawn, or the command in its name ran"; fault=1; }
     # A picture's name that gnuplot would take for a command to pipe to is a
     # file of that name.
     mkdir pipe
@@ -229,10 +236,12 @@ tabulatorTABv nazvu.txt
 -pomlcka na zacatku.txt
 EOF
     # The title shows the name as it is.
-    (cd names && "$line" 'mezera a diakritika čř.txt' 'mezera a diakritika čř_data.txt' title.svg > /dev/null &&
-     "$plot" 'mezera a diakritika čř.txt' curve_title.svg > /dev/null)
-    for picture in title.svg curve_title.svg; do
-      grep -q 'mezera a diakritika čř.txt' names/$picture || { echo "$picture: the title lacks the name"; fault=1; }
+    for name in 'mezera a diakritika čř' '-pomlcka na zacatku'; do
+      (cd names && "$line" "$name.txt" "${name}_data.txt" title.svg > /dev/null &&
+       "$plot" "$name.txt" curve_title.svg > /dev/null)
+      for picture in title.svg curve_title.svg; do
+        grep -q -- "$name.txt" names/$picture || { echo "$picture: the title lacks the name '$name.txt'"; fault=1; }
+      done
     done
     ;;
   numbers)
