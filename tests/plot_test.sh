@@ -3,9 +3,11 @@
 # PNG and SVG, refuses what is not a result file, says so when gnuplot is
 # missing, and handles a single pass, sums that are all NaN and --help; the
 # decision-line tool draws the AND and two-input iris examples and refuses
-# the four-input one.
+# the four-input one. Neither runs what a file or a file's name smuggles into
+# gnuplot, and both take any other name (inject); weights, patterns and sums
+# that are no finite numbers are refused or, sums, left out (numbers).
 #   plot_test.sh <program> <source folder> <work folder>
-#                draw|refuse|no-gnuplot|edges|decision
+#                draw|refuse|no-gnuplot|edges|decision|inject|numbers
 set -eu
 neuron=$1
 src=$2
@@ -19,6 +21,37 @@ cd "$work"
 "$neuron" > /dev/null
 
 fault=0
+# refused LABEL TOUCHED PROGRAM ARGUMENTS...: the program, run in the current
+# folder, ends with status 2 and a message of its own, writes no file and
+# nothing to standard output and leaves TOUCHED, which a command smuggled
+# into gnuplot would create, uncreated.
+refused() {
+  label=$1 touched=$2
+  shift 2
+  before=$(ls -A | grep -v '^refused_' || true)
+  status=0
+  "$@" > refused_out.txt 2> refused_err.txt || status=$?
+  after=$(ls -A | grep -v '^refused_' || true)
+  ok=0
+  if [ "$before" != "$after" ]; then echo "$label: wrote files; the folder now holds:"; echo "$after"; ok=1; fi
+  if [ "$status" -ne 2 ]; then echo "$label: status $status, expected 2"; ok=1; fi
+  if ! grep -q "^plot_[a-z_]*: " refused_err.txt || grep -q 'gnuplot nedokazal' refused_err.txt; then
+    echo "$label: no message of the tool's own:"; cat refused_err.txt; ok=1
+  fi
+  if [ -s refused_out.txt ]; then echo "$label: names a picture: $(cat refused_out.txt)"; ok=1; fi
+  if [ -e "$touched" ]; then echo "$label: ran the command in the file"; ok=1; fi
+  return $ok
+}
+# A result file of two inputs with the weight line $1 and the error sums 1 and
+# 0 (or those given after it).
+result_file() {
+  weights=$1
+  shift
+  [ $# -gt 0 ] || set -- 1 0
+  printf '%s\n' "$@"
+  printf 'Bylo dosazeno %d pruchodu trenovaci davkou.\nVektor vah je (%s )\n' $# "$weights"
+}
+
 case "$what" in
   draw)
     "$plot" iris_vysledek_Kalvorin.txt > out.txt
@@ -121,6 +154,175 @@ case "$what" in
     status=0
     "$line" and/and_vysledek_Kalvorin.txt iris.txt shape.png 2> err.txt || status=$?
     if [ "$status" -ne 2 ] || [ -e shape.png ]; then echo "data of 5 columns: status $status"; fault=1; fi
+    # No weight on x2: the upright line x1 = -b/w1 = 1.5, through the one
+    # pattern of target 1 (integer weights must not make it 3/2 = 1).
+    mkdir upright
+    printf '3\nBylo dosazeno 1 pruchodu trenovaci davkou.\nVektor vah je (2 0 -3 )\n' > upright/r.txt
+    printf '0 0 0\n1.5 0.5 1\n2 1 0\n' > upright/d.txt
+    "$line" upright/r.txt upright/d.txt upright/u.svg > /dev/null
+    # The marks of target 1 (the second target's point type 7, which SVG
+    # counts from 0) and the x of the line, the vertical path drawn 2 wide.
+    marks=$(sed -n "s/.*#gpPt6' transform='translate(\([0-9.]*\),.*/\1/p" upright/u.svg)
+    upright=$(awk '/<g .*stroke-width="2.00"/ { wide = 1; next } /<g / { wide = 0 }
+                   wide && match($0, /d=.M[0-9.]+,[0-9.]+ L[0-9.]+,/) {
+                     split(substr($0, RSTART + 4, RLENGTH - 5), p, /[, L]+/)
+                     if (p[1] == p[3]) print p[1] }' upright/u.svg)
+    if [ -z "$upright" ] || [ -z "$marks" ] || ! printf '%s\n' "$marks" | awk -v x="$upright" '
+         { d = $1 - x; if (d < 0) d = -d; if (d < 0.5) on = 1 } END { exit !on }'; then
+      echo "the upright line (x = $upright) misses the pattern at x1 = 1.5 (marks at $(echo $marks))"; fault=1
+    fi
+    ;;
+  inject)
+    # What the files hold reaches gnuplot as checked numbers only: weights,
+    # patterns and error sums that would run a command are refused.
+    line="$src/tools/plot_decision_line"
+    printf '0 0 0\n0 1 0\n1 0 0\n1 1 1\n' > and.txt
+    mkdir weights patterns sums
+    (cd weights &&
+     result_file 'real(system("touch${IFS}hit;echo${IFS}1")) 0.5 -1' > r.txt &&
+     refused "a command as a weight" hit "$line" r.txt ../and.txt w.svg) || fault=1
+    (cd patterns &&
+     result_file '1 0.5 -1' > r.txt && { cat ../and.txt; echo '2 2 real(system("touch${IFS}hit&&echo${IFS}1"))'; } > d.txt &&
+     refused "a command as a desired output" hit "$line" r.txt d.txt p.svg) || fault=1
+    (cd sums &&
+     result_file '1 0.5 -1' 1 'real(system("touch${IFS}hit"))' 0 > r.txt &&
+     refused "a command as an error sum" hit "$plot" r.txt s.svg) || fault=1
+    # A newline in a name that reaches gnuplot (the result file's, in the
+    # title and the default picture's name, and the picture's) is refused.
+    nl_name=$(printf 'r\nsystem("touch hit")\n.txt')
+    nl_out=$(printf 'o\nsystem("touch hit")\n.svg')
+    mkdir nl_line nl_line_out nl_curve nl_curve_out
+    (cd nl_line && result_file '1 0.5 -1' > "$nl_name" &&
+     refused "decision line of a result file named with a newline" hit "$line" "$nl_name" ../and.txt) || fault=1
+    (cd nl_line_out && result_file '1 0.5 -1' > r.txt &&
+     refused "decision line into a name with a newline" hit "$line" r.txt ../and.txt "$nl_out") || fault=1
+    (cd nl_curve && result_file '1 0.5 -1' > "$nl_name" &&
+     refused "learning curve of a result file named with a newline" hit "$plot" "$nl_name") || fault=1
+    (cd nl_curve_out && result_file '1 0.5 -1' > r.txt &&
+     refused "learning curve into a name with a newline" hit "$plot" r.txt "$nl_out") || fault=1
+    # The data file's name does not reach gnuplot: one with a newline is read.
+    mkdir nl_data
+    (cd nl_data && result_file '1 0.5 -1' > r.txt && cp ../and.txt "$nl_name" &&
+     "$line" r.txt "$nl_name" d.svg > /dev/null && grep -q '<svg' d.svg && [ ! -e hit ]) ||
+      { echo "a data file named with a newline: not drawn, or the command in its name ran"; fault=1; }
+    # A picture's name that gnuplot would take for a command to pipe to is a
+    # file of that name.
+    mkdir pipe
+    (cd pipe && result_file '1 0.5 -1' > r.txt &&
+     "$line" r.txt ../and.txt '|touch hit' > line.txt && "$plot" r.txt '|touch hit.svg' > curve.txt) || fault=1
+    if [ -e pipe/hit ] || [ -e pipe/hit.svg ] || [ "$(cat pipe/line.txt)" != '|touch hit' ] ||
+       [ "$(head -c 4 'pipe/|touch hit' | od -An -c | tr -d ' ')" != '211PNG' ] || ! grep -q '<svg' 'pipe/|touch hit.svg'; then
+      echo "a picture named |touch hit: not drawn into that file"; ls pipe; fault=1
+    fi
+    # Names with blanks, letters beyond ASCII, quotes, a backslash, shell
+    # substitutions, a tab and a leading dash are drawn as they are, without
+    # a word on the error output, the default picture's name derived from
+    # the result file's.
+    mkdir names
+    tab=$(printf '\t')
+    while IFS= read -r name; do
+      name=$(printf '%s' "$name" | sed "s/TAB/$tab/")
+      base=${name%.txt}
+      (cd names && result_file '1 0.5 -1' > "$name" && cp -- ../and.txt "${base}_data.txt" &&
+       "$plot" "$name" > curve.txt 2> err.txt && "$line" "$name" "${base}_data.txt" > line.txt 2>> err.txt &&
+       [ "$(cat curve.txt)" = "$base.png" ] && [ "$(cat line.txt)" = "${base}_cara.png" ] &&
+       [ "$(head -c 4 < "$base.png" | od -An -c | tr -d ' ')" = '211PNG' ] &&
+       [ "$(head -c 4 < "${base}_cara.png" | od -An -c | tr -d ' ')" = '211PNG' ] && [ ! -e hit ] && [ ! -s err.txt ]
+      ) || { echo "the name '$name' is not drawn:"; cat names/err.txt; fault=1; }
+    done <<'EOF'
+mezera a diakritika čř.txt
+uvozovky ' a " a \ a $(touch hit) a `touch hit`.txt
+tabulatorTABv nazvu.txt
+-pomlcka na zacatku.txt
+EOF
+    # The title shows the name as it is.
+    for name in 'mezera a diakritika čř' '-pomlcka na zacatku'; do
+      (cd names && "$line" "$name.txt" "${name}_data.txt" title.svg > /dev/null &&
+       "$plot" "$name.txt" curve_title.svg > /dev/null)
+      for picture in title.svg curve_title.svg; do
+        grep -q -- "$name.txt" names/$picture || { echo "$picture: the title lacks the name '$name.txt'"; fault=1; }
+      done
+    done
+    ;;
+  numbers)
+    # Weights and patterns that are no finite decimal numbers are refused
+    # with a message of the tool's own, naming what is wrong.
+    line="$src/tools/plot_decision_line"
+    printf '0 0 0\n0 1 0\n1 0 0\n1 1 1\n' > and.txt
+    n=0
+    while IFS='|' read -r label weights says; do
+      n=$((n + 1))
+      mkdir weights$n
+      (cd weights$n && result_file "$weights" > r.txt &&
+       refused "weights $label" none "$line" r.txt ../and.txt pic.svg &&
+       { grep -q -- "$says" refused_err.txt || { echo "weights $label: not '$says':"; cat refused_err.txt; false; }; }
+      ) || fault=1
+    done <<EOF
+nan|nan nan nan|nejsou konecna cisla
+-nan|-nan 0.5 1|nejsou konecna cisla
+inf|inf 1 1|nejsou konecna cisla
+-inf|1 -inf 1|nejsou konecna cisla
+out of range|1e999 1 1|nejsou konecna cisla
+a word|1 0.5 b|nema jen desetinna cisla: 1 0.5 b
+hexadecimal|0x1 0.5 1|nema jen desetinna cisla
+EOF
+    # A row put before (first) or after (last) the AND patterns.
+    n=0
+    while IFS='|' read -r label where row says; do
+      n=$((n + 1))
+      mkdir patterns$n
+      (cd patterns$n && result_file '1 0.5 -1' > r.txt &&
+       if [ "$where" = first ]; then { echo "$row"; cat ../and.txt; } > d.txt
+       else { cat ../and.txt; echo "$row"; } > d.txt; fi &&
+       refused "patterns with $label" none "$line" r.txt d.txt pic.svg &&
+       { grep -q -- "$says" refused_err.txt || { echo "patterns with $label: not '$says':"; cat refused_err.txt; false; }; }
+      ) || fault=1
+    done <<EOF
+a header|first|x1 x2 y|na radku 1 ve sloupci 1 neplatne cislo x1
+a header of semicolons|first|x1;x2;cil|na radku 1 ve sloupci 1 neplatne cislo x1
+a NaN input|last|nan 1 0|na radku 5 ve sloupci 1 cislo nan, ktere neni konecne
+an infinite input|last|1 -inf 0|na radku 5 ve sloupci 2 cislo -inf, ktere neni konecne
+an infinite target|last|1 1 inf|na radku 5 ve sloupci 3 cislo inf, ktere neni konecne
+a target out of range|last|1 1 1e999|na radku 5 ve sloupci 3 cislo 1e999, ktere neni konecne
+a hexadecimal target|last|1 1 0x1|na radku 5 ve sloupci 3 neplatne cislo 0x1
+a decimal comma|last|1,5 1 1|na radku 5 ve sloupci 1 neplatne cislo 1,5
+a pattern out at the largest numbers|last|1.7e308 0 0|nelze je nakreslit
+EOF
+    # Desired outputs that are no integers, one of them written -0 for 0:
+    # every pattern under the mark of its own desired output, which the key
+    # shows as neuron writes it.
+    mkdir fractions
+    result_file '1 0.5 -1' > fractions/r.txt
+    printf '0 0 0.1\n0 1 0.3\n1 0 0.1\n1 1 -0\n2 2 0\n' > fractions/d.txt
+    "$line" fractions/r.txt fractions/d.txt fractions/f.svg > /dev/null
+    for mark in "gpPt4 2" "gpPt6 2" "gpPt8 1"; do
+      set -- $mark
+      # One mark more, in the key.
+      if [ "$(grep -c "#$1'" fractions/f.svg)" -ne $(($2 + 1)) ]; then
+        echo "desired outputs -0, 0, 0.1, 0.3: not $2 patterns marked $1"; fault=1
+      fi
+    done
+    for text in 'cil 0<' 'cil 0.1<' 'cil 0.3<'; do
+      grep -q "$text" fractions/f.svg || { echo "desired outputs -0, 0, 0.1, 0.3: no key '$text'"; fault=1; }
+    done
+    # The learning curve leaves NaN and infinite sums out, says how many, and
+    # does not join the sums on either side of one.
+    mkdir some all
+    (cd some && result_file 'nan nan' 4 3 inf 2 1 nan -nan > r.txt && "$plot" r.txt r.svg > out.txt 2> err.txt) || {
+      echo "some sums NaN: not drawn"; cat some/err.txt; fault=1; }
+    if ! grep -q '^plot_learning_curve: .*3 z 7 souctu chyb' some/err.txt || [ "$(wc -l < some/err.txt)" -ne 1 ]; then
+      echo "some sums NaN: no note of the 3 left out:"; cat some/err.txt; fault=1
+    fi
+    if [ "$(grep -c "#gpPt6'" some/r.svg)" -ne 4 ]; then echo "some sums NaN: not 4 points drawn"; fault=1; fi
+    # The curve, drawn just before its first point, in two pieces.
+    curve=$(sed -n "s/.*d='\(M[^']*\)'.*#gpPt6'.*/\1/p" some/r.svg | head -n 1)
+    if [ "$(printf '%s' "$curve" | tr -cd M | wc -c)" -ne 2 ]; then
+      echo "some sums NaN: the curve is not broken at the infinite sum: $curve"; fault=1
+    fi
+    (cd all && result_file 'nan nan' inf nan > r.txt &&
+     refused "sums all NaN or infinite" none "$plot" r.txt r.svg &&
+     { grep -q 'nan nebo inf' refused_err.txt || { echo "sums inf and nan: the message does not say so"; false; }; }
+    ) || fault=1
     ;;
 esac
 exit $fault
