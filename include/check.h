@@ -20,9 +20,11 @@ void varuj(const std::string& co, int* varovani);
 // The warnings for setting k (NASTAVENI_JMENO ...) of a whole reading z,
 // where its line and the value the trainer takes differ as a person would
 // not expect: a number ended by a decimal comma, a whole number ended by a
-// decimal point or an exponent, a number ended by a blank before more
+// decimal point or an exponent, a real ended before a rest that looks like
+// more of it ("1d3", "1e5.5"), a number ended by a blank before more
 // digits, a missing value; a name cut at a blank before a word that holds
-// the full stop the name lacks, a byte order mark before the name. Returns
+// the full stop the name lacks, a name longer than the trainer takes, a
+// byte order mark before the name. Returns
 // their texts, in the order of the report; none for a fine setting.
 std::vector<std::string> posud_nastaveni(const ZaznamNastaveni& z, int k);
 
@@ -30,7 +32,8 @@ std::vector<std::string> posud_nastaveni(const ZaznamNastaveni& z, int k);
 // it and prints every setting: the text on its line, the value the trainer
 // takes and the warnings of posud_nastaveni. Returns the number of
 // warnings, or -1 when the trainer could not open or read the file (after
-// its message).
+// its message), or -2 when the check had no memory to open it (after
+// saying that it could not check it).
 int zkontroluj_nastaveni(ZaznamNastaveni* z);
 
 // What the check gathers from the findings of the analysis of the data
@@ -67,10 +70,49 @@ std::string seznam_cilu(double** x, int r, int s);
 // different targets.
 std::vector<std::string> varovani_cilu(double** x, int r, int s, int funkce);
 
+// The warning on the values of the r x s matrix x that are no finite
+// numbers (an "inf" or a "nan" in the file), with the first of them and
+// how many there are; none when every value is finite.
+std::vector<std::string> varovani_hodnot(double** x, int r, int s);
+
+// What a run would meet at the name of a file it writes.
+enum class MistoSouboru {
+  novy,           // nothing there: the run creates the file
+  prepsan,        // a file the run can open for writing: it is replaced
+  slozka,         // a folder of that name: the run cannot open the file
+  neotevritelny,  // a file, or what the name leads to, that cannot be opened for writing
+  bez_slozky,     // the folder of the name does not exist, or is no folder
+  bez_pameti,     // the check had no memory to find out
+};
+
+// One file of the run and what the run would meet there.
+struct SouborBehu {
+  std::string jmeno;               // as the trainer builds it
+  MistoSouboru misto = MistoSouboru::novy;
+  std::string slozka;              // the folder the name lies in ("." for none)
+  bool slozka_bez_zapisu = false;  // a new file in a folder whose permissions let
+                                   //   no one write in it (judged where the
+                                   //   permissions say so; not on Windows)
+};
+
+// Whether misto ends the run with the open message of the file.
+bool soubor_selze(MistoSouboru misto);
+
+// Judges the name jmeno as the run opens it for writing, changing nothing:
+// a folder there, an existing file that cannot be opened for update, a
+// folder of the name that does not exist. Allocates (bad_alloc).
+SouborBehu posud_soubor(const std::string& jmeno);
+
+// The run's files in the order it writes them: the echo file and the
+// result file, the base name bez_pripony with their suffixes, each judged
+// by posud_soubor.
+std::vector<SouborBehu> soubory_behu(const char* bez_pripony);
+
 // Print the parts of the report that follow the settings; each returns the
 // number of warnings it gave.
 int vypis_data(const char* jmeno, const RozborDat& d, const Postrehy& p);
+int vypis_hodnoty(double** x, int r, int s);
 int vypis_cile(double** x, int r, int s, int funkce);
-int vypis_soubory(const char* bez_pripony);
+int vypis_soubory(const std::vector<SouborBehu>& soubory);
 
 #endif

@@ -127,9 +127,10 @@ constexpr const char NAPOVEDA_KONTROLY[] =
     "kazde nastaveni (text radku a hodnotu, kterou neuron bere), radky a sloupce\n"
     "dat, zahozene zbytky, spravne vystupy a soubory, ktere beh zapise. Varuje,\n"
     "kde se text a hodnota lisi necekane (desetinna carka, 1e3 jako cele cislo,\n"
-    "mezera v cisle nebo ve jmene, BOM), kde data vypadaji jako soubor oddeleny\n"
-    "carkami, maji zahlavi nebo jiny pocet cisel v radku, kde jednotka spravne\n"
-    "vystupy nemuze dat a kde jsou stejne vzory s ruznym spravnym vystupem.\n"
+    "mezera v cisle nebo ve jmene, 1d3, prilis dlouhe jmeno, BOM), kde data\n"
+    "vypadaji jako soubor oddeleny carkami, maji zahlavi, inf a nan nebo jiny\n"
+    "pocet cisel v radku, kde jednotka spravne vystupy nemuze dat, kde jsou\n"
+    "stejne vzory s ruznym spravnym vystupem a kde beh nemuze otevrit sve soubory.\n"
     "\n"
     "Navratovy kod: 0 neuron by probehl bez jine zpravy nez Precteno a bez\n"
     "varovani, 1 neuron by skoncil chybou (jeho zprava je vypsana), 2 neuron by\n"
@@ -156,6 +157,13 @@ constexpr const char KONTROLA_MEZERA[] =
 constexpr const char KONTROLA_BOM_JMENO[] =
     "pred jmenem je znacka poradi bajtu (BOM) editoru; neuron ji bere jako soucast jmena. "
     "Ulozte soubor bez BOM.";
+// The characters the trainer takes of a longer name, and the name they make.
+constexpr const char KONTROLA_DLOUHE_JMENO[] =
+    "jmeno je delsi nez %d znaku; neuron bere jen prvnich %d: \"%s\"";
+// A real ended before a rest that looks like more of it: the rest, the value.
+constexpr const char KONTROLA_POKRACOVANI[] =
+    "cislo konci pred \"%s\", ktere vypada jako jeho dalsi cast; neuron bere %s. "
+    "Exponent se pise e a cele cislo (1e3).";
 constexpr const char KONTROLA_JMENO_MEZERA[] =
     "jmeno konci mezerou; neuron cte jen \"%s\". Jmeno souboru dat nesmi obsahovat mezeru.";
 constexpr const char KONTROLA_DATA[] = "Data ze souboru %s:\n";
@@ -174,6 +182,11 @@ constexpr const char KONTROLA_CSV[] =
     "cislo kazde skupiny. Oddelte cisla mezerou, strednikem nebo tabulatorem.";
 constexpr const char KONTROLA_DESETINNA_CARKA[] =
     "vypada to na desetinnou carku: neuron bere jen cast pred ni. Pouzijte tecku.";
+// The first value that is no finite number, its row and column, and how
+// many there are.
+constexpr const char KONTROLA_NEKONECNE[] =
+    "hodnota %s na radku %d ve sloupci %d neni konecne cislo (takovych hodnot %lld); "
+    "vahy z ni vyjdou nekonecne nebo NaN";
 constexpr const char KONTROLA_NEOTEVREN[] = "  soubor nelze otevrit ani cist\n";
 constexpr const char KONTROLA_SELHANI[] = "neuron by skoncil touto zpravou:\n";
 constexpr const char KONTROLA_CILE[] = "Spravne vystupy (posledni sloupec): %s\n";
@@ -189,6 +202,13 @@ constexpr const char KONTROLA_ROZPOR[] =
 constexpr const char KONTROLA_SOUBORY[] = "Soubory behu:\n";
 constexpr const char KONTROLA_SOUBOR_NOVY[] = "  %s (novy)\n";
 constexpr const char KONTROLA_SOUBOR_PREPSAN[] = "  %s (existuje, bude prepsan)\n";
+// Names the run cannot open for writing, and the folder of a name that
+// does not exist.
+constexpr const char KONTROLA_SOUBOR_SLOZKA[] = "  %s (je to slozka; neuron soubor neotevre)\n";
+constexpr const char KONTROLA_SOUBOR_NEOTEVRITELNY[] = "  %s (existuje, ale nelze ho prepsat)\n";
+constexpr const char KONTROLA_SOUBOR_BEZ_SLOZKY[] = "  %s (slozka %s neexistuje)\n";
+constexpr const char KONTROLA_SLOZKA_BEZ_ZAPISU[] =
+    "slozka %s nikomu nedovoluje zapis; neuron v ni soubor nevytvori, leda spusteny spravcem";
 constexpr const char KONTROLA_VYSLEDEK_OK[] = "Bez varovani.\n";
 constexpr const char KONTROLA_VYSLEDEK_VAROVANI[] = "Varovani: %d.\n";
 constexpr const char KONTROLA_VYSLEDEK_CHYBA[] = "neuron by skoncil chybou.\n";

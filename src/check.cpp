@@ -3,10 +3,13 @@
 #include "check.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 #include <utility>
 
 #include "messages.h"
@@ -190,6 +193,12 @@ int vypis_data(const char* jmeno, const RozborDat& d, const Postrehy& p) {
   return varovani;
 }
 
+int vypis_hodnoty(double** x, int r, int s) {
+  int varovani = 0;
+  for (const std::string& v : varovani_hodnot(x, r, s)) varuj(v, &varovani);
+  return varovani;
+}
+
 int vypis_cile(double** x, int r, int s, int funkce) {
   std::printf(KONTROLA_CILE, seznam_cilu(x, r, s).c_str());
   int varovani = 0;
@@ -197,13 +206,92 @@ int vypis_cile(double** x, int r, int s, int funkce) {
   return varovani;
 }
 
-int vypis_soubory(const char* bez_pripony) {
-  std::fputs(KONTROLA_SOUBORY, stdout);
-  for (const char* pripona : {PRIPONA_VYSTUPU, PRIPONA_VYSLEDKU}) {
-    const std::string jmeno = std::string(bez_pripony) + pripona;
-    std::FILE* f = std::fopen(jmeno.c_str(), "r");
-    std::printf(f != nullptr ? KONTROLA_SOUBOR_PREPSAN : KONTROLA_SOUBOR_NOVY, jmeno.c_str());
-    if (f != nullptr) std::fclose(f);
+std::vector<std::string> varovani_hodnot(double** x, int r, int s) {
+  long long nekonecnych = 0;
+  int prvni_i = 0, prvni_j = 0;
+  for (int i = 0; i < r; ++i)
+    for (int j = 0; j < s; ++j) {
+      if (std::isfinite(x[i][j])) continue;
+      if (nekonecnych++ == 0) {
+        prvni_i = i;
+        prvni_j = j;
+      }
+    }
+  if (nekonecnych == 0) return {};
+  return {vypln(KONTROLA_NEKONECNE, vypln("%g", x[prvni_i][prvni_j]).c_str(), prvni_i + 1,
+                prvni_j + 1, nekonecnych)};
+}
+
+bool soubor_selze(MistoSouboru misto) {
+  return misto == MistoSouboru::slozka || misto == MistoSouboru::neotevritelny ||
+         misto == MistoSouboru::bez_slozky;
+}
+
+SouborBehu posud_soubor(const std::string& jmeno) {
+  namespace fs = std::filesystem;
+  SouborBehu soubor;
+  soubor.jmeno = jmeno;
+  const fs::path cesta(jmeno);
+  const fs::path slozka = cesta.has_parent_path() ? cesta.parent_path() : fs::path(".");
+  soubor.slozka = slozka.string();
+  std::error_code chyba;
+  const fs::file_status stav = fs::status(cesta, chyba);
+  if (stav.type() == fs::file_type::directory) {
+    soubor.misto = MistoSouboru::slozka;
+  } else if (stav.type() == fs::file_type::not_found) {
+    // The run creates the file: its folder must be there. Write permission
+    // the permissions tell only where no one has it, and an administrator
+    // writes all the same: that is a warning, not a failure.
+    const fs::file_status stav_slozky = fs::status(slozka, chyba);
+    if (stav_slozky.type() != fs::file_type::directory) {
+      soubor.misto = MistoSouboru::bez_slozky;
+    } else {
+#ifndef _WIN32
+      // Windows ignores the read-only attribute of a folder.
+      constexpr fs::perms zapis = fs::perms::owner_write | fs::perms::group_write |
+                                  fs::perms::others_write;
+      soubor.slozka_bez_zapisu = (stav_slozky.permissions() & zapis) == fs::perms::none;
+#endif
+    }
+  } else {
+    // An existing file the run truncates: opening it for update asks the
+    // system the same question, and changes nothing. A name that cannot
+    // even be looked at cannot be opened either.
+    errno = 0;
+    std::FILE* f = stav.type() == fs::file_type::none ? nullptr : std::fopen(jmeno.c_str(), "r+");
+    if (f != nullptr) {
+      soubor.misto = MistoSouboru::prepsan;
+      std::fclose(f);
+    } else {
+      soubor.misto = errno == ENOMEM ? MistoSouboru::bez_pameti : MistoSouboru::neotevritelny;
+    }
   }
-  return 0;
+  return soubor;
+}
+
+std::vector<SouborBehu> soubory_behu(const char* bez_pripony) {
+  std::vector<SouborBehu> soubory;
+  for (const char* pripona : {PRIPONA_VYSTUPU, PRIPONA_VYSLEDKU})
+    soubory.push_back(posud_soubor(std::string(bez_pripony) + pripona));
+  return soubory;
+}
+
+int vypis_soubory(const std::vector<SouborBehu>& soubory) {
+  std::fputs(KONTROLA_SOUBORY, stdout);
+  int varovani = 0;
+  for (const SouborBehu& f : soubory) {
+    const char* jmeno = f.jmeno.c_str();
+    switch (f.misto) {
+      case MistoSouboru::novy: std::printf(KONTROLA_SOUBOR_NOVY, jmeno); break;
+      case MistoSouboru::prepsan: std::printf(KONTROLA_SOUBOR_PREPSAN, jmeno); break;
+      case MistoSouboru::slozka: std::printf(KONTROLA_SOUBOR_SLOZKA, jmeno); break;
+      case MistoSouboru::neotevritelny: std::printf(KONTROLA_SOUBOR_NEOTEVRITELNY, jmeno); break;
+      case MistoSouboru::bez_slozky:
+        std::printf(KONTROLA_SOUBOR_BEZ_SLOZKY, jmeno, f.slozka.c_str());
+        break;
+      case MistoSouboru::bez_pameti: std::printf(KONTROLA_BEZ_PAMETI, jmeno); break;
+    }
+    if (f.slozka_bez_zapisu) varuj(vypln(KONTROLA_SLOZKA_BEZ_ZAPISU, f.slozka.c_str()), &varovani);
+  }
+  return varovani;
 }

@@ -3,6 +3,7 @@
 // all from one reading of the file by the trainer's readers.
 #include "check.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -31,6 +32,19 @@ std::string hodnota_v_prehledu(const Nastaveni& n, int k) {
   return ozvena_hodnoty(n, k);
 }
 
+// Whether the rest of a real's line, which begins with prvni, looks like
+// more of the number that radek's read took: an exponent written with d
+// ("1d3"), or a fraction after a decimal exponent ("1e5.5"), which a real
+// does not have. exponent_za and cislice tell whether an exponent's digits
+// or a digit follow prvni.
+bool pokracuje_realne(const RadekNastaveni& radek, char prvni, bool exponent_za, bool cislice) {
+  if ((prvni == 'd' || prvni == 'D') && exponent_za) return true;
+  if (prvni != '.' || !cislice) return false;
+  const std::string vzato = radek.text.substr(0, radek.delka_hodnoty);
+  return vzato.find_first_of("eE") != std::string::npos &&
+         vzato.find_first_of("xX") == std::string::npos;
+}
+
 // The warnings for a number that the echo shows as hodnota, followed on its
 // line by radek.zbytek; cele for a whole number. At most one: the first
 // that fits of a decimal comma, a point or an exponent after a whole
@@ -44,6 +58,10 @@ void posud_cislo(const RadekNastaveni& radek, const std::string& hodnota, bool c
   const std::string& zbytek = radek.zbytek;
   auto znak = [&](std::size_t k) { return k < zbytek.size() ? zbytek[k] : '\0'; };
   auto cislice = [&](std::size_t k) { return znak(k) >= '0' && znak(k) <= '9'; };
+  // Digits, with a sign before them or not, from k on: an exponent's.
+  auto exponent_za = [&](std::size_t k) {
+    return cislice(k) || ((znak(k) == '+' || znak(k) == '-') && cislice(k + 1));
+  };
   const std::string zacatek = zbytek.substr(0, 12);
   const char* const z = zacatek.c_str();
   const char* const h = hodnota.c_str();
@@ -51,9 +69,10 @@ void posud_cislo(const RadekNastaveni& radek, const std::string& hodnota, bool c
     varovani->push_back(vypln(KONTROLA_CARKA, z, h));
   } else if (cele && znak(0) == '.' && cislice(1)) {
     varovani->push_back(vypln(KONTROLA_TECKA, z, h));
-  } else if (cele && (znak(0) == 'e' || znak(0) == 'E') &&
-             (cislice(1) || ((znak(1) == '+' || znak(1) == '-') && cislice(2)))) {
+  } else if (cele && (znak(0) == 'e' || znak(0) == 'E') && exponent_za(1)) {
     varovani->push_back(vypln(KONTROLA_EXPONENT, z, h));
+  } else if (!cele && pokracuje_realne(radek, znak(0), exponent_za(1), cislice(1))) {
+    varovani->push_back(vypln(KONTROLA_POKRACOVANI, z, h));
   } else {
     std::size_t k = 0;
     while (znak(k) == ' ') ++k;
@@ -67,6 +86,14 @@ void posud_cislo(const RadekNastaveni& radek, const std::string& hodnota, bool c
 void posud_jmeno(const Nastaveni& n, const RadekNastaveni& radek,
                  std::vector<std::string>* varovani) {
   if (std::strncmp(n.jmeno, BOM, DELKA_BOM) == 0) varovani->push_back(KONTROLA_BOM_JMENO);
+  // The trainer stops after its buffer's worth of characters; the character
+  // that stopped it is then none that ends a name.
+  const int za = radek.za_hodnotou;
+  if (radek.delka_hodnoty + 1 >= DELKA_JMENA && za != EOF && za != '\0' &&
+      std::strchr(ODDELOVACE, za) == nullptr) {
+    const int delka = static_cast<int>(DELKA_JMENA - 1);
+    varovani->push_back(vypln(KONTROLA_DLOUHE_JMENO, delka, delka, n.jmeno));
+  }
   if (radek.za_hodnotou != ' ') return;
   const std::string za_mezerou = radek.zbytek.substr(1);
   const std::string slovo = za_mezerou.substr(0, za_mezerou.find_first_of(" \t;"));
@@ -88,8 +115,14 @@ std::vector<std::string> posud_nastaveni(const ZaznamNastaveni& z, int k) {
 
 int zkontroluj_nastaveni(ZaznamNastaveni* z) {
   *z = ZaznamNastaveni{};
+  errno = 0;
   std::FILE* fr = std::fopen(SETUP_SOUBOR, "r");
   if (fr == nullptr) {
+    // Without memory for the stream the file is not known to be missing.
+    if (errno == ENOMEM) {
+      std::printf(KONTROLA_BEZ_PAMETI, SETUP_SOUBOR);
+      return -2;
+    }
     std::printf(ZPRAVA_NEOTEVREN, SETUP_SOUBOR);
     return -1;
   }

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <new>
+#include <vector>
 
 #include "check.h"
 #include "matrix_file.h"
@@ -17,6 +18,10 @@ namespace {
 int zkontroluj_beh() {
   ZaznamNastaveni nastaveni;
   const int varovani_nastaveni = zkontroluj_nastaveni(&nastaveni);
+  if (varovani_nastaveni == -2) {
+    std::fputs(ZPRAVA_MALO_PAMETI, stdout);
+    return 1;
+  }
   if (varovani_nastaveni < 0) {
     std::fputs(KONTROLA_VYSLEDEK_CHYBA, stdout);
     return 1;
@@ -45,9 +50,24 @@ int zkontroluj_beh() {
   }
   const int r = static_cast<int>(d.radku);
   const int s = static_cast<int>(d.sloupcu);
+  varovani += vypis_hodnoty(x, r, s);
   varovani += vypis_cile(x, r, s, n.funkce);
   uvolni_pamet_pro_matici(&x, &p_i);
-  varovani += vypis_soubory(n.bez_pripony);
+  const std::vector<SouborBehu> soubory = soubory_behu(n.bez_pripony);
+  varovani += vypis_soubory(soubory);
+  // The run stops at the first file it cannot open, the echo file first.
+  for (const SouborBehu& f : soubory) {
+    if (f.misto == MistoSouboru::bez_pameti) {
+      std::fputs(ZPRAVA_MALO_PAMETI, stdout);
+      return 1;
+    }
+    if (soubor_selze(f.misto)) {
+      std::fputs(KONTROLA_SELHANI, stdout);
+      std::printf(ZPRAVA_NEOTEVREN, f.jmeno.c_str());
+      std::fputs(KONTROLA_VYSLEDEK_CHYBA, stdout);
+      return 1;
+    }
+  }
   if (varovani == 0) {
     std::fputs(KONTROLA_VYSLEDEK_OK, stdout);
     return 0;

@@ -66,6 +66,17 @@ TEST(PosudNastaveni, WarnsWhereTheLineAndTheValueDiffer) {
       {"my  data.txt\n0\n0.5\n0\n100\n", {}},
       {"my;data.txt\n0\n0.5\n0\n100\n", {}},
       {"my\tdata.txt\n0\n0.5\n0\n100\n", {}},
+      // A real ended before what looks like more of it: an exponent written
+      // with d, a fraction after an exponent. A whole number is not judged
+      // so, nor a second point after a plain fraction.
+      {"and.txt\n1d3\n1d3 fast\n1E5.5\n1d3\n",
+       {{}, {}, {vypln(KONTROLA_POKRACOVANI, "d3 fast", "1")},
+        {vypln(KONTROLA_POKRACOVANI, ".5", "100000")}, {}}},
+      {"and.txt\n0\n2.5D-2\n1e-2.5\n1\n",
+       {{}, {}, {vypln(KONTROLA_POKRACOVANI, "D-2", "2.5")},
+        {vypln(KONTROLA_POKRACOVANI, ".5", "0.01")}, {}}},
+      {"and.txt\n0\n1d\n1dx\n1\n", {}},
+      {"and.txt\n0\n1.5.5\n0x1p3.5\n1\n", {}},
       // A byte order mark before the name, alone and before a blank.
       {"\xEF\xBB\xBF" "and.txt\n0\n0.5\n0\n100\n", {{KONTROLA_BOM_JMENO}, {}, {}, {}, {}}},
       {"\xEF\xBB\xBF" "my data.txt\n0\n0.5\n0\n100\n",
@@ -78,6 +89,36 @@ TEST(PosudNastaveni, WarnsWhereTheLineAndTheValueDiffer) {
       SCOPED_TRACE(k);
       EXPECT_EQ(posud_nastaveni(z, k), c.varovani[k]);
     }
+  }
+}
+
+TEST(PosudNastaveni, NamesLongerThanTheTrainerTakes) {
+  // Cut when the character after the first 127 does not end a name; the
+  // warning names what the trainer takes.
+  const std::string n127(DELKA_JMENA - 1, 'n');
+  const int delka = static_cast<int>(DELKA_JMENA - 1);
+  const std::string cisla = "\n0\n0.5\n0\n100\n";
+  const Varovani dlouhe = {vypln(KONTROLA_DLOUHE_JMENO, delka, delka, n127.c_str())};
+  const struct {
+    std::string vstup;
+    Varovani varovani;
+  } cases[] = {
+      {n127 + "X" + cisla, dlouhe},
+      {n127 + "XYZ.txt and more" + cisla, dlouhe},
+      {n127 + ".txt", dlouhe},
+      {n127 + cisla, {}},
+      {n127, {}},
+      {n127 + std::string(1, '\0') + cisla, {}},
+      {n127 + " x" + cisla, {}},
+      {n127 + ";x" + cisla, {}},
+      {n127 + "\tx" + cisla, {}},
+      {n127 + "\r\n0\n0.5\n0\n100\n", {}},
+      {n127.substr(1) + "X" + cisla, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(viditelne(c.vstup.substr(DELKA_JMENA - 2, 8)));
+    const ZaznamNastaveni z = precti_text(c.vstup);
+    EXPECT_EQ(posud_nastaveni(z, NASTAVENI_JMENO), c.varovani);
   }
 }
 

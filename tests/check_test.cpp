@@ -2,6 +2,8 @@
 // and the loaded patterns say that a person would not expect.
 #include "check.h"
 
+#include <cstdio>
+#include <filesystem>
 #include <limits>
 #include <string>
 #include <vector>
@@ -113,5 +115,118 @@ TEST(SeznamCilu, FirstFiveDistinctTargetsAndHowManyMore) {
   for (double& v : s_nan) y.push_back(&v);
   EXPECT_EQ(seznam_cilu(y.data(), 5, 1), "0, 1, nan");
 }
+
+TEST(VarovaniHodnot, TheFirstValueThatIsNoFiniteNumberAndHowMany) {
+  const double inf = std::numeric_limits<double>::infinity();
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  struct {
+    const char* nazev;
+    std::vector<double> m;
+    int s;
+    std::vector<std::string> varovani;
+  } cases[] = {
+      {"finite values", {0, 1e308, -1e-308, 1}, 2, {}},
+      {"one inf", {0, 0, 0, 1, inf, 1}, 3, {vypln(KONTROLA_NEKONECNE, "inf", 2, 2, 1LL)}},
+      {"nan in a target, then -inf", {0, nan, -inf, 1}, 2,
+       {vypln(KONTROLA_NEKONECNE, "nan", 1, 2, 2LL)}},
+      {"row by row", {1, -inf, inf, 0}, 2, {vypln(KONTROLA_NEKONECNE, "-inf", 1, 2, 2LL)}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.nazev);
+    const int r = static_cast<int>(c.m.size()) / c.s;
+    std::vector<double> m = c.m;
+    std::vector<double*> x;
+    for (int i = 0; i < r; ++i) x.push_back(m.data() + i * c.s);
+    EXPECT_EQ(varovani_hodnot(x.data(), r, c.s), c.varovani);
+  }
+}
+
+// The data file's tokens that strtod takes for no finite number reach the
+// matrix as the trainer loads them, in any spelling.
+TEST(VarovaniHodnot, EverySpellingOfInfinityAndNotANumber) {
+  const std::string cesta = docasny_soubor("data.txt");
+  zapis_soubor(cesta, "1 INF\n-Infinity 0\nnan(0x1) 1\n+NaN -inf\n0 0\n");
+  RozborDat d;
+  double** x = nullptr;
+  double* p_i = nullptr;
+  rozeber_soubor_dat(cesta.c_str(), Rozsah::cely_soubor, nullptr, &d, &x, &p_i);
+  ASSERT_EQ(d.vada, Vada::zadna);
+  EXPECT_EQ(varovani_hodnot(x, static_cast<int>(d.radku), static_cast<int>(d.sloupcu)),
+            std::vector<std::string>{vypln(KONTROLA_NEKONECNE, "inf", 1, 2, 5LL)});
+  uvolni_pamet_pro_matici(&x, &p_i);
+}
+
+// A fresh folder in the test's temporary folder.
+std::filesystem::path nova_slozka(const std::string& jmeno) {
+  const std::filesystem::path slozka = docasny_soubor(jmeno);
+  std::filesystem::remove_all(slozka);
+  std::filesystem::create_directories(slozka);
+  return slozka;
+}
+
+TEST(PosudSoubor, WhatTheRunMeetsAtTheNameOfItsFile) {
+  namespace fs = std::filesystem;
+  const fs::path slozka = nova_slozka("folder");
+  fs::create_directories(slozka / "taken_vystup.txt");
+  zapis_soubor((slozka / "old_vystup.txt").string(), "old\n");
+  zapis_soubor((slozka / "plain").string(), "x\n");
+  struct {
+    fs::path jmeno;
+    MistoSouboru misto;
+    bool selze;
+  } cases[] = {
+      {slozka / "new_vystup.txt", MistoSouboru::novy, false},
+      {slozka / "old_vystup.txt", MistoSouboru::prepsan, false},
+      {slozka / "taken_vystup.txt", MistoSouboru::slozka, true},
+      {slozka / "missing" / "x_vystup.txt", MistoSouboru::bez_slozky, true},
+      // A file where the name wants a folder.
+      {slozka / "plain" / "x_vystup.txt", MistoSouboru::bez_slozky, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.jmeno.string());
+    const SouborBehu f = posud_soubor(c.jmeno.string());
+    EXPECT_EQ(f.jmeno, c.jmeno.string());
+    EXPECT_EQ(f.misto, c.misto);
+    EXPECT_EQ(soubor_selze(f.misto), c.selze);
+    EXPECT_FALSE(f.slozka_bez_zapisu);
+  }
+  EXPECT_EQ(posud_soubor((slozka / "missing" / "x").string()).slozka,
+            (slozka / "missing").string());
+  // Looking changes nothing: no file is made, none is emptied.
+  EXPECT_FALSE(fs::exists(slozka / "new_vystup.txt"));
+  EXPECT_EQ(precti_soubor((slozka / "old_vystup.txt").string()), "old\n");
+  // A name without a folder lies in the working folder.
+  EXPECT_EQ(posud_soubor("x_vystup.txt").slozka, ".");
+  // The two files of a run, the echo file first.
+  const std::vector<SouborBehu> soubory = soubory_behu((slozka / "taken").string().c_str());
+  ASSERT_EQ(soubory.size(), 2u);
+  EXPECT_EQ(soubory[0].misto, MistoSouboru::slozka);
+  EXPECT_EQ(soubory[1].jmeno, (slozka / "taken_vysledek_Kalvorin.txt").string());
+  EXPECT_EQ(soubory[1].misto, MistoSouboru::novy);
+}
+
+#ifndef _WIN32
+// Without the right to write: a file the run cannot open, a folder where no
+// one may create one. An administrator may do both, and the run would not
+// fail: the first is then not tested, the second is a warning all the same.
+TEST(PosudSoubor, WithoutTheRightToWrite) {
+  namespace fs = std::filesystem;
+  const fs::path slozka = nova_slozka("readonly");
+  const fs::path soubor = slozka / "old_vystup.txt";
+  zapis_soubor(soubor.string(), "old\n");
+  fs::permissions(soubor, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  std::FILE* f = std::fopen(soubor.string().c_str(), "r+");
+  const bool spravce = f != nullptr;
+  if (f != nullptr) std::fclose(f);
+  EXPECT_EQ(posud_soubor(soubor.string()).misto,
+            spravce ? MistoSouboru::prepsan : MistoSouboru::neotevritelny);
+  fs::permissions(slozka, fs::perms::owner_read | fs::perms::owner_exec);
+  const SouborBehu novy = posud_soubor((slozka / "new_vystup.txt").string());
+  EXPECT_EQ(novy.misto, MistoSouboru::novy);
+  EXPECT_TRUE(novy.slozka_bez_zapisu);
+  fs::permissions(slozka, fs::perms::owner_all);
+  EXPECT_FALSE(posud_soubor((slozka / "new_vystup.txt").string()).slozka_bez_zapisu);
+}
+#endif
 
 }  // namespace

@@ -2,6 +2,7 @@
 // so that a test can see what the program does without that memory.
 // Loaded into the program with LD_PRELOAD; for glibc, whose own allocator
 // stays reachable as __libc_malloc.
+#include <cerrno>
 #include <cstddef>
 #include <cstdlib>
 
@@ -20,6 +21,10 @@ std::size_t odmitnuta_velikost() {
 }  // namespace
 
 extern "C" void* malloc(std::size_t n) {
-  if (n != 0 && n == odmitnuta_velikost()) return nullptr;
+  // Refused as malloc refuses, with errno telling why.
+  if (n != 0 && n == odmitnuta_velikost()) {
+    errno = ENOMEM;
+    return nullptr;
+  }
   return __libc_malloc(n);
 }
