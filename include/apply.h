@@ -3,9 +3,9 @@
 #ifndef NEURON_APPLY_H
 #define NEURON_APPLY_H
 
+#include <cstdio>
 #include <string>
 
-#include "matrix_file.h"
 #include "outcome.h"
 
 // What reading a result file's weights found.
@@ -14,24 +14,31 @@ enum class VadaVah {
   neotevren,     // the file cannot be opened or read
   malo_pameti,   // no memory
   bez_vah,       // no weight line
-  neplatna_vaha, // a weight is no number
+  neplatna_vaha, // a weight is no number, or not only a number
 };
 struct CteniVah {
   VadaVah vada = VadaVah::zadna;
   long long radek = 0;    // neplatna_vaha: the file's line from 1,
   long long sloupec = 0;  //   the weight from 1,
   std::string token;      //   its text
-  int chyba = 0;          //   and strtod's errno
+  int chyba = 0;          //   and ERANGE when it is out of range, else 0
 };
 
-// Reads the weight vector of the result file jmeno_souboru, its last line
+// Converts the weight token [a, b) into *w: every text the trainer writes
+// for a weight ("%.15g": subnormals, inf, -inf, nan, -nan) to the double
+// nearest to it. Returns false, *w left alone, for a token that is not one
+// number and nothing else ("1x", "1,5"), or one out of range ("1e999");
+// then *chyba is ERANGE for the latter, else 0.
+bool preved_vahu(const char* a, const char* b, double* w, int* chyba);
+
+// Reads the weight vector of the result file open in fr, its last line
 // that begins "Vektor vah je (", into a new vector *w of *n weights, which
-// the caller releases with uvolni_pamet_pro_vektor; hands a rest dropped
-// after a weight to *prijemce (which may be null) as a data file's rest,
-// with the file's line as its row. Fills *c; on a fault leaves *w null and
-// *n 0. Prints nothing.
-void nacti_vahy(const char* jmeno_souboru, const Prijemce* prijemce, double** w, int* n,
-                CteniVah* c);
+// the caller releases with uvolni_pamet_pro_vektor. Fills *c; on a fault
+// leaves *w null and *n 0. Does not close fr. Prints nothing.
+void cti_vahy(std::FILE* fr, double** w, int* n, CteniVah* c);
+
+// cti_vahy on the file jmeno_souboru, which it opens and closes.
+void nacti_vahy(const char* jmeno_souboru, double** w, int* n, CteniVah* c);
 
 // Prints the message of the fault in c for the result file jmeno_souboru;
 // nothing when there is none.
@@ -41,6 +48,32 @@ void ohlas_vadu_vah(const CteniVah& c, const char* jmeno_souboru);
 // column the targets, or s == n - 1, inputs only.
 bool sedi_tvar(int s, int n);
 
+// How far the net input of the pattern xi (n values, the bias input last)
+// can lie from the trainer's, the weights w being read from a file that
+// holds them to PRESNOST_VYPISU digits: a bound on |sum x w - sum x v| for
+// every v that prints as w, the rounding of both sums included. Infinite
+// and not-a-number weights are written exactly and add nothing, nor do
+// products that are not finite.
+double mez_posunu(const double* xi, const double* w, int n);
+
+// Whether the net input of the pattern xi with the n weights w lies within
+// mez_posunu of 0, so that the trainer's, with the weights before they were
+// written, may lie on the other side or at 0; then the output may differ
+// from the trainer's. Not when no finite term has a bound: then the sum is
+// the trainer's.
+bool blizko_nuly(const double* xi, const double* w, int n);
+
+// The name of the file that neuron-apply writes for the data file data:
+// in the data file's folder, the data file's name without its extension
+// (its last full stop and what follows, when the full stop is not the
+// name's first character) and PRIPONA_APLIKACE. Without memory, bad_alloc.
+std::string jmeno_aplikace(const char* data);
+
+// Whether the names a and b are one file: the same text, or two names
+// (links, hard or symbolic, or paths) of one existing file. Without memory,
+// bad_alloc.
+bool tentyz_soubor(const char* a, const char* b);
+
 // What aplikuj found.
 struct Souhrn {
   int vzoru;                 // patterns
@@ -49,6 +82,10 @@ struct Souhrn {
   bool nula_jedna;           //   every target is 0 or 1; then also:
   long long tabulka[2][2];   //   patterns by [target][output], the
                              //   sigmoid's output taken as 1 above 0.5
+  long long blizko_nuly;     // patterns whose net input is within
+                             //   mez_posunu of 0, where the output
+                             //   may differ from the trainer's,
+  long long prvni_blizko;    //   the first of them from 1, or 0
 };
 
 // Applies the neuron of the n weights w and the unit funkce (0 threshold,
@@ -56,9 +93,13 @@ struct Souhrn {
 // With s == n its last column holds the targets, which are moved out as
 // training moves them (x changes); with s == n - 1 there are none. Writes
 // the net input, the output and the target of every pattern to the file
-// jmeno_vystupu as zapis writes a matrix, and fills *souhrn. Returns
-// Stav::hotovo, Stav::malo_pameti with nothing written, or the failure of
-// the write (zapis_matici). Prints nothing.
+// jmeno_vystupu as zapis_matici writes a matrix, whole or not at all: the
+// rows go to a new file beside it, which then takes its name (through a
+// symbolic link, the place it points to); after a failure no such file is
+// left and a file of that name stays as it was. Fills *souhrn. Returns
+// Stav::hotovo, Stav::malo_pameti, Stav::neotevren when the file cannot be
+// created or take the name, or Stav::neuzavren when a write or its close
+// fails. Prints nothing.
 Stav aplikuj(int r, int s, double** x, const double* w, int n, int funkce,
              const char* jmeno_vystupu, Souhrn* souhrn);
 

@@ -79,7 +79,8 @@ constexpr const char NAPOVEDA_APLIKACE[] =
     "Pouzije natrenovany neuron na vzory souboru dat: vezme vektor vah ze\n"
     "souboru vysledku (radek \"Vektor vah je (...)\"), spocte pro kazdy vzor\n"
     "cisty vstup a vystup a zapise je, se spravnym vystupem, pokud ho data maji,\n"
-    "do souboru <zaklad dat>_aplikace.txt, oddelene tabulatorem. Na konzoli\n"
+    "do souboru <jmeno dat bez pripony>_aplikace.txt ve slozce dat, oddelene\n"
+    "tabulatorem; soubor, ze ktereho cte, neprepise. Na konzoli\n"
     "vypise pocet vzoru, soucet ctvercu chyb (jako neuron) a pro spravne\n"
     "vystupy 0 a 1 pocet spravne zarazenych vzoru a tabulku spravny vystup\n"
     "proti vystupu neuronu (vystup sigmoidy nad 0.5 se pocita jako 1).\n"
@@ -115,7 +116,16 @@ constexpr const char ZPRAVA_TABULKA[] =
     "             vystup 0  vystup 1\n"
     "  cil 0    %9lld %9lld\n"
     "  cil 1    %9lld %9lld\n";
+// Patterns whose net input lies so near 0 that the rounding of the written
+// weights can move it across: how many, the first of them, and the digits
+// of the weights.
+constexpr const char ZPRAVA_BLIZKO_NULY[] =
+    "Cisty vstup blizko 0: %lld vzoru (prvni je vzor %lld); vahy zapsane na %d cislic ho "
+    "mohou posunout pres 0, vystup se tak muze lisit od vystupu pri treninku.\n";
 constexpr const char ZPRAVA_ZAPSANO[] = "Zapsano do souboru %s\n";
+// The output would be a file that is read: the output's name, the input's.
+constexpr const char ZPRAVA_STEJNY_SOUBOR[] =
+    "Do souboru %s nelze zapsat: je to soubor %s, ze ktereho se cte.\n";
 
 // --- neuron-check -----------------------------------------------------------
 

@@ -2,79 +2,151 @@
 // on every pattern of a data file.
 #include "apply.h"
 
+#include <cerrno>
+#include <cfloat>
+#include <charconv>
+#include <climits>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <new>
+#include <system_error>
 
 #include "constants.h"
 #include "line_reader.h"
+#include "matrix_file.h"
 #include "memory.h"
 #include "messages.h"
-#include "number_reading.h"
 #include "tokens.h"
 #include "training.h"
 
 namespace {
 
+// A weight written with PRESNOST_VYPISU significant digits lies within half
+// a unit of its last digit of the trained one: 0.5 * 10^(1 - 15) of the
+// written value.
+constexpr double ZAOKROUHLENI_VAHY = 5e-15;
+
+// Names tried for the new file beside the output, the output's name and
+// PRIPONA_DOCASNA and then a number, before the write gives up.
+constexpr const char PRIPONA_DOCASNA[] = ".tmp";
+constexpr int NEJVICE_DOCASNYCH = 100;
+
 // Converts the weights in [p, konec), line i of the file, into the vector
 // *w of *n; false, with the fault in *c, at the first that is no number.
-bool preved_vahy(const Prijemce* prijemce, long long i, const char* p, const char* konec,
-                 double** w, int* n, CteniVah* c) {
+bool preved_vahy(long long i, const char* p, const char* konec, double** w, int* n,
+                 CteniVah* c) {
   // Within the line: the bytes behind konec that the count reads are there.
   const long long pocet = pocet_tokenu(p, static_cast<std::size_t>(konec - p));
+  if (pocet > INT_MAX) {
+    c->vada = VadaVah::malo_pameti;
+    return false;
+  }
   *w = static_cast<double*>(std::malloc(static_cast<std::size_t>(pocet > 0 ? pocet : 1) * sizeof(double)));
   if (*w == nullptr) {
     c->vada = VadaVah::malo_pameti;
     return false;
   }
   int j = 0;
-  Posudek posudek = {};
   const bool prevedeno = projdi_tokeny(p, konec, [&](const char* t) -> const char* {
-    const char* b;
-    const Prevod prevod = preved_token(t, konec, &(*w)[j], &b, &posudek);
-    if (prevod == Prevod::malo_pameti) {
+    const char* b = konec_tokenu(t, konec);
+    int chyba = 0;
+    if (preved_vahu(t, b, &(*w)[j], &chyba)) {
+      j += 1;
+      return b;
+    }
+    c->vada = VadaVah::neplatna_vaha;
+    c->radek = i + 1;
+    c->sloupec = j + 1;
+    c->chyba = chyba;
+    try {
+      c->token.assign(t, static_cast<std::size_t>(b - t));
+    } catch (const std::bad_alloc&) {
       c->vada = VadaVah::malo_pameti;
-      return nullptr;
     }
-    if (prevod == Prevod::neplatne) {
-      c->vada = VadaVah::neplatna_vaha;
-      c->radek = i + 1;
-      c->sloupec = j + 1;
-      try {
-        c->token = posudek.kopie;
-      } catch (const std::bad_alloc&) {
-        c->vada = VadaVah::malo_pameti;
-      }
-      c->chyba = posudek.chyba;
-      return nullptr;
-    }
-    if (prevod == Prevod::se_zbytkem && prijemce != nullptr)
-      prijemce->prijmi(prijemce->kontext, {false, i, j, pocet, posudek.zbytek, 0});
-    j += 1;
-    return b;
+    return nullptr;
   });
-  uvolni_posudek(&posudek);
   if (!prevedeno) uvolni_pamet_pro_vektor(w);
-  *n = j;
+  *n = prevedeno ? j : 0;
   return prevedeno;
+}
+
+// Writes the r x s matrix x to the unused name docasne beside jmeno, then
+// gives it the name jmeno; removes it after any failure.
+Stav zapis_a_prejmenuj(const std::filesystem::path& jmeno, const std::string& docasne, int r,
+                       int s, double** x) {
+  Stav stav = zapis_matici(docasne.c_str(), r, s, x);
+  std::error_code e;
+  if (stav == Stav::hotovo) {
+    std::filesystem::rename(docasne, jmeno, e);
+    if (e) stav = Stav::neotevren;
+  }
+  if (stav != Stav::hotovo) std::filesystem::remove(docasne, e);
+  return stav;
+}
+
+// zapis_matici of the r x s matrix x to jmeno_souboru, whole or not at all:
+// through a new file beside it that takes its name once it is complete. A
+// symbolic link keeps pointing where it did, and that file is replaced.
+Stav zapis_cely(const char* jmeno_souboru, int r, int s, double** x) {
+  try {
+    std::error_code e;
+    std::filesystem::path cil = jmeno_souboru;
+    if (std::filesystem::is_symlink(cil, e)) {
+      std::filesystem::path odkaz = std::filesystem::canonical(cil, e);
+      if (!e) cil = odkaz;
+    }
+    // A name that no file has yet, so that nothing is written over on the
+    // way.
+    const std::string zaklad = cil.string() + PRIPONA_DOCASNA;
+    std::string docasne = zaklad;
+    for (int k = 1; std::filesystem::exists(docasne, e) || e; ++k) {
+      if (k == NEJVICE_DOCASNYCH) return Stav::neotevren;
+      docasne = zaklad + std::to_string(k);
+    }
+    return zapis_a_prejmenuj(cil, docasne, r, s, x);
+  } catch (const std::bad_alloc&) {
+    return Stav::malo_pameti;
+  }
 }
 
 }  // namespace
 
-void nacti_vahy(const char* jmeno_souboru, const Prijemce* prijemce, double** w, int* n,
-                CteniVah* c) {
+bool preved_vahu(const char* a, const char* b, double* w, int* chyba) {
+  *chyba = 0;
+  // A sign of +, which a hand may write, is the only thing from_chars does
+  // not take of what strtod takes in a plain decimal.
+  const char* p = a;
+  if (b - p > 1 && *p == '+' && p[1] != '-' && p[1] != '+') ++p;
+  double v;
+  const std::from_chars_result vysledek = std::from_chars(p, b, v);
+  if (vysledek.ec == std::errc::result_out_of_range) {
+    // The largest double, written to PRESNOST_VYPISU digits, is a little
+    // larger still and reads as out of range; it stands for that double.
+    const char* cislo = p + (*p == '-' ? 1 : 0);
+    char nejvetsi[DELKA_CISLA];
+    std::snprintf(nejvetsi, sizeof(nejvetsi), "%.*g", PRESNOST_VYPISU, DBL_MAX);
+    const std::size_t delka = std::strlen(nejvetsi);
+    if (static_cast<std::size_t>(b - cislo) == delka && std::memcmp(cislo, nejvetsi, delka) == 0) {
+      *w = *p == '-' ? -DBL_MAX : DBL_MAX;
+      return true;
+    }
+    *chyba = ERANGE;
+    return false;
+  }
+  if (vysledek.ec != std::errc() || vysledek.ptr != b) return false;
+  *w = v;
+  return true;
+}
+
+void cti_vahy(std::FILE* fr, double** w, int* n, CteniVah* c) {
   *c = CteniVah();
   *w = nullptr;
   *n = 0;
-  std::FILE* fr = std::fopen(jmeno_souboru, "r");
-  if (fr == nullptr) {
-    c->vada = VadaVah::neotevren;
-    return;
-  }
   Ctecka ctecka;
   if (!otevri_ctecku(&ctecka, fr)) {
-    std::fclose(fr);
     c->vada = VadaVah::malo_pameti;
     return;
   }
@@ -92,7 +164,7 @@ void nacti_vahy(const char* jmeno_souboru, const Prijemce* prijemce, double** w,
     const char* konec = static_cast<const char*>(std::memchr(radek + uvod, ')', delka - uvod));
     if (konec == nullptr) continue;
     uvolni_pamet_pro_vektor(w);
-    nalezeno = preved_vahy(prijemce, i, radek + uvod, konec, w, n, c);
+    nalezeno = preved_vahy(i, radek + uvod, konec, w, n, c);
   }
   if (c->vada == VadaVah::zadna) {
     if (stav == Cteni::malo_pameti) c->vada = VadaVah::malo_pameti;
@@ -100,11 +172,23 @@ void nacti_vahy(const char* jmeno_souboru, const Prijemce* prijemce, double** w,
     else if (!nalezeno) c->vada = VadaVah::bez_vah;
   }
   zavri_ctecku(&ctecka);
-  std::fclose(fr);
   if (c->vada != VadaVah::zadna) {
     uvolni_pamet_pro_vektor(w);
     *n = 0;
   }
+}
+
+void nacti_vahy(const char* jmeno_souboru, double** w, int* n, CteniVah* c) {
+  std::FILE* fr = std::fopen(jmeno_souboru, "r");
+  if (fr == nullptr) {
+    *c = CteniVah();
+    *w = nullptr;
+    *n = 0;
+    c->vada = VadaVah::neotevren;
+    return;
+  }
+  cti_vahy(fr, w, n, c);
+  std::fclose(fr);
 }
 
 void ohlas_vadu_vah(const CteniVah& c, const char* jmeno_souboru) {
@@ -129,9 +213,53 @@ void ohlas_vadu_vah(const CteniVah& c, const char* jmeno_souboru) {
 
 bool sedi_tvar(int s, int n) { return s == n || s == n - 1; }
 
+double mez_posunu(const double* xi, const double* w, int n) {
+  // Each written weight is within ZAOKROUHLENI_VAHY of its own value of the
+  // trained one, and reading it back adds half an ulp. The two sums, the
+  // trainer's and this one, each round by at most about n ulps of
+  // sum |x w|, whatever their order; the ulps to spare cover the rounding
+  // of this bound itself.
+  double a = 0.0;
+  for (int j = 0; j < n; ++j) {
+    const double c = std::fabs(xi[j] * w[j]);
+    if (std::isfinite(w[j]) && std::isfinite(c)) a += c;
+  }
+  return a * (ZAOKROUHLENI_VAHY + (n + 2) * DBL_EPSILON);
+}
+
+bool blizko_nuly(const double* xi, const double* w, int n) {
+  // With no term to round the net input is the trainer's, 0 or not.
+  const double mez = mez_posunu(xi, w, n);
+  return mez > 0.0 && std::fabs(cisty_vstup_vzoru(xi, w, n)) <= mez;
+}
+
+std::string jmeno_aplikace(const char* data) {
+  // The name begins after the last separator of a folder.
+  std::size_t jmeno = 0;
+  for (std::size_t k = 0; data[k] != '\0'; ++k) {
+    const bool oddelovac = data[k] == '/'
+#if defined(_WIN32)
+                           || data[k] == '\\' || data[k] == ':'
+#endif
+        ;
+    if (oddelovac) jmeno = k + 1;
+  }
+  const char* tecka = std::strrchr(data + jmeno, '.');
+  const std::size_t bez_pripony = tecka != nullptr && tecka != data + jmeno
+                                      ? static_cast<std::size_t>(tecka - data)
+                                      : std::strlen(data);
+  return std::string(data, bez_pripony) + PRIPONA_APLIKACE;
+}
+
+bool tentyz_soubor(const char* a, const char* b) {
+  if (std::strcmp(a, b) == 0) return true;
+  std::error_code e;
+  return std::filesystem::equivalent(a, b, e) && !e;
+}
+
 Stav aplikuj(int r, int s, double** x, const double* w, int n, int funkce,
              const char* jmeno_vystupu, Souhrn* souhrn) {
-  *souhrn = Souhrn{r, s == n, 0.0, true, {{0, 0}, {0, 0}}};
+  *souhrn = Souhrn{r, s == n, 0.0, true, {{0, 0}, {0, 0}}, 0, 0};
   // The patterns as training sees them, the bias input PRAH last: the
   // targets move out of x, or the inputs go into a matrix one wider. Then
   // one row per pattern: net input, output and, with targets, the target.
@@ -159,6 +287,10 @@ Stav aplikuj(int r, int s, double** x, const double* w, int n, int funkce,
       const double y = vystup_neuronu(suma, funkce);
       radky[i][0] = suma;
       radky[i][1] = y;
+      if (blizko_nuly(vzory[i], w, n)) {
+        if (souhrn->blizko_nuly == 0) souhrn->prvni_blizko = i + 1;
+        souhrn->blizko_nuly += 1;
+      }
       if (!souhrn->s_cili) continue;
       radky[i][2] = cil[i];
       const double chyba = cil[i] - y;
@@ -169,7 +301,7 @@ Stav aplikuj(int r, int s, double** x, const double* w, int n, int funkce,
       }
       souhrn->tabulka[cil[i] == 1.0 ? 1 : 0][y > 0.5 ? 1 : 0] += 1;
     }
-    stav = zapis_matici(jmeno_vystupu, r, k, radky);
+    stav = zapis_cely(jmeno_vystupu, r, k, radky);
   }
   uvolni_pamet_pro_matici(&radky, &hodnoty);
   if (blok != nullptr) uvolni_pamet_pro_matici(&vzory, &blok);
@@ -189,5 +321,7 @@ void vypis_souhrn(const Souhrn& souhrn, const char* jmeno_vystupu) {
                   souhrn.tabulka[1][0], souhrn.tabulka[1][1]);
     }
   }
+  if (souhrn.blizko_nuly > 0)
+    std::printf(ZPRAVA_BLIZKO_NULY, souhrn.blizko_nuly, souhrn.prvni_blizko, PRESNOST_VYPISU);
   std::printf(ZPRAVA_ZAPSANO, jmeno_vystupu);
 }

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 #include <string>
 
 #include "apply.h"
@@ -62,19 +63,20 @@ bool precti_argumenty(int argc, char** argv, Volby* v) {
 }
 
 // The run's files and activation from the setup file in the working folder,
-// for what the command line leaves open. Returns 0, or 1 after a message.
-int dopln_z_nastaveni(Volby* v, std::string* vysledek, std::string* data) {
+// for what the command line leaves open; with both files and --funkce given
+// the setup file is not read. Sets *cteno when it was read. Returns 0, or 1
+// after a message.
+int dopln_z_nastaveni(Volby* v, std::string* vysledek, std::string* data, bool* cteno) {
+  *cteno = false;
+  if (v->vysledek != nullptr && v->s_funkci) return 0;
   std::FILE* fr = std::fopen(SETUP_SOUBOR, "r");
   if (fr == nullptr) {
     if (v->vysledek == nullptr) {
       std::printf(ZPRAVA_NEOTEVREN, SETUP_SOUBOR);
       return 1;
     }
-    if (!v->s_funkci) {
-      std::fputs(ZPRAVA_BEZ_AKTIVACE, stdout);
-      return 1;
-    }
-    return 0;
+    std::fputs(ZPRAVA_BEZ_AKTIVACE, stdout);
+    return 1;
   }
   ZaznamNastaveni nastaveni;
   const int precteno = precti_nastaveni(fr, &nastaveni);
@@ -83,6 +85,7 @@ int dopln_z_nastaveni(Volby* v, std::string* vysledek, std::string* data) {
     std::printf(ZPRAVA_NEOTEVREN, SETUP_SOUBOR);
     return 1;
   }
+  *cteno = true;
   if (!v->s_funkci) v->funkce = nastaveni.hodnoty.funkce;
   if (v->vysledek == nullptr) {
     *data = nastaveni.hodnoty.jmeno;
@@ -91,30 +94,32 @@ int dopln_z_nastaveni(Volby* v, std::string* vysledek, std::string* data) {
   return 0;
 }
 
-// Prints the "Zahozeno" line of a rest dropped after a weight of the result
-// file jmeno.
-void vypis_zahozeno(void* jmeno, const Nalez& n) {
-  ohlas_nalez(static_cast<const char*>(jmeno), n);
+// Whether the output vystup is none of the files read, the setup file too
+// when it was; false after a message.
+bool vystup_necte(const std::string& vystup, const std::string& vysledek,
+                  const std::string& data, bool s_nastavenim) {
+  const char* ctene[] = {vysledek.c_str(), data.c_str(), s_nastavenim ? SETUP_SOUBOR : nullptr};
+  for (const char* jmeno : ctene) {
+    if (jmeno == nullptr || !tentyz_soubor(vystup.c_str(), jmeno)) continue;
+    std::printf(ZPRAVA_STEJNY_SOUBOR, vystup.c_str(), jmeno);
+    return false;
+  }
+  return true;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  Volby v;
-  if (!precti_argumenty(argc, argv, &v)) return 1;
-  if (v.napoveda) {
-    std::fputs(NAPOVEDA_APLIKACE, stdout);
-    return 0;
-  }
-  std::string vysledek = v.vysledek != nullptr ? v.vysledek : "";
-  std::string data = v.data != nullptr ? v.data : "";
-  if (dopln_z_nastaveni(&v, &vysledek, &data) != 0) return 1;
+// The run after the arguments: the weights, the data, the check of the
+// output's name, the neuron on the patterns and the report. Returns the
+// exit status. Without memory for a name, bad_alloc.
+int proved(Volby* v) {
+  std::string vysledek = v->vysledek != nullptr ? v->vysledek : "";
+  std::string data = v->data != nullptr ? v->data : "";
+  bool s_nastavenim;
+  if (dopln_z_nastaveni(v, &vysledek, &data, &s_nastavenim) != 0) return 1;
 
   double* w = nullptr;
   int n = 0;
   CteniVah cteni;
-  const Prijemce tisk = {vypis_zahozeno, const_cast<char*>(vysledek.c_str())};
-  nacti_vahy(vysledek.c_str(), &tisk, &w, &n, &cteni);
+  nacti_vahy(vysledek.c_str(), &w, &n, &cteni);
   if (cteni.vada != VadaVah::zadna) {
     ohlas_vadu_vah(cteni, vysledek.c_str());
     return 1;
@@ -127,16 +132,13 @@ int main(int argc, char** argv) {
     uvolni_pamet_pro_vektor(&w);
     return 1;
   }
-  std::string bez_pripony(data.size() + 1, '\0');
-  odeber_priponu(data.c_str(), &bez_pripony[0]);
-  const std::string vystup = bez_pripony.c_str() + std::string(PRIPONA_APLIKACE);
-
   int vysledek_behu = 1;
+  const std::string vystup = jmeno_aplikace(data.c_str());
   Souhrn souhrn;
   if (!sedi_tvar(s, n)) {
     std::printf(ZPRAVA_JINY_TVAR, data.c_str(), s, n, n, n - 1);
-  } else {
-    const Stav stav = aplikuj(r, s, x, w, n, v.funkce, vystup.c_str(), &souhrn);
+  } else if (vystup_necte(vystup, vysledek, data, s_nastavenim)) {
+    const Stav stav = aplikuj(r, s, x, w, n, v->funkce, vystup.c_str(), &souhrn);
     ohlas_stav(stav, vystup.c_str());
     if (stav == Stav::hotovo) {
       vypis_souhrn(souhrn, vystup.c_str());
@@ -146,4 +148,23 @@ int main(int argc, char** argv) {
   uvolni_pamet_pro_matici(&x, &p_i);
   uvolni_pamet_pro_vektor(&w);
   return vysledek_behu;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Volby v;
+  if (!precti_argumenty(argc, argv, &v)) return 1;
+  if (v.napoveda) {
+    std::fputs(NAPOVEDA_APLIKACE, stdout);
+    return 0;
+  }
+  // The names are strings, and a string without memory throws; the run
+  // then ends as every other allocation failure ends it.
+  try {
+    return proved(&v);
+  } catch (const std::bad_alloc&) {
+    std::fputs(ZPRAVA_MALO_PAMETI, stdout);
+    return 1;
+  }
 }

@@ -1,0 +1,276 @@
+// neuron-apply's library: the weights read back from a result file, the name
+// and the safety of its output, and the bound on how far the written
+// weights' rounding moves a net input.
+#include "apply.h"
+
+#include <cerrno>
+#include <cfloat>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "constants.h"
+#include "memory.h"
+#include "messages.h"
+#include "test_files.h"
+#include "training.h"
+
+namespace {
+
+std::uint64_t bity(double v) {
+  std::uint64_t b;
+  std::memcpy(&b, &v, sizeof(b));
+  return b;
+}
+
+// A weight as the trainer writes it.
+std::string jako_trener(double v) {
+  char t[DELKA_CISLA];
+  std::snprintf(t, sizeof(t), "%.*g", PRESNOST_VYPISU, v);
+  return t;
+}
+
+TEST(PrevedVahu, ReadsEveryTextTheTrainerWrites) {
+  const double inf = HUGE_VAL;
+  struct {
+    const char* text;
+    double hodnota;
+  } cases[] = {
+      {"1", 1.0},
+      {"-0.5", -0.5},
+      {"-0", -0.0},
+      {"0.0600000000000001", 0.0600000000000001},
+      {"9.99999999999997e-311", 9.99999999999997e-311},  // subnormal
+      {"4.94065645841247e-324", 4.94065645841247e-324},  // the least
+      {"2.2250738585072e-308", 2.2250738585072e-308},
+      {"1.79769313486232e+308", DBL_MAX},                // written above it
+      {"-1.79769313486232e+308", -DBL_MAX},
+      {"1.79769313486231e+308", 1.79769313486231e+308},
+      {"inf", inf},
+      {"-inf", -inf},
+      {"+2", 2.0},
+  };
+  for (const auto& c : cases) {
+    double w = 7.0;
+    int chyba = -1;
+    const char* konec = c.text + std::strlen(c.text);
+    ASSERT_TRUE(preved_vahu(c.text, konec, &w, &chyba)) << c.text;
+    EXPECT_EQ(bity(w), bity(c.hodnota)) << c.text;
+    EXPECT_EQ(chyba, 0) << c.text;
+  }
+  for (const char* text : {"nan", "-nan"}) {
+    double w = 7.0;
+    int chyba = -1;
+    ASSERT_TRUE(preved_vahu(text, text + std::strlen(text), &w, &chyba)) << text;
+    EXPECT_TRUE(std::isnan(w)) << text;
+    EXPECT_EQ(std::signbit(w), text[0] == '-') << text;
+  }
+}
+
+TEST(PrevedVahu, RefusesWhatIsNotOneNumber) {
+  struct {
+    const char* text;
+    int chyba;
+  } cases[] = {
+      {"1x", 0},      {"1,5", 0},  {"abc", 0},         {"", 0},        {"--1", 0},
+      {"+-1", 0},     {"0x10", 0}, {"1e", 0},          {"1.5.2", 0},   {"+", 0},
+      {"1e999", ERANGE}, {"-1e999", ERANGE}, {"1e-400", ERANGE},
+  };
+  for (const auto& c : cases) {
+    double w = 7.0;
+    int chyba = -1;
+    EXPECT_FALSE(preved_vahu(c.text, c.text + std::strlen(c.text), &w, &chyba)) << c.text;
+    EXPECT_EQ(w, 7.0) << c.text;
+    EXPECT_EQ(chyba, c.chyba) << c.text;
+  }
+}
+
+TEST(PrevedVahu, TheTrainersDigitsReadBackToTheirOwnValue) {
+  // Every written weight reads back to the double its text stands for, so
+  // that writing it again gives the same text.
+  std::mt19937_64 g(20240611);
+  for (int k = 0; k < 200000; ++k) {
+    double v;
+    const std::uint64_t b = g();
+    std::memcpy(&v, &b, sizeof(v));
+    const std::string t = jako_trener(v);
+    double w;
+    int chyba;
+    ASSERT_TRUE(preved_vahu(t.data(), t.data() + t.size(), &w, &chyba)) << t;
+    if (std::isnan(v)) {
+      EXPECT_TRUE(std::isnan(w)) << t;
+      continue;
+    }
+    EXPECT_EQ(bity(w), bity(std::strtod(t.c_str(), nullptr))) << t;
+    EXPECT_EQ(jako_trener(w), t);
+  }
+}
+
+// nacti_vahy on a result file of the text obsah.
+CteniVah vahy_souboru(const std::string& obsah, std::vector<double>* vahy) {
+  const std::string cesta = docasny_soubor("vysledek.txt");
+  zapis_soubor(cesta, obsah);
+  double* w = nullptr;
+  int n = 0;
+  CteniVah c;
+  nacti_vahy(cesta.c_str(), &w, &n, &c);
+  vahy->assign(w, w + n);
+  uvolni_pamet_pro_vektor(&w);
+  return c;
+}
+
+TEST(NactiVahy, TakesTheLastWeightLineWhole) {
+  std::vector<double> w;
+  CteniVah c = vahy_souboru(
+      "3\nVektor vah je (9 9 )\n0\nBylo dosazeno 1 pruchodu trenovaci davkou.\n"
+      "Vektor vah je (9.99999999999997e-311 -inf nan 1e-300 )\n",
+      &w);
+  ASSERT_EQ(c.vada, VadaVah::zadna);
+  ASSERT_EQ(w.size(), 4u);
+  EXPECT_EQ(w[0], 9.99999999999997e-311);
+  EXPECT_EQ(w[1], -HUGE_VAL);
+  EXPECT_TRUE(std::isnan(w[2]));
+  EXPECT_EQ(w[3], 1e-300);
+}
+
+TEST(NactiVahy, NamesTheDamagedWeight) {
+  struct {
+    const char* obsah;
+    VadaVah vada;
+    long long radek, sloupec;
+    const char* token;
+    int chyba;
+  } cases[] = {
+      {"0\nVektor vah je (1 1,5 )\n", VadaVah::neplatna_vaha, 2, 2, "1,5", 0},
+      {"Vektor vah je (1x )\n", VadaVah::neplatna_vaha, 1, 1, "1x", 0},
+      {"Vektor vah je (1 2 1e999 )\n", VadaVah::neplatna_vaha, 1, 3, "1e999", ERANGE},
+      {"0\nV 2. pruchodu trenovaci davkou se vahy jiz nezmenily.\n", VadaVah::bez_vah, 0, 0, "", 0},
+      {"Vektor vah je (1 2\n", VadaVah::bez_vah, 0, 0, "", 0},
+  };
+  for (const auto& k : cases) {
+    std::vector<double> w;
+    const CteniVah c = vahy_souboru(k.obsah, &w);
+    EXPECT_EQ(c.vada, k.vada) << k.obsah;
+    EXPECT_EQ(c.radek, k.radek) << k.obsah;
+    EXPECT_EQ(c.sloupec, k.sloupec) << k.obsah;
+    EXPECT_EQ(c.token, k.token) << k.obsah;
+    EXPECT_EQ(c.chyba, k.chyba) << k.obsah;
+    EXPECT_TRUE(w.empty()) << k.obsah;
+  }
+}
+
+TEST(MezPosunu, BoundsTheShiftOfEveryRoundingOfTheWeights) {
+  // Trained weights drawn at random, written and read back: the net input
+  // with the read weights lies within the bound of the trainer's, also
+  // where the terms cancel to nearly 0.
+  std::mt19937_64 g(7);
+  std::uniform_real_distribution<double> u(-3.0, 3.0);
+  std::uniform_int_distribution<int> exponent(-20, 20);
+  int u_nuly = 0;
+  for (int k = 0; k < 100000; ++k) {
+    const int n = 2 + k % 6;
+    std::vector<double> x(static_cast<std::size_t>(n)), v(x.size()), w(x.size());
+    for (int j = 0; j < n; ++j) {
+      x[j] = j == n - 1 ? PRAH : std::round(u(g) * 10.0) / 10.0;
+      v[j] = std::ldexp(u(g), exponent(g) / 10);
+    }
+    // The last weight makes the trainer's net input almost exactly 0.
+    if (k % 2 == 0) {
+      double s = 0.0;
+      for (int j = 0; j < n - 1; ++j) s += x[j] * v[j];
+      v[n - 1] = -s;
+    }
+    for (int j = 0; j < n; ++j) {
+      const std::string t = jako_trener(v[j]);
+      int chyba;
+      ASSERT_TRUE(preved_vahu(t.data(), t.data() + t.size(), &w[j], &chyba));
+    }
+    const double trener = cisty_vstup_vzoru(x.data(), v.data(), n);
+    const double ze_souboru = cisty_vstup_vzoru(x.data(), w.data(), n);
+    const double mez = mez_posunu(x.data(), w.data(), n);
+    ASSERT_LE(std::fabs(trener - ze_souboru), mez) << k;
+    if ((trener > 0.0) != (ze_souboru > 0.0)) {
+      u_nuly += 1;
+      EXPECT_LE(std::fabs(ze_souboru), mez) << k;
+    }
+  }
+  // The cancelling half does cross 0 now and then, so the bound was tried
+  // where it matters.
+  EXPECT_GT(u_nuly, 0);
+}
+
+TEST(MezPosunu, NearZeroOnlyWhereTheRoundingCanReach) {
+  const double w[] = {0.42, 0.56, 0.0};
+  struct {
+    double x[3];
+    bool blizko;
+  } cases[] = {
+      {{-2.4, 1.8, PRAH}, true},    // 2.2e-16 with these weights
+      {{-2.0, -2.9, PRAH}, false},  // -2.464
+      {{0.0, 0.0, PRAH}, false},    // exactly 0, every term: nothing rounded
+      {{2.4, 0.0, PRAH}, false},    // 1.008
+      {{1e-13, 0.0, PRAH}, false},  // 4.2e-14, far above 4.2e-28
+  };
+  for (const auto& c : cases) EXPECT_EQ(blizko_nuly(c.x, w, 3), c.blizko) << c.x[0] << " " << c.x[1];
+  const double nekonecne[] = {HUGE_VAL, 1.0};
+  const double x[] = {1.0, PRAH};
+  EXPECT_EQ(mez_posunu(x, nekonecne, 2), 1.0 * (5e-15 + 4 * DBL_EPSILON));
+}
+
+TEST(JmenoAplikace, BesideTheDataWithoutItsExtension) {
+  struct {
+    const char* data;
+    const char* vystup;
+  } cases[] = {
+      {"d.txt", "d_aplikace.txt"},
+      {"and", "and_aplikace.txt"},
+      {"../data/test", "../data/test_aplikace.txt"},
+      {"data.v1/test", "data.v1/test_aplikace.txt"},
+      {"data.v1/test.csv", "data.v1/test_aplikace.txt"},
+      {"a.tar.gz", "a.tar_aplikace.txt"},
+      {".skryty", ".skryty_aplikace.txt"},
+      {"slozka/.skryty", "slozka/.skryty_aplikace.txt"},
+      {"konec.", "konec_aplikace.txt"},
+#ifdef _WIN32
+      {"..\\data.v1\\test", "..\\data.v1\\test_aplikace.txt"},
+      {"c:d.txt", "c:d_aplikace.txt"},
+#endif
+  };
+  for (const auto& c : cases) EXPECT_EQ(jmeno_aplikace(c.data), c.vystup) << c.data;
+}
+
+TEST(TentyzSoubor, ByNameAndByIdentity) {
+  namespace fs = std::filesystem;
+  const std::string a = docasny_soubor("a.txt");
+  const std::string b = docasny_soubor("b.txt");
+  const std::string pevny = docasny_soubor("pevny.txt");
+  const std::string mekky = docasny_soubor("mekky.txt");
+  const std::string zadny = docasny_soubor("zadny.txt");
+  std::error_code e;
+  for (const std::string& f : {pevny, mekky, zadny}) fs::remove(f, e);
+  zapis_soubor(a, "1\n");
+  zapis_soubor(b, "1\n");
+  EXPECT_TRUE(tentyz_soubor(a.c_str(), a.c_str()));
+  EXPECT_TRUE(tentyz_soubor(zadny.c_str(), zadny.c_str()));
+  EXPECT_FALSE(tentyz_soubor(a.c_str(), b.c_str()));
+  EXPECT_FALSE(tentyz_soubor(zadny.c_str(), a.c_str()));
+  fs::create_hard_link(a, pevny, e);
+  if (!e) {
+    EXPECT_TRUE(tentyz_soubor(pevny.c_str(), a.c_str()));
+  }
+  fs::create_symlink(a, mekky, e);
+  if (!e) {
+    EXPECT_TRUE(tentyz_soubor(mekky.c_str(), a.c_str()));
+  }
+  if (e) GTEST_SKIP() << "no symbolic link here: " << e.message();
+}
+
+}  // namespace
