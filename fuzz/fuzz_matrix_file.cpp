@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 
 #include "check.h"
 #include "matrix_file.h"
@@ -47,18 +48,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     seznam_cilu(x, r, s);
     varovani_cilu(x, r, s, funkce);
   }
-  uvolni_pamet_pro_matici(&x, &p_i);
+  double** vzory = x;  // the whole file's matrix, held to the loader's below
+  double* p_vzory = p_i;
 
   int r = 0;
   int s = 0;
   const int nacteno = nacti(DATA, &r, &s, &x, &p_i);
-  // Both analyses find the same fault, or none.
+  // Both analyses find the same fault, or none; where the file loads, the
+  // same shape and every value to the bit.
   RozborDat nacteni;
   double** y = nullptr;
   double* p_y = nullptr;
   rozeber_soubor_dat(DATA, Rozsah::nacteni, nullptr, &nacteni, &y, &p_y);
   uvolni_pamet_pro_matici(&y, &p_y);
   if (nacteni.vada != cely.vada || (nacteno == 0) != (cely.vada == Vada::zadna)) __builtin_trap();
+  if (nacteno == 0 &&
+      (r != cely.radku || s != cely.sloupcu ||
+       std::memcmp(p_i, p_vzory, static_cast<std::size_t>(r) * static_cast<std::size_t>(s) *
+                                     sizeof(double)) != 0))
+    __builtin_trap();
+  uvolni_pamet_pro_matici(&vzory, &p_vzory);
   if (nacteno != 0) return 0;
   zapis(VYSTUP, r, s, x);
   double* spravny_vystup = nullptr;
