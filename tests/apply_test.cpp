@@ -177,18 +177,19 @@ TEST(MezPosunu, BoundsTheShiftOfEveryRoundingOfTheWeights) {
   int u_nuly = 0;
   for (int k = 0; k < 100000; ++k) {
     const int n = 2 + k % 6;
-    std::vector<double> x(static_cast<std::size_t>(n)), v(x.size()), w(x.size());
-    for (int j = 0; j < n; ++j) {
-      x[j] = j == n - 1 ? PRAH : std::round(u(g) * 10.0) / 10.0;
+    const std::size_t m = static_cast<std::size_t>(n);
+    std::vector<double> x(m), v(m), w(m);
+    for (std::size_t j = 0; j < m; ++j) {
+      x[j] = j == m - 1 ? PRAH : std::round(u(g) * 10.0) / 10.0;
       v[j] = std::ldexp(u(g), exponent(g) / 10);
     }
     // The last weight makes the trainer's net input almost exactly 0.
     if (k % 2 == 0) {
       double s = 0.0;
-      for (int j = 0; j < n - 1; ++j) s += x[j] * v[j];
-      v[n - 1] = -s;
+      for (std::size_t j = 0; j + 1 < m; ++j) s += x[j] * v[j];
+      v[m - 1] = -s;
     }
-    for (int j = 0; j < n; ++j) {
+    for (std::size_t j = 0; j < m; ++j) {
       const std::string t = jako_trener(v[j]);
       int chyba;
       ASSERT_TRUE(preved_vahu(t.data(), t.data() + t.size(), &w[j], &chyba));
