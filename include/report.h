@@ -40,7 +40,6 @@ enum class Neshoda {
   zadna,
   pruchod,  // a pass's error sum
   radek,    // the closing sentence or the weight line
-  kratsi,   // the file ends before a line of the run
   navic,    // the file goes on after the run's last line
 };
 struct Rozdil {
@@ -48,7 +47,8 @@ struct Rozdil {
   int pruchod = 0;        // Neshoda::pruchod: the pass
   long long radek = 0;    // the file's line, from 1
   std::string beh;        // what the run writes there, without the line end
-  std::string soubor;     // what the file holds there
+  std::string soubor;     // what the file holds there (the file always has the
+                          //   line: its weight line comes no later)
 };
 
 // A table of target against output, patterns by [target][output].

@@ -119,7 +119,6 @@ void ohlas_rozdil(const Rozdil& r, const char* jmeno) {
     case Neshoda::radek:
       std::printf(ZPRAVA_JINY_RADEK, jmeno, r.radek, r.beh.c_str(), r.soubor.c_str());
       break;
-    case Neshoda::kratsi: std::printf(ZPRAVA_KRATSI, jmeno, r.radek, r.beh.c_str()); break;
     case Neshoda::navic: std::printf(ZPRAVA_NAVIC, jmeno, r.radek, r.soubor.c_str()); break;
   }
 }

@@ -99,7 +99,7 @@ void uchovej(Prehravani* p, int pruchod, double suma, const double* w, int s) {
 bool porovnej(const std::vector<std::string>& radky, std::size_t k, const std::string& beh,
               Neshoda jak, int pruchod, Rozdil* rozdil) {
   if (k < radky.size() && radky[k] == beh) return true;
-  rozdil->neshoda = k < radky.size() ? jak : Neshoda::kratsi;
+  rozdil->neshoda = jak;
   rozdil->pruchod = pruchod;
   rozdil->radek = static_cast<long long>(k) + 1;
   rozdil->beh = beh;

@@ -38,6 +38,8 @@ std::string uvoz(const std::string& t) {
 
 std::string g(double v) { return vypln("%.*g", PRESNOST_VYPISU, v); }
 std::string bod(double v) { return vypln("%.2f", v + 0.0); }
+// An axis label: four digits.
+std::string popis(double v) { return vypln("%.4g", v); }
 
 // The x of pass p on an axis of pruchodu passes, from x0 for a width of sirka.
 double x_pruchodu(int p, int pruchodu, bool od_nuly, double x0, double sirka) {
@@ -91,7 +93,7 @@ std::string osy(const std::string& x_popis, const std::string& y_popis, const st
 
 std::string svg_krivky(const Prubeh& pr, const Krivka& k) {
   std::string s = vypln("<svg id=\"graf_krivky\" viewBox=\"0 0 %g %g\" width=\"%g\" height=\"%g\">", SIRKA, VYSKA, SIRKA, VYSKA);
-  s += osy(STRANKA_OSA_PRUCHODU, STRANKA_OSA_SUMY, "1", vypln("%d", pr.pruchodu), "0", uvoz(g(k.nejvic)));
+  s += osy(STRANKA_OSA_PRUCHODU, STRANKA_OSA_SUMY, "1", vypln("%d", pr.pruchodu), "0", uvoz(popis(k.nejvic)));
   std::string body;
   for (std::size_t i = 0; i < k.je.size(); ++i)
     if (k.je[i]) body += bod(k.x[i]) + "," + bod(k.y[i]) + " ";
@@ -197,10 +199,10 @@ std::string svg_vzoru(const Podklady& p, const Pohled& po) {
     s += znacka(k, po.ax * a + po.bx, po.ay * b + po.by);
   }
   s += "<path id=\"primka\" d=\"" + primka + "\"/>";
-  s += vypln("<text x=\"%g\" y=\"%g\">%s</text>", OKRAJ, STRANA - 8, uvoz(g(po.x0)).c_str());
-  s += vypln("<text x=\"%g\" y=\"%g\" text-anchor=\"end\">%s</text>", STRANA - OKRAJ, STRANA - 8, uvoz(g(po.x1)).c_str());
-  s += vypln("<text x=\"%g\" y=\"%g\">%s</text>", 2.0, STRANA - OKRAJ, uvoz(g(po.y0)).c_str());
-  s += vypln("<text x=\"%g\" y=\"%g\">%s</text>", 2.0, OKRAJ - 6, uvoz(g(po.y1)).c_str());
+  s += vypln("<text x=\"%g\" y=\"%g\">%s</text>", OKRAJ, STRANA - 8, uvoz(popis(po.x0)).c_str());
+  s += vypln("<text x=\"%g\" y=\"%g\" text-anchor=\"end\">%s</text>", STRANA - OKRAJ, STRANA - 8, uvoz(popis(po.x1)).c_str());
+  s += vypln("<text x=\"%g\" y=\"%g\">%s</text>", 2.0, STRANA - OKRAJ, uvoz(popis(po.y0)).c_str());
+  s += vypln("<text x=\"%g\" y=\"%g\">%s</text>", 2.0, OKRAJ - 6, uvoz(popis(po.y1)).c_str());
   s += "</svg><p>";
   for (std::size_t k = 0; k < cile.size() && k < 12; ++k)
     s += "<svg width=\"14\" height=\"14\" viewBox=\"0 0 14 14\">" + znacka(static_cast<int>(k), 7, 7) + "</svg> " +
@@ -220,7 +222,7 @@ std::string svg_vah(const Prubeh& pr, std::vector<double>* x) {
     if (std::isfinite(v)) { lo = std::min(lo, v); hi = std::max(hi, v); }
   if (hi <= lo) hi = lo + 1;
   std::string svg = vypln("<svg id=\"graf_vah\" viewBox=\"0 0 %g %g\" width=\"%g\" height=\"%g\">", SIRKA, VYSKA, SIRKA, VYSKA);
-  svg += osy(STRANKA_OSA_PRUCHODU, "w", "0", vypln("%d", pr.pruchodu), uvoz(g(lo)), uvoz(g(hi)));
+  svg += osy(STRANKA_OSA_PRUCHODU, "w", "0", vypln("%d", pr.pruchodu), uvoz(popis(lo)), uvoz(popis(hi)));
   x->clear();
   for (int p : pr.pruchod) x->push_back(x_pruchodu(p, pr.pruchodu, true, VLEVO, SIRKA - VLEVO - VPRAVO));
   for (int j = 0; j < s; ++j) {
