@@ -70,12 +70,40 @@ struct Prehravani {
   Rozdil* rozdil;
 };
 
-// Adds pattern counts by target and output to *t, for the weights w.
+// Rows whose net inputs are summed side by side: each sum is a chain of
+// dependent additions, and four chains keep the processor busy where one
+// waits.
+constexpr int RADKU_NARAZ = 4;
+
+// Counts pattern i by its target and the unit's output for the net input suma.
+void zapocti(const Vzory& v, int i, double suma, int funkce, Tabulka* t) {
+  const double y = vystup_neuronu(suma, funkce);
+  t->n[v.cile[i] == 1.0 ? 1 : 0][y > 0.5 ? 1 : 0] += 1;
+}
+
+// Adds pattern counts by target and output to *t, for the weights w. Every
+// row's net input is the sum cisty_vstup_vzoru takes, in the order of j,
+// so the same bits; four rows go at once.
 void zarad(const Vzory& v, const double* w, int funkce, Tabulka* t) {
-  for (int i = 0; i < v.r; ++i) {
-    const double y = vystup_neuronu(cisty_vstup_vzoru(v.x[i], w, v.s), funkce);
-    t->n[v.cile[i] == 1.0 ? 1 : 0][y > 0.5 ? 1 : 0] += 1;
+  int i = 0;
+  for (; i + RADKU_NARAZ <= v.r; i += RADKU_NARAZ) {
+    const double* a = v.x[i];
+    const double* b = v.x[i + 1];
+    const double* c = v.x[i + 2];
+    const double* d = v.x[i + 3];
+    double sa = 0.0, sb = 0.0, sc = 0.0, sd = 0.0;
+    for (int j = 0; j < v.s; ++j) {
+      sa = sa + a[j] * w[j];
+      sb = sb + b[j] * w[j];
+      sc = sc + c[j] * w[j];
+      sd = sd + d[j] * w[j];
+    }
+    zapocti(v, i, sa, funkce, t);
+    zapocti(v, i + 1, sb, funkce, t);
+    zapocti(v, i + 2, sc, funkce, t);
+    zapocti(v, i + 3, sd, funkce, t);
   }
+  for (; i < v.r; ++i) zapocti(v, i, cisty_vstup_vzoru(v.x[i], w, v.s), funkce, t);
 }
 
 // Keeps the pass, its sum and weights, and its tables.
