@@ -34,6 +34,7 @@ for c in "and 3 and_zprava.html" "xor 1 xor_zprava.html" "iris_petals 1 train_zp
   grep -q 'Uncaught' "$dir/dump.log" && fail "$name" "script error: $(grep Uncaught "$dir/dump.log")"
   grep -q '<body data-stav="hotovo">' "$dir/dom.html" || fail "$name" "the script did not finish"
   grep -q '<body[^>]*data-chyba=' "$dir/dom.html" && fail "$name" "the page caught an error"
+  grep -q '<div id="ovladani">' "$dir/dom.html" || fail "$name" "the slider and the play button stay hidden"
   grep -q "id=\"cislo_pruchodu\">$pass<" "$dir/dom.html" || fail "$name" "pass $pass is not the pass shown"
   shown() { grep -o "id=\"$1\" d=\"[^\"]*\"" "$2"; }
   if [ "$(shown primka "$dir/dom.html")$(shown strana "$dir/dom.html")" = \
