@@ -36,7 +36,13 @@ std::string uvoz(const std::string& t) {
   return v;
 }
 
-std::string g(double v) { return vypln("%.*g", PRESNOST_VYPISU, v); }
+// A number as the result file writes it; NaN and the infinities in one
+// spelling on every C library.
+std::string g(double v) {
+  if (std::isnan(v)) return "nan";
+  if (std::isinf(v)) return v > 0 ? "inf" : "-inf";
+  return vypln("%.*g", PRESNOST_VYPISU, v);
+}
 std::string bod(double v) { return vypln("%.2f", v + 0.0); }
 // An axis label: four digits.
 std::string popis(double v) { return vypln("%.4g", v); }
@@ -135,7 +141,11 @@ Pohled pohled(const Vzory& v) {
 
 // The side of the view where w[0] x + w[1] y + w[2] > 0, and the line
 // where it is 0, as SVG paths; the script computes them alike.
+// Weights that are not all finite draw neither.
 void strana_a_primka(const Pohled& p, const double* w, std::string* strana, std::string* primka) {
+  strana->clear();
+  primka->clear();
+  if (!std::isfinite(w[0]) || !std::isfinite(w[1]) || !std::isfinite(w[2])) return;
   const double roh[4][2] = {{p.x0, p.y0}, {p.x1, p.y0}, {p.x1, p.y1}, {p.x0, p.y1}};
   std::vector<std::pair<double, double>> uvnitr, rez;
   for (int k = 0; k < 4; ++k) {
@@ -297,7 +307,7 @@ std::string oddil_dat(const Podklady& p) {
   if (rozsahy_se_lisi(p.statistika, &a, &b)) {
     const double ra = p.statistika[a].max - p.statistika[a].min, rb = p.statistika[b].max - p.statistika[b].min;
     s += "<p class=\"poznamka\">" +
-         uvoz(vypln(STRANKA_ROZSAHY, vypln("%.3g", ra / rb).c_str(), a + 1, g(ra).c_str(), b + 1, g(rb).c_str())) + "</p>";
+         uvoz(vypln(STRANKA_ROZSAHY, vypln("%.0f", ra / rb).c_str(), a + 1, g(ra).c_str(), b + 1, g(rb).c_str())) + "</p>";
   }
   return s + "</section>\n";
 }
@@ -371,7 +381,7 @@ function bez(t){return t.indexOf('.')<0?t:t.replace(/0+$/,'').replace(/\.$/,'');
 if(e<-4||e>=15){var m=v.toExponential(14).split('e');var x=Math.abs(parseInt(m[1],10));
 s=bez(m[0])+'e'+(m[1][0]==='-'?'-':'+')+(x<10?'0':'')+x;}else s=bez(v.toFixed(14-e));return s;}
 function b(v){return (v+0).toFixed(2);}
-function strana(w){var o=q.obraz,R=[[o.x0,o.y0],[o.x1,o.y0],[o.x1,o.y1],[o.x0,o.y1]],u=[],r=[];
+function strana(w){if(!(isFinite(w[0])&&isFinite(w[1])&&isFinite(w[2])))return ['',''];var o=q.obraz,R=[[o.x0,o.y0],[o.x1,o.y0],[o.x1,o.y1],[o.x0,o.y1]],u=[],r=[];
 for(var k=0;k<4;k++){var a=R[k],c=R[(k+1)%4],fa=w[0]*a[0]+w[1]*a[1]+w[2],fb=w[0]*c[0]+w[1]*c[1]+w[2];
 if(fa>0)u.push(a);if((fa>0)!==(fb>0)&&!isNaN(fa)&&!isNaN(fb)){var t=fa/(fa-fb),p=[a[0]+t*(c[0]-a[0]),a[1]+t*(c[1]-a[1])];u.push(p);r.push(p);}}
 function cesta(B,z){var s='';for(var k=0;k<B.length;k++)s+=(k?'L':'M')+b(o.ax*B[k][0]+o.bx)+' '+b(o.ay*B[k][1]+o.by);return z&&s?s+'Z':s;}
