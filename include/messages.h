@@ -226,4 +226,92 @@ constexpr const char KONTROLA_VYSLEDEK_CHYBA[] = "neuron by skoncil chybou.\n";
 // then ends with ZPRAVA_MALO_PAMETI.
 constexpr const char KONTROLA_BEZ_PAMETI[] = "  %s nelze zkontrolovat: malo pameti\n";
 
+// --- neuron-report ----------------------------------------------------------
+
+constexpr const char NAPOVEDA_ZPRAVY[] =
+    "Pouziti: neuron-report [--test SOUBOR_DAT] [SOUBOR_VYSLEDKU SOUBOR_DAT]\n"
+    "\n"
+    "Natrenuje neuron znovu, s nastavenim ze setup_Kalvorin.txt a s daty behu,\n"
+    "porovna soucet chyb kazdeho pruchodu, zaverecnou vetu a radek s vahami se\n"
+    "souborem vysledku a zapise jednu samostatnou stranku HTML,\n"
+    "<zaklad vysledku>_zprava.html, vedle souboru vysledku: nastaveni, data,\n"
+    "krivku uceni a pruchod za pruchodem vahy (pro dva vstupy primku, kde je\n"
+    "cisty vstup 0), pro spravne vystupy 0 a 1 tabulku spravny vystup proti\n"
+    "vystupu neuronu. Stranka se obejde bez site i bez JavaScriptu.\n"
+    "\n"
+    "Bez souboru vezme data a vysledek behu podle setup_Kalvorin.txt v pracovni\n"
+    "slozce; nastaveni bere odtud vzdy.\n"
+    "\n"
+    "  --test SOUBOR_DAT  tabulka i pro vzory tohoto souboru (stejne sloupce)\n"
+    "  --help             vypise tento text\n"
+    "\n"
+    "Navratovy kod: 0 hotovo, 1 chyba (zprava rika jaka; nic se nezapise).\n";
+constexpr const char ZPRAVA_SPATNY_ARGUMENT_ZPRAVY[] =
+    "Neznamy argument %s. Pouziti: neuron-report [--test SOUBOR_DAT] [SOUBOR_VYSLEDKU SOUBOR_DAT]\n";
+// The result file and the run differ: the pass, the file's line, what the
+// run writes there and what the file holds.
+constexpr const char ZPRAVA_JINY_PRUCHOD[] =
+    "Soubor %s neodpovida behu: %d. pruchod (radek %lld) ma soucet chyb \"%s\", v souboru je \"%s\".\n";
+// The same for the closing sentence or the weight line.
+constexpr const char ZPRAVA_JINY_RADEK[] =
+    "Soubor %s neodpovida behu: na radku %lld ma byt \"%s\", v souboru je \"%s\".\n";
+// The file goes on after the run's last line.
+constexpr const char ZPRAVA_NAVIC[] =
+    "Soubor %s neodpovida behu: radek %lld \"%s\" uz beh nepise.\n";
+// The test file's columns, and the training data's.
+// The report would be written over one of the files it reads.
+constexpr const char ZPRAVA_VSTUP_BEHU[] = "Soubor %s je vstupem behu; zprava ho neprepise.\n";
+constexpr const char ZPRAVA_JINY_TVAR_TESTU[] =
+    "Soubor %s ma %d sloupcu, data behu %d.\n";
+
+// The page. Its texts are HTML; %s fills in escaped text.
+constexpr const char STRANKA_TITULEK[] = "Jak se neuron ucil: %s";
+constexpr const char STRANKA_NASTAVENI[] = "Nastaveni ze souboru %s";
+constexpr const char STRANKA_SLOUPCE_NASTAVENI[] =
+    "<tr><th>radek</th><th>nastaveni</th><th>text na radku</th><th>neuron bere</th></tr>";
+constexpr const char STRANKA_VAROVANI[] = "VAROVANI: %s";
+constexpr const char STRANKA_DATA[] = "Data ze souboru %s";
+constexpr const char STRANKA_TVAR[] = "Radku s daty: %d, sloupcu: %d (vstupu: %d, posledni je spravny vystup).";
+constexpr const char STRANKA_VYSLEDEK[] = "Vysledek ze souboru %s";
+constexpr const char STRANKA_POCET_PRUCHODU[] = "Pruchodu: %d, posledni soucet chyb: %s.";
+constexpr const char STRANKA_SHODA[] =
+    "Beh natrenovany znovu dal v kazdem pruchodu stejny soucet chyb, stejnou vetu a stejne vahy jako soubor vysledku.";
+constexpr const char STRANKA_STATISTIKA[] = "Vstupni sloupce";
+constexpr const char STRANKA_SLOUPCE_STATISTIKY[] =
+    "<tr><th>sloupec</th><th>min</th><th>max</th><th>prumer</th><th>smerodatna odchylka</th></tr>";
+constexpr const char STRANKA_ROZSAHY[] =
+    "Rozsahy sloupcu se lisi %s krat (sloupec %d: %s, sloupec %d: %s): uceni muze byt pomale; "
+    "pomuze sloupce prevest na podobny rozsah.";
+constexpr const char STRANKA_KRIVKA[] = "Krivka uceni";
+constexpr const char STRANKA_KRIVKA_POPIS[] =
+    "Soucet chyb po kazdem pruchodu%s. Kliknutim na krivku se vybere pruchod.";
+constexpr const char STRANKA_LOGARITMICKA[] = ", osa pruchodu logaritmicka";
+constexpr const char STRANKA_OSA_PRUCHODU[] = "pruchod";
+constexpr const char STRANKA_OSA_SUMY[] = "soucet chyb";
+constexpr const char STRANKA_VYBRANO_PRUCHODU[] =
+    "Drzeno %d z %d pruchodu: prvni, posledni a ostatni rovnomerne mezi nimi.";
+constexpr const char STRANKA_PRUCHOD_ZA_PRUCHODEM[] = "Pruchod za pruchodem";
+constexpr const char STRANKA_PRUCHOD[] = "Pruchod <span id=\"cislo_pruchodu\">%d</span> z %d.";
+constexpr const char STRANKA_PRUCHOD_NULA[] = "Pruchod 0 jsou nulove vahy pred prvnim pruchodem.";
+constexpr const char STRANKA_PREHRAT[] = "prehrat";
+constexpr const char STRANKA_ZASTAVIT[] = "zastavit";
+constexpr const char STRANKA_VZORY[] =
+    "Vzory (znacka a barva podle spravneho vystupu), primka, kde je cisty vstup 0, a vystin "
+    "strany, kde jednotka dava 1.";
+constexpr const char STRANKA_VZORKU[] =
+    "Nakresleno %d z %d vzoru: kazdy %d. od prvniho (tabulky pocitaji se vsemi).";
+constexpr const char STRANKA_CIL[] = "spravny vystup %s";
+constexpr const char STRANKA_VAHY_KRIVKY[] = "Vahy po pruchodech (svisla cara je vybrany pruchod).";
+constexpr const char STRANKA_SLOUPCE_VAH[] = "<tr><th>vaha</th><th>hodnota</th></tr>";
+constexpr const char STRANKA_VAHA[] = "w%d (vstup %d)";
+constexpr const char STRANKA_VAHA_PRAHU[] = "w%d (prah)";
+constexpr const char STRANKA_ZARAZENI[] = "Spravne zarazeno na %s: <span id=\"%s\">%s</span>";
+constexpr const char STRANKA_TRENOVACICH[] = "trenovacich datech";
+constexpr const char STRANKA_TESTOVACICH[] = "testovacich datech (%s)";
+constexpr const char STRANKA_SPRAVNE[] = "%lld z %d";
+constexpr const char STRANKA_TABULKA_HLAVA[] =
+    "<tr><th></th><th>vystup 0</th><th>vystup 1</th></tr>";
+constexpr const char STRANKA_CIL_RADEK[] = "cil %d";
+constexpr const char STRANKA_SIGMOIDA_POLOVINA[] = "Vystup sigmoidy nad 0.5 se pocita jako 1.";
+
 #endif

@@ -20,17 +20,20 @@ if(GENERATOR STREQUAL "DEB")
   file(GLOB package "${WORK}/out/neuron_${VERSION}_*.deb")
   set(unpack dpkg-deb -x "${package}" "${root}")
   set(programs "${root}/usr/bin/neuron" "${root}/usr/bin/neuron-apply"
-               "${root}/usr/bin/neuron-check" "${root}/usr/bin/plot_learning_curve"
+               "${root}/usr/bin/neuron-check" "${root}/usr/bin/neuron-report"
+               "${root}/usr/bin/plot_learning_curve"
                "${root}/usr/bin/plot_decision_line")
   set(docs "${root}/usr/share/doc/neuron")
   set(contents "${root}/usr/share/man/man1/neuron.1" "${root}/usr/share/man/man1/neuron-apply.1"
-               "${root}/usr/share/man/man1/neuron-check.1")
+               "${root}/usr/share/man/man1/neuron-check.1"
+               "${root}/usr/share/man/man1/neuron-report.1")
 else()
   file(GLOB package "${WORK}/out/neuron-${VERSION}-win64.zip")
   set(unpack unzip -q "${package}" -d "${root}")
   set(programs "${root}/neuron-${VERSION}-win64/neuron.exe"
                "${root}/neuron-${VERSION}-win64/neuron-apply.exe"
-               "${root}/neuron-${VERSION}-win64/neuron-check.exe")
+               "${root}/neuron-${VERSION}-win64/neuron-check.exe"
+               "${root}/neuron-${VERSION}-win64/neuron-report.exe")
   set(docs "${root}/neuron-${VERSION}-win64")
 endif()
 if(NOT package)
@@ -88,4 +91,10 @@ execute_process(COMMAND ${EMULATOR} "${APPLY}" WORKING_DIRECTORY "${WORK}/run"
   OUTPUT_VARIABLE report RESULT_VARIABLE status)
 if(NOT status EQUAL 0 OR NOT report MATCHES "Soucet chyb: 0" OR NOT EXISTS "${WORK}/run/and_aplikace.txt")
   message(FATAL_ERROR "the packaged neuron-apply did not apply the trained neuron (status ${status}):\n${report}")
+endif()
+list(GET programs 3 REPORT)
+execute_process(COMMAND ${EMULATOR} "${REPORT}" WORKING_DIRECTORY "${WORK}/run"
+  OUTPUT_VARIABLE report RESULT_VARIABLE status)
+if(NOT status EQUAL 0 OR NOT EXISTS "${WORK}/run/and_zprava.html")
+  message(FATAL_ERROR "the packaged neuron-report did not report the run (status ${status}):\n${report}")
 endif()

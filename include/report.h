@@ -1,0 +1,129 @@
+// The report of a run: the run trained once more and held line by line to
+// its result file, what is kept of its passes for the page, and the page.
+#ifndef NEURON_REPORT_H
+#define NEURON_REPORT_H
+
+#include <string>
+#include <vector>
+
+#include "setup_file.h"
+
+// Passes kept for the page at most, and patterns drawn at most.
+constexpr int NEJVIC_PRUCHODU = 1000;
+constexpr int NEJVIC_VZORU = 2000;
+// What the report file adds to the result file's base name.
+constexpr const char PRIPONA_ZPRAVY[] = "_zprava.html";
+
+// Reads the lines of the text file jmeno, without their line ends, into
+// *radky. Returns false, *radky empty, when it cannot be opened or read.
+bool nacti_radky(const char* jmeno, std::vector<std::string>* radky);
+
+// Whether some line of radky is a weight line, one that begins with the
+// weight line's start.
+bool ma_radek_vah(const std::vector<std::string>& radky);
+
+// The passes of the run that radky holds as the trainer writes it: the
+// lines before its last weight line but the closing sentence; at least 1.
+int pruchodu_v_souboru(const std::vector<std::string>& radky);
+
+// The passes kept of 0 (the zero weights) to pruchodu: all when they are
+// at most nejvic, else nejvic of them, 0 and pruchodu among them and the
+// rest at k * pruchodu / (nejvic - 1), rounded down. Rising. nejvic >= 2.
+std::vector<int> vyber_pruchody(int pruchodu, int nejvic);
+
+// The patterns drawn of r: all when they are at most nejvic, else every
+// (r / nejvic)-th from the first, rounded down, nejvic of them. Rising.
+std::vector<int> vyber_vzory(int r, int nejvic);
+
+// How the run differs from its result file.
+enum class Neshoda {
+  zadna,
+  pruchod,  // a pass's error sum
+  radek,    // the closing sentence or the weight line
+  navic,    // the file goes on after the run's last line
+};
+struct Rozdil {
+  Neshoda neshoda = Neshoda::zadna;
+  int pruchod = 0;        // Neshoda::pruchod: the pass
+  long long radek = 0;    // the file's line, from 1
+  std::string beh;        // what the run writes there, without the line end
+  std::string soubor;     // what the file holds there (the file always has the
+                          //   line: its weight line comes no later)
+};
+
+// A table of target against output, patterns by [target][output].
+struct Tabulka {
+  long long n[2][2] = {{0, 0}, {0, 0}};
+};
+
+// Patterns prepared as oddel_cile prepares them.
+struct Vzory {
+  int r = 0;
+  int s = 0;
+  double** x = nullptr;
+  const double* cile = nullptr;
+};
+
+// What the run replayed gives the page.
+struct Prubeh {
+  int s = 0;                     // weights
+  int pruchodu = 0;              // passes run
+  std::vector<int> pruchod;      // the passes kept, 0 first
+  std::vector<double> suma;      // their error sums (pass 0's unused)
+  std::vector<double> vahy;      // their weights, s after s
+  bool nula_jedna = false;       // every target of the training data is 0 or 1;
+                                 // then for every kept pass:
+  std::vector<Tabulka> trenink;  //   the table on the training data
+  std::vector<Tabulka> test;     //   and on the test data, when there is one
+};
+
+// Trains the zero weights w (s of them) on the prepared patterns trenink
+// with the settings n, as the trainer does, and holds every pass's error
+// sum, the closing sentence and the weight line, each formatted as the
+// trainer writes it, to radky, the lines of the result file. Stops at the
+// first difference, which it describes in *rozdil. Otherwise fills *prubeh
+// with the passes of vyber_pruchody(pruchodu_v_souboru(radky),
+// NEJVIC_PRUCHODU) and, for 0/1 targets, the tables on trenink and on
+// test (test.x null for none; its columns as trenink's), computed as
+// neuron-apply computes them. w ends as the last pass left it.
+void prehrej_beh(const Vzory& trenink, const Vzory& test, double* w, const Nastaveni& n,
+                 const std::vector<std::string>& radky, Prubeh* prubeh, Rozdil* rozdil);
+
+// Min, max, mean and standard deviation (of the population) of a column.
+struct Statistika {
+  double min = 0, max = 0, prumer = 0, odchylka = 0;
+};
+
+// The statistics of the input columns 0 ... s - 2 of the r x s matrix x.
+std::vector<Statistika> spocti_statistiku(double** x, int r, int s);
+
+// Whether the largest range (max - min) of the columns is 100 times the
+// smallest nonzero one or more; then *a and *b are those two columns.
+bool rozsahy_se_lisi(const std::vector<Statistika>& st, int* a, int* b);
+
+// Everything the page tells.
+struct Podklady {
+  const ZaznamNastaveni* nastaveni = nullptr;
+  std::vector<std::string> varovani[POCET_NASTAVENI];  // neuron-check's, per setting
+  std::string jmeno_dat;       // the files' names as the page shows them
+  std::string jmeno_vysledku;
+  std::string jmeno_testu;     // empty without a test file
+  int radku = 0;               // the data file's rows and columns
+  int sloupcu = 0;
+  std::string veta;            // the closing sentence
+  std::vector<Statistika> statistika;
+  const Prubeh* prubeh = nullptr;
+  // The training data, for the picture of two inputs: its inputs and targets.
+  Vzory vzory;
+  int testu = 0;               // patterns of the test file
+};
+
+// The page: one self-contained HTML document, the same bytes for the same
+// run. Without memory, the standard library's bad_alloc.
+std::string stranka(const Podklady& p);
+
+// A number as the result file writes it, "%.15g"; for JSON "nan", "inf"
+// and "-inf" as strings.
+std::string cislo_json(double v);
+
+#endif

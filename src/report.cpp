@@ -1,0 +1,251 @@
+// The report of a run: the replay held to the result file, the passes and
+// patterns kept for the page, the columns' statistics.
+#include "report.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "constants.h"
+#include "messages.h"
+#include "training.h"
+
+bool nacti_radky(const char* jmeno, std::vector<std::string>* radky) {
+  radky->clear();
+  std::FILE* fr = std::fopen(jmeno, "r");
+  if (fr == nullptr) return false;
+  std::string radek;
+  char blok[4096];
+  bool rozepsany = false;
+  while (std::fgets(blok, sizeof(blok), fr) != nullptr) {
+    const std::size_t delka = std::strlen(blok);
+    rozepsany = true;
+    if (delka > 0 && blok[delka - 1] == '\n') {
+      radek.append(blok, delka - 1);
+      radky->push_back(radek);
+      radek.clear();
+      rozepsany = false;
+    } else {
+      radek.append(blok, delka);
+    }
+  }
+  if (rozepsany) radky->push_back(radek);
+  const bool precteno = std::ferror(fr) == 0;
+  std::fclose(fr);
+  if (!precteno) radky->clear();
+  return precteno;
+}
+
+namespace {
+
+bool je_radek_vah(const std::string& radek) {
+  return radek.compare(0, std::strlen(VETA_VAHY), VETA_VAHY) == 0;
+}
+
+// The line the trainer writes, without its line end.
+std::string bez_konce(std::string text) {
+  if (!text.empty() && text.back() == '\n') text.pop_back();
+  return text;
+}
+
+// The closing sentence and the weight line after pruchodu passes.
+std::string veta_behu(int pruchodu, int max_pruchody) {
+  return bez_konce(vypln(pruchodu == max_pruchody ? VETA_LIMIT : VETA_KONEC, pruchodu));
+}
+std::string radek_vah(const double* w, int s) {
+  std::string text = VETA_VAHY;
+  for (int j = 0; j < s; ++j) text += vypln(VETA_VAHA, PRESNOST_VYPISU, w[j]);
+  return text + bez_konce(VETA_VAHY_KONEC);
+}
+
+// The replay's state, for the pass receiver.
+struct Prehravani {
+  const std::vector<std::string>* radky;
+  const Vzory* trenink;
+  const Vzory* test;
+  int funkce;
+  std::vector<int> plan;    // the passes to keep
+  std::size_t dalsi = 0;    // the next of them
+  Prubeh* prubeh;
+  Rozdil* rozdil;
+};
+
+// Rows whose net inputs are summed side by side: each sum is a chain of
+// dependent additions, and four chains keep the processor busy where one
+// waits.
+constexpr int RADKU_NARAZ = 4;
+
+// Counts pattern i by its target and the unit's output for the net input suma.
+void zapocti(const Vzory& v, int i, double suma, int funkce, Tabulka* t) {
+  const double y = vystup_neuronu(suma, funkce);
+  t->n[v.cile[i] == 1.0 ? 1 : 0][y > 0.5 ? 1 : 0] += 1;
+}
+
+// Adds pattern counts by target and output to *t, for the weights w. Every
+// row's net input is the sum cisty_vstup_vzoru takes, in the order of j,
+// so the same bits; four rows go at once.
+void zarad(const Vzory& v, const double* w, int funkce, Tabulka* t) {
+  int i = 0;
+  for (; i + RADKU_NARAZ <= v.r; i += RADKU_NARAZ) {
+    const double* a = v.x[i];
+    const double* b = v.x[i + 1];
+    const double* c = v.x[i + 2];
+    const double* d = v.x[i + 3];
+    double sa = 0.0, sb = 0.0, sc = 0.0, sd = 0.0;
+    for (int j = 0; j < v.s; ++j) {
+      sa = sa + a[j] * w[j];
+      sb = sb + b[j] * w[j];
+      sc = sc + c[j] * w[j];
+      sd = sd + d[j] * w[j];
+    }
+    zapocti(v, i, sa, funkce, t);
+    zapocti(v, i + 1, sb, funkce, t);
+    zapocti(v, i + 2, sc, funkce, t);
+    zapocti(v, i + 3, sd, funkce, t);
+  }
+  for (; i < v.r; ++i) zapocti(v, i, cisty_vstup_vzoru(v.x[i], w, v.s), funkce, t);
+}
+
+// Keeps the pass, its sum and weights, and its tables.
+void uchovej(Prehravani* p, int pruchod, double suma, const double* w, int s) {
+  Prubeh* pr = p->prubeh;
+  pr->pruchod.push_back(pruchod);
+  pr->suma.push_back(suma);
+  pr->vahy.insert(pr->vahy.end(), w, w + s);
+  if (!pr->nula_jedna) return;
+  Tabulka t;
+  zarad(*p->trenink, w, p->funkce, &t);
+  pr->trenink.push_back(t);
+  if (p->test->x == nullptr) return;
+  Tabulka u;
+  zarad(*p->test, w, p->funkce, &u);
+  pr->test.push_back(u);
+}
+
+// Compares the line index k of the file with what the run writes there;
+// false, with the difference described, when they differ.
+bool porovnej(const std::vector<std::string>& radky, std::size_t k, const std::string& beh,
+              Neshoda jak, int pruchod, Rozdil* rozdil) {
+  if (k < radky.size() && radky[k] == beh) return true;
+  rozdil->neshoda = jak;
+  rozdil->pruchod = pruchod;
+  rozdil->radek = static_cast<long long>(k) + 1;
+  rozdil->beh = beh;
+  rozdil->soubor = k < radky.size() ? radky[k] : "";
+  return false;
+}
+
+bool po_pruchodu(void* kontext, int pruchod, double suma_chyb, const double* w, int s) {
+  Prehravani* p = static_cast<Prehravani*>(kontext);
+  const std::string beh = bez_konce(vypln(VETA_SOUCET, PRESNOST_VYPISU, suma_chyb));
+  if (!porovnej(*p->radky, static_cast<std::size_t>(pruchod) - 1, beh, Neshoda::pruchod,
+                pruchod, p->rozdil))
+    return false;
+  if (p->dalsi < p->plan.size() && p->plan[p->dalsi] == pruchod) {
+    uchovej(p, pruchod, suma_chyb, w, s);
+    p->dalsi += 1;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool ma_radek_vah(const std::vector<std::string>& radky) {
+  for (const std::string& r : radky)
+    if (je_radek_vah(r)) return true;
+  return false;
+}
+
+int pruchodu_v_souboru(const std::vector<std::string>& radky) {
+  std::size_t k = radky.size();
+  while (k > 0 && !je_radek_vah(radky[k - 1])) --k;
+  // k - 1 is the weight line; before it the sentence and the sums.
+  const long long pruchodu = static_cast<long long>(k) - 2;
+  if (pruchodu < 1) return 1;
+  return pruchodu > 2147483647LL ? 2147483647 : static_cast<int>(pruchodu);
+}
+
+std::vector<int> vyber_pruchody(int pruchodu, int nejvic) {
+  std::vector<int> v;
+  if (pruchodu < nejvic) {
+    for (int k = 0; k <= pruchodu; ++k) v.push_back(k);
+    return v;
+  }
+  for (int k = 0; k < nejvic; ++k)
+    v.push_back(static_cast<int>(static_cast<long long>(k) * pruchodu / (nejvic - 1)));
+  return v;
+}
+
+std::vector<int> vyber_vzory(int r, int nejvic) {
+  std::vector<int> v;
+  const int krok = r <= nejvic ? 1 : r / nejvic;
+  const int pocet = r <= nejvic ? r : nejvic;
+  for (int k = 0; k < pocet; ++k) v.push_back(k * krok);
+  return v;
+}
+
+void prehrej_beh(const Vzory& trenink, const Vzory& test, double* w, const Nastaveni& n,
+                 const std::vector<std::string>& radky, Prubeh* prubeh, Rozdil* rozdil) {
+  *prubeh = Prubeh();
+  *rozdil = Rozdil();
+  prubeh->s = trenink.s;
+  prubeh->nula_jedna = true;
+  for (int i = 0; i < trenink.r; ++i)
+    if (trenink.cile[i] != 0.0 && trenink.cile[i] != 1.0) prubeh->nula_jedna = false;
+  Prehravani p{&radky, &trenink, &test, n.funkce,
+               vyber_pruchody(pruchodu_v_souboru(radky), NEJVIC_PRUCHODU), 1, prubeh, rozdil};
+  uchovej(&p, 0, 0.0, w, trenink.s);
+  const int pruchodu = trenuj(trenink.r, trenink.s, trenink.x, trenink.cile, w, n.rychlost,
+                              n.presnost, n.funkce, n.max_pruchody, po_pruchodu, &p);
+  if (rozdil->neshoda != Neshoda::zadna) return;
+  prubeh->pruchodu = pruchodu;
+  const std::size_t k = static_cast<std::size_t>(pruchodu);
+  if (!porovnej(radky, k, veta_behu(pruchodu, n.max_pruchody), Neshoda::radek, 0, rozdil)) return;
+  if (!porovnej(radky, k + 1, radek_vah(w, trenink.s), Neshoda::radek, 0, rozdil)) return;
+  if (radky.size() > k + 2) {
+    rozdil->neshoda = Neshoda::navic;
+    rozdil->radek = static_cast<long long>(k) + 3;
+    rozdil->soubor = radky[k + 2];
+  }
+}
+
+std::vector<Statistika> spocti_statistiku(double** x, int r, int s) {
+  std::vector<Statistika> st;
+  for (int j = 0; j + 1 < s; ++j) {
+    Statistika a;
+    double soucet = 0.0;
+    for (int i = 0; i < r; ++i) {
+      const double v = x[i][j];
+      if (i == 0 || v < a.min) a.min = v;
+      if (i == 0 || v > a.max) a.max = v;
+      soucet += v;
+    }
+    a.prumer = r > 0 ? soucet / r : 0.0;
+    double ctverce = 0.0;
+    for (int i = 0; i < r; ++i) ctverce += (x[i][j] - a.prumer) * (x[i][j] - a.prumer);
+    a.odchylka = r > 0 ? std::sqrt(ctverce / r) : 0.0;
+    st.push_back(a);
+  }
+  return st;
+}
+
+bool rozsahy_se_lisi(const std::vector<Statistika>& st, int* a, int* b) {
+  int nejvetsi = -1;
+  int nejmensi = -1;
+  for (int j = 0; j < static_cast<int>(st.size()); ++j) {
+    const double d = st[j].max - st[j].min;
+    if (!(d > 0.0) || !std::isfinite(d)) continue;
+    if (nejvetsi < 0 || d > st[nejvetsi].max - st[nejvetsi].min) nejvetsi = j;
+    if (nejmensi < 0 || d < st[nejmensi].max - st[nejmensi].min) nejmensi = j;
+  }
+  if (nejvetsi < 0) return false;
+  *a = nejvetsi;
+  *b = nejmensi;
+  return st[nejvetsi].max - st[nejvetsi].min >= 100.0 * (st[nejmensi].max - st[nejmensi].min);
+}
+
+std::string cislo_json(double v) {
+  if (std::isnan(v)) return "\"nan\"";
+  if (std::isinf(v)) return v > 0 ? "\"inf\"" : "\"-inf\"";
+  return vypln("%.*g", PRESNOST_VYPISU, v);
+}

@@ -1,0 +1,451 @@
+// The report's page: static HTML and SVG of the last pass, the kept passes
+// as JSON, and a script that lets the reader go from pass to pass.
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "check.h"
+#include "constants.h"
+#include "messages.h"
+#include "report.h"
+
+namespace {
+
+// The learning curve's and the weights' drawing area, in SVG units.
+constexpr double SIRKA = 640, VYSKA = 300, VLEVO = 70, VPRAVO = 20, NAHORE = 20, DOLE = 40;
+// The picture of two inputs: its side and margin.
+constexpr double STRANA = 420, OKRAJ = 30;
+// From this many passes on the pass axis is logarithmic.
+constexpr int LOG_OD = 100;
+// Marks and colours of the targets, taken in turn.
+constexpr const char* const BARVY[] = {"#1f77b4", "#d62728", "#2ca02c", "#9467bd", "#ff7f0e", "#8c564b"};
+constexpr int BAREV = 6;
+
+std::string uvoz(const std::string& t) {
+  std::string v;
+  for (char c : t) {
+    switch (c) {
+      case '&': v += "&amp;"; break;
+      case '<': v += "&lt;"; break;
+      case '>': v += "&gt;"; break;
+      case '"': v += "&quot;"; break;
+      default: v += c;
+    }
+  }
+  return v;
+}
+
+// A number as the result file writes it; NaN and the infinities in one
+// spelling on every C library.
+std::string g(double v) {
+  if (std::isnan(v)) return "nan";
+  if (std::isinf(v)) return v > 0 ? "inf" : "-inf";
+  return vypln("%.*g", PRESNOST_VYPISU, v);
+}
+std::string bod(double v) { return vypln("%.2f", v + 0.0); }
+// An axis label: four digits.
+std::string popis(double v) { return vypln("%.4g", v); }
+
+// The x of pass p on an axis of pruchodu passes, from x0 for a width of sirka.
+double x_pruchodu(int p, int pruchodu, bool od_nuly, double x0, double sirka) {
+  const double a = od_nuly ? 0 : 1;
+  if (pruchodu >= LOG_OD) {
+    const double k = od_nuly ? 1 : 0;
+    return x0 + sirka * std::log10(p + k) / std::log10(pruchodu + k);
+  }
+  if (pruchodu <= a) return x0 + sirka / 2;
+  return x0 + sirka * (p - a) / (pruchodu - a);
+}
+
+// The points of the learning curve per kept pass, empty where none.
+struct Krivka {
+  std::vector<double> x, y;
+  std::vector<bool> je;
+  double nejvic = 1;
+};
+
+Krivka body_krivky(const Prubeh& pr) {
+  Krivka k;
+  double nejvic = 0;
+  for (std::size_t i = 1; i < pr.pruchod.size(); ++i)
+    if (std::isfinite(pr.suma[i])) nejvic = std::max(nejvic, pr.suma[i]);
+  if (nejvic <= 0) nejvic = 1;
+  k.nejvic = nejvic;
+  for (std::size_t i = 0; i < pr.pruchod.size(); ++i) {
+    const bool je = i > 0 && std::isfinite(pr.suma[i]);
+    k.je.push_back(je);
+    k.x.push_back(x_pruchodu(pr.pruchod[i], pr.pruchodu, false, VLEVO, SIRKA - VLEVO - VPRAVO));
+    k.y.push_back(je ? VYSKA - DOLE - (VYSKA - DOLE - NAHORE) * pr.suma[i] / nejvic : 0);
+  }
+  return k;
+}
+
+// Axis lines and end labels of a chart.
+std::string osy(const std::string& x_popis, const std::string& y_popis, const std::string& x0,
+                const std::string& x1, const std::string& y0, const std::string& y1) {
+  std::string s;
+  s += vypln("<line class=\"osa\" x1=\"%g\" y1=\"%g\" x2=\"%g\" y2=\"%g\"/>", VLEVO, VYSKA - DOLE, SIRKA - VPRAVO, VYSKA - DOLE);
+  s += vypln("<line class=\"osa\" x1=\"%g\" y1=\"%g\" x2=\"%g\" y2=\"%g\"/>", VLEVO, NAHORE, VLEVO, VYSKA - DOLE);
+  s += vypln("<text x=\"%g\" y=\"%g\">%s</text>", VLEVO, VYSKA - DOLE + 16, x0.c_str());
+  s += vypln("<text x=\"%g\" y=\"%g\" text-anchor=\"end\">%s</text>", SIRKA - VPRAVO, VYSKA - DOLE + 16, x1.c_str());
+  s += vypln("<text x=\"%g\" y=\"%g\" text-anchor=\"middle\">%s</text>", (VLEVO + SIRKA - VPRAVO) / 2, VYSKA - 6, x_popis.c_str());
+  s += vypln("<text x=\"%g\" y=\"%g\" text-anchor=\"end\">%s</text>", VLEVO - 4, VYSKA - DOLE, y0.c_str());
+  s += vypln("<text x=\"%g\" y=\"%g\" text-anchor=\"end\">%s</text>", VLEVO - 4, NAHORE + 10, y1.c_str());
+  s += vypln("<text x=\"%g\" y=\"%g\" transform=\"rotate(-90 %g %g)\" text-anchor=\"middle\">%s</text>", 14.0,
+             (NAHORE + VYSKA - DOLE) / 2, 14.0, (NAHORE + VYSKA - DOLE) / 2, y_popis.c_str());
+  return s;
+}
+
+std::string svg_krivky(const Prubeh& pr, const Krivka& k) {
+  std::string s = vypln("<svg id=\"graf_krivky\" viewBox=\"0 0 %g %g\" width=\"%g\" height=\"%g\">", SIRKA, VYSKA, SIRKA, VYSKA);
+  s += osy(STRANKA_OSA_PRUCHODU, STRANKA_OSA_SUMY, "1", vypln("%d", pr.pruchodu), "0", uvoz(popis(k.nejvic)));
+  std::string body;
+  for (std::size_t i = 0; i < k.je.size(); ++i)
+    if (k.je[i]) body += bod(k.x[i]) + "," + bod(k.y[i]) + " ";
+  s += "<polyline class=\"krivka\" points=\"" + body + "\"/>";
+  const std::size_t p = k.je.size() - 1;
+  s += "<circle id=\"znacka_krivky\" r=\"5\" cx=\"" + bod(k.x[p]) + "\" cy=\"" + bod(k.y[p]) + "\"" +
+       (k.je[p] ? "" : " visibility=\"hidden\"") + "/>";
+  return s + "</svg>";
+}
+
+// The view of the picture of two inputs, fixed to the data: data x, y to
+// SVG as ax * x + bx, ay * y + by.
+struct Pohled {
+  double x0 = 0, x1 = 1, y0 = 0, y1 = 1;
+  double ax = 1, bx = 0, ay = 1, by = 0;
+};
+
+Pohled pohled(const Vzory& v) {
+  Pohled p;
+  bool prvni = true;
+  for (int i = 0; i < v.r; ++i) {
+    const double a = v.x[i][0], b = v.x[i][1];
+    if (!std::isfinite(a) || !std::isfinite(b)) continue;
+    if (prvni || a < p.x0) p.x0 = a;
+    if (prvni || a > p.x1) p.x1 = a;
+    if (prvni || b < p.y0) p.y0 = b;
+    if (prvni || b > p.y1) p.y1 = b;
+    prvni = false;
+  }
+  const double dx = p.x1 - p.x0 > 0 ? (p.x1 - p.x0) * 0.1 : 1;
+  const double dy = p.y1 - p.y0 > 0 ? (p.y1 - p.y0) * 0.1 : 1;
+  p.x0 -= dx; p.x1 += dx; p.y0 -= dy; p.y1 += dy;
+  p.ax = (STRANA - 2 * OKRAJ) / (p.x1 - p.x0);
+  p.bx = OKRAJ - p.ax * p.x0;
+  p.ay = -(STRANA - 2 * OKRAJ) / (p.y1 - p.y0);
+  p.by = STRANA - OKRAJ - p.ay * p.y0;
+  return p;
+}
+
+// The side of the view where w[0] x + w[1] y + w[2] > 0, and the line
+// where it is 0, as SVG paths; the script computes them alike.
+// Weights that are not all finite draw neither.
+void strana_a_primka(const Pohled& p, const double* w, std::string* strana, std::string* primka) {
+  strana->clear();
+  primka->clear();
+  if (!std::isfinite(w[0]) || !std::isfinite(w[1]) || !std::isfinite(w[2])) return;
+  const double roh[4][2] = {{p.x0, p.y0}, {p.x1, p.y0}, {p.x1, p.y1}, {p.x0, p.y1}};
+  std::vector<std::pair<double, double>> uvnitr, rez;
+  for (int k = 0; k < 4; ++k) {
+    const double* a = roh[k];
+    const double* b = roh[(k + 1) % 4];
+    const double fa = w[0] * a[0] + w[1] * a[1] + w[2];
+    const double fb = w[0] * b[0] + w[1] * b[1] + w[2];
+    if (fa > 0) uvnitr.push_back({a[0], a[1]});
+    if ((fa > 0) != (fb > 0) && !std::isnan(fa) && !std::isnan(fb)) {
+      const double t = fa / (fa - fb);
+      const std::pair<double, double> q = {a[0] + t * (b[0] - a[0]), a[1] + t * (b[1] - a[1])};
+      uvnitr.push_back(q);
+      rez.push_back(q);
+    }
+  }
+  auto cesta = [&](const std::vector<std::pair<double, double>>& body, bool zavrit) {
+    std::string d;
+    for (std::size_t k = 0; k < body.size(); ++k)
+      d += (k == 0 ? "M" : "L") + bod(p.ax * body[k].first + p.bx) + " " + bod(p.ay * body[k].second + p.by);
+    return zavrit && !d.empty() ? d + "Z" : d;
+  };
+  *strana = uvnitr.size() >= 3 ? cesta(uvnitr, true) : "";
+  *primka = rez.size() >= 2 ? cesta({rez[0], rez[1]}, false) : "";
+}
+
+// The distinct targets, rising.
+std::vector<double> cile_vzoru(const Vzory& v) {
+  std::vector<double> c(v.cile, v.cile + v.r);
+  std::sort(c.begin(), c.end());
+  c.erase(std::unique(c.begin(), c.end()), c.end());
+  return c;
+}
+
+// One mark of target class k at the SVG point x, y.
+std::string znacka(int k, double x, double y) {
+  const char* barva = BARVY[k % BAREV];
+  switch (k % 3) {
+    case 0:
+      return vypln("<circle cx=\"%s\" cy=\"%s\" r=\"4\" fill=\"%s\"/>", bod(x).c_str(), bod(y).c_str(), barva);
+    case 1:
+      return vypln("<rect x=\"%s\" y=\"%s\" width=\"8\" height=\"8\" fill=\"%s\"/>", bod(x - 4).c_str(),
+                   bod(y - 4).c_str(), barva);
+    default:
+      return vypln("<path d=\"M%s %sL%s %sL%s %sZ\" fill=\"%s\"/>", bod(x).c_str(), bod(y - 5).c_str(),
+                   bod(x - 5).c_str(), bod(y + 4).c_str(), bod(x + 5).c_str(), bod(y + 4).c_str(), barva);
+  }
+}
+
+std::string svg_vzoru(const Podklady& p, const Pohled& po) {
+  const Prubeh& pr = *p.prubeh;
+  std::string strana, primka;
+  strana_a_primka(po, &pr.vahy[pr.vahy.size() - static_cast<std::size_t>(pr.s)], &strana, &primka);
+  std::string s = vypln("<svg id=\"obraz\" viewBox=\"0 0 %g %g\" width=\"%g\" height=\"%g\">", STRANA, STRANA, STRANA, STRANA);
+  s += vypln("<rect class=\"pole\" x=\"%g\" y=\"%g\" width=\"%g\" height=\"%g\"/>", OKRAJ, OKRAJ, STRANA - 2 * OKRAJ, STRANA - 2 * OKRAJ);
+  s += "<path id=\"strana\" d=\"" + strana + "\"/>";
+  const std::vector<double> cile = cile_vzoru(p.vzory);
+  for (int i : vyber_vzory(p.vzory.r, NEJVIC_VZORU)) {
+    const double a = p.vzory.x[i][0], b = p.vzory.x[i][1];
+    if (!std::isfinite(a) || !std::isfinite(b)) continue;
+    const int k = static_cast<int>(std::lower_bound(cile.begin(), cile.end(), p.vzory.cile[i]) - cile.begin());
+    s += znacka(k, po.ax * a + po.bx, po.ay * b + po.by);
+  }
+  s += "<path id=\"primka\" d=\"" + primka + "\"/>";
+  s += vypln("<text x=\"%g\" y=\"%g\">%s</text>", OKRAJ, STRANA - 8, uvoz(popis(po.x0)).c_str());
+  s += vypln("<text x=\"%g\" y=\"%g\" text-anchor=\"end\">%s</text>", STRANA - OKRAJ, STRANA - 8, uvoz(popis(po.x1)).c_str());
+  s += vypln("<text x=\"%g\" y=\"%g\">%s</text>", 2.0, STRANA - OKRAJ, uvoz(popis(po.y0)).c_str());
+  s += vypln("<text x=\"%g\" y=\"%g\">%s</text>", 2.0, OKRAJ - 6, uvoz(popis(po.y1)).c_str());
+  s += "</svg><p>";
+  for (std::size_t k = 0; k < cile.size() && k < 12; ++k)
+    s += "<svg width=\"14\" height=\"14\" viewBox=\"0 0 14 14\">" + znacka(static_cast<int>(k), 7, 7) + "</svg> " +
+         vypln(STRANKA_CIL, uvoz(g(cile[k])).c_str()) + " &nbsp; ";
+  s += "</p>";
+  const int kreslenych = static_cast<int>(vyber_vzory(p.vzory.r, NEJVIC_VZORU).size());
+  if (kreslenych < p.vzory.r)
+    s += "<p>" + vypln(STRANKA_VZORKU, kreslenych, p.vzory.r, p.vzory.r / NEJVIC_VZORU) + "</p>";
+  return s;
+}
+
+// The weights as curves over the kept passes, and the x of each pass.
+std::string svg_vah(const Prubeh& pr, std::vector<double>* x) {
+  const int s = pr.s;
+  double lo = 0, hi = 0;
+  for (double v : pr.vahy)
+    if (std::isfinite(v)) { lo = std::min(lo, v); hi = std::max(hi, v); }
+  if (hi <= lo) hi = lo + 1;
+  std::string svg = vypln("<svg id=\"graf_vah\" viewBox=\"0 0 %g %g\" width=\"%g\" height=\"%g\">", SIRKA, VYSKA, SIRKA, VYSKA);
+  svg += osy(STRANKA_OSA_PRUCHODU, "w", "0", vypln("%d", pr.pruchodu), uvoz(popis(lo)), uvoz(popis(hi)));
+  x->clear();
+  for (int p : pr.pruchod) x->push_back(x_pruchodu(p, pr.pruchodu, true, VLEVO, SIRKA - VLEVO - VPRAVO));
+  for (int j = 0; j < s; ++j) {
+    std::string body;
+    for (std::size_t i = 0; i < pr.pruchod.size(); ++i) {
+      const double v = pr.vahy[i * static_cast<std::size_t>(s) + static_cast<std::size_t>(j)];
+      if (std::isfinite(v))
+        body += bod((*x)[i]) + "," + bod(VYSKA - DOLE - (VYSKA - DOLE - NAHORE) * (v - lo) / (hi - lo)) + " ";
+    }
+    svg += vypln("<polyline class=\"vaha\" stroke=\"%s\" points=\"%s\"/>", BARVY[j % BAREV], body.c_str());
+  }
+  const std::string xp = bod(x->back());
+  svg += vypln("<line id=\"znacka_vah\" x1=\"%s\" y1=\"%g\" x2=\"%s\" y2=\"%g\"/>", xp.c_str(), NAHORE, xp.c_str(), VYSKA - DOLE);
+  return svg + "</svg>";
+}
+
+std::string tabulka_vah(const Prubeh& pr) {
+  std::string t = std::string("<table id=\"tabulka_vah\">") + STRANKA_SLOUPCE_VAH;
+  const std::size_t z = pr.vahy.size() - static_cast<std::size_t>(pr.s);
+  for (int j = 0; j < pr.s; ++j) {
+    const std::string jmeno = j + 1 < pr.s ? vypln(STRANKA_VAHA, j + 1, j + 1) : vypln(STRANKA_VAHA_PRAHU, j + 1);
+    t += vypln("<tr><td><span style=\"color:%s\">&#9632;</span> %s</td><td id=\"vaha_%d\">%s</td></tr>",
+               BARVY[j % BAREV], jmeno.c_str(), j, uvoz(g(pr.vahy[z + static_cast<std::size_t>(j)])).c_str());
+  }
+  return t + "</table>";
+}
+
+std::string spravne(const Tabulka& t, int n) {
+  const long long k = t.n[0][0] + t.n[1][1];
+  return vypln(STRANKA_SPRAVNE, k, n) + vypln(" (%.1f %%)", n > 0 ? 100.0 * static_cast<double>(k) / n : 0.0);
+}
+
+std::string tabulka_zarazeni(const char* id, const std::string& kde, const Tabulka& t, int n) {
+  std::string s = "<p>" + vypln(STRANKA_ZARAZENI, kde.c_str(), (std::string("spravne_") + id).c_str(), spravne(t, n).c_str()) + "</p>";
+  s += vypln("<table id=\"tabulka_%s\">", id) + STRANKA_TABULKA_HLAVA;
+  for (int a = 0; a < 2; ++a) {
+    s += "<tr><th>" + vypln(STRANKA_CIL_RADEK, a) + "</th>";
+    for (int b = 0; b < 2; ++b) s += vypln("<td id=\"%s_%d_%d\">%lld</td>", id, a, b, t.n[a][b]);
+    s += "</tr>";
+  }
+  return s + "</table>";
+}
+
+std::string oddil_nastaveni(const Podklady& p) {
+  const ZaznamNastaveni& z = *p.nastaveni;
+  std::string s = "<section><h2>" + vypln(STRANKA_NASTAVENI, SETUP_SOUBOR) + "</h2><table>" + STRANKA_SLOUPCE_NASTAVENI;
+  const Nastaveni& n = z.hodnoty;
+  const std::string hodnoty[POCET_NASTAVENI] = {
+      n.jmeno, vypln(n.funkce == 0 ? KONTROLA_PRAH : KONTROLA_SIGMOIDA, n.funkce), vypln("%g", n.rychlost),
+      vypln("%g", n.presnost), vypln("%d", n.max_pruchody)};
+  for (int k = 0; k < POCET_NASTAVENI; ++k) {
+    s += vypln("<tr><td>%d</td><td>%s</td><td><code>%s</code></td><td>%s</td></tr>", k + 1,
+               KONTROLA_NAZVY_NASTAVENI[k], uvoz(z.radky[k].text).c_str(), uvoz(hodnoty[k]).c_str());
+    for (const std::string& v : p.varovani[k])
+      s += "<tr><td></td><td colspan=\"3\" class=\"varovani\">" + uvoz(vypln(STRANKA_VAROVANI, v.c_str())) + "</td></tr>";
+  }
+  return s + "</table></section>\n";
+}
+
+std::string oddil_dat(const Podklady& p) {
+  std::string s = "<section><h2>" + uvoz(vypln(STRANKA_DATA, p.jmeno_dat.c_str())) + "</h2><p>" +
+                  vypln(STRANKA_TVAR, p.radku, p.sloupcu, p.sloupcu - 1) + "</p>";
+  if (p.statistika.empty()) return s + "</section>\n";
+  s += std::string("<h3>") + STRANKA_STATISTIKA + "</h3><table>" + STRANKA_SLOUPCE_STATISTIKY;
+  for (std::size_t j = 0; j < p.statistika.size(); ++j) {
+    const Statistika& a = p.statistika[j];
+    s += vypln("<tr><td>%d</td><td>%s</td><td>%s</td><td>%s</td><td>%s</td></tr>", static_cast<int>(j) + 1,
+               uvoz(g(a.min)).c_str(), uvoz(g(a.max)).c_str(), uvoz(g(a.prumer)).c_str(), uvoz(g(a.odchylka)).c_str());
+  }
+  s += "</table>";
+  int a = 0, b = 0;
+  if (rozsahy_se_lisi(p.statistika, &a, &b)) {
+    const double ra = p.statistika[a].max - p.statistika[a].min, rb = p.statistika[b].max - p.statistika[b].min;
+    s += "<p class=\"poznamka\">" +
+         uvoz(vypln(STRANKA_ROZSAHY, vypln("%.0f", ra / rb).c_str(), a + 1, g(ra).c_str(), b + 1, g(rb).c_str())) + "</p>";
+  }
+  return s + "</section>\n";
+}
+
+std::string json_pruchodu(const Prubeh& pr) {
+  std::string p, s, w;
+  for (std::size_t i = 0; i < pr.pruchod.size(); ++i) {
+    const char* c = i > 0 ? "," : "";
+    p += c + vypln("%d", pr.pruchod[i]);
+    s += c + (i == 0 ? std::string("null") : cislo_json(pr.suma[i]));
+    w += std::string(c) + "[";
+    for (int j = 0; j < pr.s; ++j)
+      w += (j > 0 ? "," : "") + cislo_json(pr.vahy[i * static_cast<std::size_t>(pr.s) + static_cast<std::size_t>(j)]);
+    w += "]";
+  }
+  return "{\"pruchod\":[" + p + "],\n\"suma\":[" + s + "],\n\"vahy\":[" + w + "]}";
+}
+
+std::string json_tabulek(const std::vector<Tabulka>& t) {
+  std::string s = "[";
+  for (std::size_t i = 0; i < t.size(); ++i)
+    s += vypln("%s[%lld,%lld,%lld,%lld]", i > 0 ? "," : "", t[i].n[0][0], t[i].n[0][1], t[i].n[1][0], t[i].n[1][1]);
+  return s + "]";
+}
+
+// What the script needs beyond the passes: where each pass is drawn.
+std::string json_podkladu(const Podklady& p, const Krivka& k, const std::vector<double>& x_vah, const Pohled* po) {
+  const Prubeh& pr = *p.prubeh;
+  std::string s = "{\"krivka\":[";
+  for (std::size_t i = 0; i < k.je.size(); ++i)
+    s += (i > 0 ? "," : "") + (k.je[i] ? "[" + bod(k.x[i]) + "," + bod(k.y[i]) + "]" : std::string("null"));
+  s += "],\n\"x_vah\":";
+  if (x_vah.empty()) {
+    s += "null";
+  } else {
+    s += "[";
+    for (std::size_t i = 0; i < x_vah.size(); ++i) s += (i > 0 ? "," : "") + bod(x_vah[i]);
+    s += "]";
+  }
+  s += ",\n\"obraz\":";
+  s += po == nullptr ? "null"
+                     : "{\"x0\":" + g(po->x0) + ",\"x1\":" + g(po->x1) + ",\"y0\":" + g(po->y0) + ",\"y1\":" + g(po->y1) +
+                           ",\"ax\":" + g(po->ax) + ",\"bx\":" + g(po->bx) + ",\"ay\":" + g(po->ay) + ",\"by\":" + g(po->by) + "}";
+  s += ",\n\"trenink\":" + (pr.nula_jedna ? json_tabulek(pr.trenink) : std::string("null"));
+  s += ",\n\"test\":" + (pr.nula_jedna && !pr.test.empty() ? json_tabulek(pr.test) : std::string("null"));
+  s += vypln(",\n\"vzoru\":%d,\"testu\":%d}", p.vzory.r, p.testu);
+  return s;
+}
+
+constexpr const char STYL[] =
+    "body{font-family:sans-serif;margin:1em auto;max-width:900px;color:#222}"
+    "table{border-collapse:collapse;margin:.5em 0}td,th{border:1px solid #bbb;padding:2px 8px;text-align:left}"
+    ".varovani{color:#a00}.poznamka{background:#fff3cd;padding:4px}"
+    "svg text{font-size:12px;fill:#333}.osa{stroke:#333}.krivka{fill:none;stroke:#1f77b4;stroke-width:1.5}"
+    ".vaha{fill:none;stroke-width:1.5}#znacka_krivky{fill:#d62728}#znacka_vah{stroke:#d62728;stroke-width:2}"
+    ".pole{fill:#fafafa;stroke:#999}#strana{fill:#2ca02c;fill-opacity:.15}#primka{stroke:#000;stroke-width:2;fill:none}"
+    "#graf_krivky{cursor:crosshair}#posuvnik{width:60%}";
+
+// The interaction: the slider, play and pause, a pass picked on the curve
+// or in the address (#pruchod=N).
+constexpr const char SKRIPT[] = R"JS((function(){
+var T=document.body;
+window.addEventListener('error',function(e){T.setAttribute('data-chyba',String(e.message));});
+function el(id){return document.getElementById(id);}
+var d=JSON.parse(el('pruchody').textContent),q=JSON.parse(el('podklady').textContent);
+var K=d.pruchod.length,i=K-1,hra=null;
+function cislo(v){return v==='nan'?NaN:v==='inf'?Infinity:v==='-inf'?-Infinity:v;}
+function g15(v){if(isNaN(v))return 'nan';if(!isFinite(v))return v>0?'inf':'-inf';if(v===0)return '0';
+var e=parseInt(v.toExponential(14).split('e')[1],10),s;
+function bez(t){return t.indexOf('.')<0?t:t.replace(/0+$/,'').replace(/\.$/,'');}
+if(e<-4||e>=15){var m=v.toExponential(14).split('e');var x=Math.abs(parseInt(m[1],10));
+s=bez(m[0])+'e'+(m[1][0]==='-'?'-':'+')+(x<10?'0':'')+x;}else s=bez(v.toFixed(14-e));return s;}
+function b(v){return (v+0).toFixed(2);}
+function strana(w){if(!(isFinite(w[0])&&isFinite(w[1])&&isFinite(w[2])))return ['',''];var o=q.obraz,R=[[o.x0,o.y0],[o.x1,o.y0],[o.x1,o.y1],[o.x0,o.y1]],u=[],r=[];
+for(var k=0;k<4;k++){var a=R[k],c=R[(k+1)%4],fa=w[0]*a[0]+w[1]*a[1]+w[2],fb=w[0]*c[0]+w[1]*c[1]+w[2];
+if(fa>0)u.push(a);if((fa>0)!==(fb>0)&&!isNaN(fa)&&!isNaN(fb)){var t=fa/(fa-fb),p=[a[0]+t*(c[0]-a[0]),a[1]+t*(c[1]-a[1])];u.push(p);r.push(p);}}
+function cesta(B,z){var s='';for(var k=0;k<B.length;k++)s+=(k?'L':'M')+b(o.ax*B[k][0]+o.bx)+' '+b(o.ay*B[k][1]+o.by);return z&&s?s+'Z':s;}
+return [u.length>=3?cesta(u,true):'',r.length>=2?cesta([r[0],r[1]],false):''];}
+function tabulka(id,t,n){var k=t[0]+t[3];el('spravne_'+id).textContent=k+' z '+n+' ('+(n>0?(100*k/n):0).toFixed(1)+' %)';
+for(var a=0;a<2;a++)for(var c=0;c<2;c++)el(id+'_'+a+'_'+c).textContent=String(t[2*a+c]);}
+function ukaz(k){i=k;var w=d.vahy[k].map(cislo);el('cislo_pruchodu').textContent=String(d.pruchod[k]);el('posuvnik').value=String(k);
+var z=el('znacka_krivky'),p=q.krivka[k];if(p){z.setAttribute('cx',b(p[0]));z.setAttribute('cy',b(p[1]));z.removeAttribute('visibility');}else z.setAttribute('visibility','hidden');
+if(q.obraz){var s=strana(w);el('strana').setAttribute('d',s[0]);el('primka').setAttribute('d',s[1]);}
+if(q.x_vah){var m=el('znacka_vah');m.setAttribute('x1',b(q.x_vah[k]));m.setAttribute('x2',b(q.x_vah[k]));
+for(var j=0;j<w.length;j++)el('vaha_'+j).textContent=g15(w[j]);}
+if(q.trenink)tabulka('trenink',q.trenink[k],q.vzoru);if(q.test)tabulka('test',q.test[k],q.testu);}
+function nejblizsi(n){var k=0;for(var j=1;j<K;j++)if(Math.abs(d.pruchod[j]-n)<Math.abs(d.pruchod[k]-n))k=j;return k;}
+function z_adresy(){var m=/pruchod=(\d+)/.exec(location.hash);if(m)ukaz(nejblizsi(parseInt(m[1],10)));}
+function zastav(){if(hra!==null){clearInterval(hra);hra=null;}el('prehrat').textContent=el('prehrat').getAttribute('data-prehrat');}
+el('posuvnik').addEventListener('input',function(){zastav();ukaz(parseInt(this.value,10));});
+el('prehrat').addEventListener('click',function(){if(hra!==null){zastav();return;}if(i>=K-1)ukaz(0);
+this.textContent=this.getAttribute('data-zastavit');hra=setInterval(function(){if(i>=K-1)zastav();else ukaz(i+1);},Math.max(20,Math.min(400,8000/K)));});
+el('graf_krivky').addEventListener('click',function(e){var r=this.getBoundingClientRect(),x=(e.clientX-r.left)*this.viewBox.baseVal.width/r.width,k=-1;
+for(var j=0;j<K;j++)if(q.krivka[j]&&(k<0||Math.abs(q.krivka[j][0]-x)<Math.abs(q.krivka[k][0]-x)))k=j;if(k>=0){zastav();ukaz(k);}});
+window.addEventListener('hashchange',z_adresy);
+el('ovladani').hidden=false;z_adresy();T.setAttribute('data-stav','hotovo');
+})();)JS";
+
+}  // namespace
+
+std::string stranka(const Podklady& p) {
+  const Prubeh& pr = *p.prubeh;
+  const Krivka k = body_krivky(pr);
+  const int kept = static_cast<int>(pr.pruchod.size());
+  std::string s = "<!DOCTYPE html>\n<html lang=\"cs\"><head><meta charset=\"utf-8\"><title>" +
+                  uvoz(vypln(STRANKA_TITULEK, p.jmeno_vysledku.c_str())) + "</title><style>" + STYL +
+                  "</style></head>\n<body>\n<h1>" + uvoz(vypln(STRANKA_TITULEK, p.jmeno_vysledku.c_str())) + "</h1>\n";
+  s += oddil_nastaveni(p);
+  s += oddil_dat(p);
+  s += "<section><h2>" + uvoz(vypln(STRANKA_VYSLEDEK, p.jmeno_vysledku.c_str())) + "</h2><p>" + uvoz(p.veta) + "</p><p>" +
+       uvoz(vypln(STRANKA_POCET_PRUCHODU, pr.pruchodu, g(pr.suma.back()).c_str())) + "</p><p>" + STRANKA_SHODA + "</p></section>\n";
+  s += std::string("<section><h2>") + STRANKA_KRIVKA + "</h2><p>" +
+       vypln(STRANKA_KRIVKA_POPIS, pr.pruchodu >= LOG_OD ? STRANKA_LOGARITMICKA : "") + "</p>" + svg_krivky(pr, k);
+  if (kept < pr.pruchodu + 1) s += "<p>" + vypln(STRANKA_VYBRANO_PRUCHODU, kept, pr.pruchodu + 1) + "</p>";
+  s += "</section>\n";
+  s += std::string("<section><h2>") + STRANKA_PRUCHOD_ZA_PRUCHODEM + "</h2><p>" + vypln(STRANKA_PRUCHOD, pr.pruchodu, pr.pruchodu) +
+       " " + STRANKA_PRUCHOD_NULA + "</p>";
+  s += vypln("<div id=\"ovladani\" hidden><input type=\"range\" id=\"posuvnik\" min=\"0\" max=\"%d\" value=\"%d\"> "
+             "<button id=\"prehrat\" data-prehrat=\"%s\" data-zastavit=\"%s\">%s</button></div>",
+             kept - 1, kept - 1, STRANKA_PREHRAT, STRANKA_ZASTAVIT, STRANKA_PREHRAT);
+  std::vector<double> x_vah;
+  Pohled po;
+  const bool dva = pr.s == 3;
+  if (dva) {
+    po = pohled(p.vzory);
+    s += std::string("<p>") + STRANKA_VZORY + "</p>" + svg_vzoru(p, po);
+  } else {
+    s += std::string("<p>") + STRANKA_VAHY_KRIVKY + "</p>" + svg_vah(pr, &x_vah) + tabulka_vah(pr);
+  }
+  if (pr.nula_jedna) {
+    s += tabulka_zarazeni("trenink", STRANKA_TRENOVACICH, pr.trenink.back(), p.vzory.r);
+    if (!pr.test.empty())
+      s += tabulka_zarazeni("test", uvoz(vypln(STRANKA_TESTOVACICH, p.jmeno_testu.c_str())), pr.test.back(), p.testu);
+    if (p.nastaveni->hodnoty.funkce != 0) s += std::string("<p>") + STRANKA_SIGMOIDA_POLOVINA + "</p>";
+  }
+  s += "</section>\n";
+  s += "<script type=\"application/json\" id=\"pruchody\">" + json_pruchodu(pr) + "</script>\n";
+  s += "<script type=\"application/json\" id=\"podklady\">" + json_podkladu(p, k, x_vah, dva ? &po : nullptr) + "</script>\n";
+  s += std::string("<script>") + SKRIPT + "</script>\n</body></html>\n";
+  return s;
+}

@@ -1,0 +1,70 @@
+#!/bin/sh
+# Opens the report pages of example runs in headless Chromium: each loads
+# without a script error, a pass named in the address (#pruchod=N) is the
+# pass shown and changes the drawn decision line, and a screenshot of the
+# page is not blank. Exits 77 (skipped) without Chromium.
+#   report_browser_test.sh CHROMIUM NEURON NEURON_REPORT SOURCE WORK
+set -u
+chromium=$1 neuron=$2 report=$3 source=$4 work=$5
+case $chromium in
+  ""|*NOTFOUND) echo "chromium is not installed: the pages are not opened in a browser"; exit 77 ;;
+esac
+rm -rf "$work"
+mkdir -p "$work"
+sandbox=""
+[ "$(id -u)" -eq 0 ] && sandbox=--no-sandbox
+failed=0
+fail() { echo "$1: $2"; failed=1; }
+
+# example, the pass to choose, the page's name
+for c in "and 3 and_zprava.html" "xor 1 xor_zprava.html" "iris_petals 1 train_zprava.html"; do
+  set -- $c
+  name=$1 pass=$2 page=$3 dir="$work/$1"
+  cp -R "$source/examples/$name" "$dir"
+  if ! (cd "$dir" && "$neuron" >/dev/null && "$report" >/dev/null); then
+    fail "$name" "the run or its report failed"; continue
+  fi
+  url="file://$dir/$page#pruchod=$pass"
+  run() {
+    "$chromium" --headless --disable-gpu --disable-quic --no-first-run --disable-background-networking \
+      --disable-component-update --disable-sync --user-data-dir="$dir/profile" $sandbox \
+      --enable-logging=stderr --v=0 --virtual-time-budget=3000 "$@" "$url"
+  }
+  run --dump-dom >"$dir/dom.html" 2>"$dir/dump.log"
+  grep -q 'Uncaught' "$dir/dump.log" && fail "$name" "script error: $(grep Uncaught "$dir/dump.log")"
+  grep -q '<body data-stav="hotovo">' "$dir/dom.html" || fail "$name" "the script did not finish"
+  grep -q '<body[^>]*data-chyba=' "$dir/dom.html" && fail "$name" "the page caught an error"
+  grep -q '<div id="ovladani">' "$dir/dom.html" || fail "$name" "the slider and the play button stay hidden"
+  grep -q "id=\"cislo_pruchodu\">$pass<" "$dir/dom.html" || fail "$name" "pass $pass is not the pass shown"
+  shown() { grep -o "id=\"$1\" d=\"[^\"]*\"" "$2"; }
+  if [ "$(shown primka "$dir/dom.html")$(shown strana "$dir/dom.html")" = \
+       "$(shown primka "$dir/$page")$(shown strana "$dir/$page")" ]; then
+    fail "$name" "pass $pass draws the line of the last pass"
+  fi
+  run --hide-scrollbars --window-size=1000,1600 --screenshot="$dir/page.png" >/dev/null 2>&1
+  if [ ! -s "$dir/page.png" ]; then
+    fail "$name" "no screenshot"
+  elif command -v python3 >/dev/null 2>&1; then
+    # Colours of the decoded image: a blank page has one.
+    colours=$(python3 - "$dir/page.png" <<'PY'
+import struct, sys, zlib
+data = open(sys.argv[1], 'rb').read()
+pos, idat, width = 8, b'', 0
+while pos < len(data):
+    n, kind = struct.unpack('>I4s', data[pos:pos + 8])
+    if kind == b'IHDR':
+        width, _, depth, ctype = struct.unpack('>IIBB', data[pos + 8:pos + 18])
+    if kind == b'IDAT':
+        idat += data[pos + 8:pos + 8 + n]
+    pos += 12 + n
+raw = zlib.decompress(idat)
+# The filtered rows differ as soon as the pixels do; count distinct bytes.
+print(len(set(raw)))
+PY
+)
+    [ "${colours:-0}" -gt 8 ] || fail "$name" "the screenshot looks blank ($colours distinct bytes)"
+  else
+    [ "$(wc -c <"$dir/page.png")" -gt 20000 ] || fail "$name" "the screenshot looks blank"
+  fi
+done
+exit $failed

@@ -1,0 +1,270 @@
+// The report: the passes and patterns it keeps, the replay held to the
+// result file, and the columns' statistics.
+#include "report.h"
+
+#include <cmath>
+#include <limits>
+#include <random>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "constants.h"
+#include "memory.h"
+#include "messages.h"
+#include "test_files.h"
+#include "training.h"
+
+namespace {
+
+TEST(VyberPruchodu, KeepsAllUpToTheLimitThenFirstLastAndEvenlyBetween) {
+  struct Pripad {
+    int pruchodu, nejvic;
+  } cases[] = {{1, 1000}, {5, 1000}, {999, 1000}, {1000, 1000}, {1001, 1000}, {123457, 1000}, {7, 3}};
+  for (const Pripad& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.pruchodu << " passes, at most " << c.nejvic);
+    const std::vector<int> v = vyber_pruchody(c.pruchodu, c.nejvic);
+    ASSERT_EQ(static_cast<int>(v.size()), std::min(c.pruchodu + 1, c.nejvic));
+    EXPECT_EQ(v.front(), 0);
+    EXPECT_EQ(v.back(), c.pruchodu);
+    const double krok = static_cast<double>(c.pruchodu) / (static_cast<double>(v.size()) - 1);
+    for (std::size_t k = 1; k < v.size(); ++k) {
+      EXPECT_LT(v[k - 1], v[k]);
+      EXPECT_LE(std::abs(v[k] - v[k - 1] - krok), 1.0);
+    }
+  }
+  EXPECT_EQ(vyber_pruchody(7, 3), (std::vector<int>{0, 3, 7}));
+}
+
+TEST(VyberVzoru, AllUpToTheLimitThenEveryKth) {
+  struct Pripad {
+    int r, nejvic, pocet, krok;
+  } cases[] = {{1, 2000, 1, 1}, {10, 2000, 10, 1}, {2000, 2000, 2000, 1}, {2001, 2000, 2000, 1},
+               {5000, 2000, 2000, 2}, {1000000, 2000, 2000, 500}};
+  for (const Pripad& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.r << " patterns");
+    const std::vector<int> v = vyber_vzory(c.r, c.nejvic);
+    ASSERT_EQ(static_cast<int>(v.size()), c.pocet);
+    for (int k = 0; k < c.pocet; ++k) ASSERT_EQ(v[static_cast<std::size_t>(k)], k * c.krok);
+    EXPECT_LT(v.back(), c.r);
+  }
+}
+
+const std::vector<double> AND = {0, 0, 0, 0, 1, 0, 1, 0, 0, 1, 1, 1};
+const std::vector<double> XOR = {0, 0, 0, 0, 1, 1, 1, 0, 1, 1, 1, 0};
+
+// A run: the matrix prepared for training, its settings and the result
+// file the trainer wrote of it.
+struct Beh {
+  std::vector<double> m;
+  std::vector<double*> x;
+  double* cile = nullptr;
+  Nastaveni n = {};
+  std::vector<std::string> radky;
+
+  Beh(const std::vector<double>& matice, int s, double rychlost, int funkce, int max_pruchody)
+      : m(matice) {
+    for (std::size_t i = 0; i < m.size() / static_cast<std::size_t>(s); ++i)
+      x.push_back(m.data() + i * static_cast<std::size_t>(s));
+    n.funkce = funkce;
+    n.rychlost = rychlost;
+    n.presnost = 0;
+    n.max_pruchody = max_pruchody;
+    double* w = nullptr;
+    EXPECT_EQ(priprav_trenink(r(), s, x.data(), &cile, &w), Stav::hotovo);
+    const std::string cesta = docasny_soubor("vysledek.txt");
+    EXPECT_EQ(trenuj_do_souboru(cesta.c_str(), r(), s, x.data(), cile, w, rychlost, 0, funkce,
+                                max_pruchody),
+              Stav::hotovo);
+    uvolni_pamet_pro_vektor(&w);
+    EXPECT_TRUE(nacti_radky(cesta.c_str(), &radky));
+  }
+  ~Beh() { uvolni_pamet_pro_vektor(&cile); }
+  int r() const { return static_cast<int>(x.size()); }
+  int s() const { return static_cast<int>(m.size()) / r(); }
+  Vzory vzory() { return {r(), s(), x.data(), cile}; }
+
+  // Replays the run against lines.
+  void prehrej(const std::vector<std::string>& lines, Prubeh* p, Rozdil* d) {
+    std::vector<double> w(static_cast<std::size_t>(s()), 0.0);
+    prehrej_beh(vzory(), Vzory(), w.data(), n, lines, p, d);
+  }
+};
+
+TEST(PrehrejBeh, AndKeepsEveryPassWithItsSumWeightsAndTable) {
+  Beh b(AND, 3, 0.5, 0, 100);
+  Prubeh p;
+  Rozdil d;
+  b.prehrej(b.radky, &p, &d);
+  ASSERT_EQ(d.neshoda, Neshoda::zadna) << d.radek << ": " << d.beh << " / " << d.soubor;
+  EXPECT_EQ(p.pruchodu, 5);
+  EXPECT_EQ(p.pruchod, (std::vector<int>{0, 1, 2, 3, 4, 5}));
+  EXPECT_EQ(std::vector<double>(p.suma.begin() + 1, p.suma.end()), (std::vector<double>{3, 2, 1, 2, 0}));
+  EXPECT_EQ(p.vahy, (std::vector<double>{0, 0, 0, 0.5, 0.5, 0.5, 1, 0.5, 0, 1, 0.5, -0.5, 1, 1, -0.5, 1, 0.5, -1}));
+  ASSERT_TRUE(p.nula_jedna);
+  ASSERT_EQ(p.trenink.size(), 6u);
+  // The zero weights give 0 for all four; the last pass gets all right.
+  EXPECT_EQ(p.trenink[0].n[0][0] + p.trenink[0].n[1][0], 4);
+  EXPECT_EQ(p.trenink[5].n[0][0], 3);
+  EXPECT_EQ(p.trenink[5].n[1][1], 1);
+  EXPECT_TRUE(p.test.empty());
+}
+
+TEST(PrehrejBeh, XorRunsToTheLimitAndTheTestTableComesAlong) {
+  Beh b(XOR, 3, 0.5, 0, 20);
+  Beh t(AND, 3, 0.5, 0, 1);
+  Prubeh p;
+  Rozdil d;
+  std::vector<double> w(3, 0.0);
+  prehrej_beh(b.vzory(), t.vzory(), w.data(), b.n, b.radky, &p, &d);
+  ASSERT_EQ(d.neshoda, Neshoda::zadna);
+  EXPECT_EQ(p.pruchodu, 20);
+  EXPECT_EQ(b.radky[20], "Bylo dosazeno 20 pruchodu trenovaci davkou.");
+  EXPECT_EQ(std::vector<double>(p.vahy.end() - 3, p.vahy.end()), (std::vector<double>{-0.5, 0, 0.5}));
+  ASSERT_EQ(p.test.size(), 21u);
+  // -0.5 x1 + 0.5 > 0 gives 1 for (0, 0) and (0, 1) of AND's patterns.
+  EXPECT_EQ(p.test.back().n[0][1], 2);
+  EXPECT_EQ(p.test.back().n[0][0], 1);
+  EXPECT_EQ(p.test.back().n[1][0], 1);
+}
+
+TEST(PrehrejBeh, TablesAreThoseOfTheNeuronAppliedToEveryPattern) {
+  // 37 rows of 4 inputs: rows in blocks of four and a rest of one.
+  std::mt19937 nahoda(7);
+  std::uniform_real_distribution<double> vstup(-3.0, 3.0);
+  std::vector<double> m;
+  for (int i = 0; i < 37; ++i) {
+    for (int j = 0; j < 4; ++j) m.push_back(vstup(nahoda));
+    m.push_back(i % 3 == 0 ? 1 : 0);
+  }
+  for (int funkce : {0, 1}) {
+    SCOPED_TRACE(funkce);
+    Beh b(m, 5, 0.05, funkce, 30);
+    Prubeh p;
+    Rozdil d;
+    b.prehrej(b.radky, &p, &d);
+    ASSERT_EQ(d.neshoda, Neshoda::zadna);
+    ASSERT_EQ(p.trenink.size(), p.pruchod.size());
+    for (std::size_t k = 0; k < p.pruchod.size(); ++k) {
+      Tabulka t;
+      for (int i = 0; i < b.r(); ++i) {
+        const double y = vystup_neuronu(cisty_vstup_vzoru(b.x[static_cast<std::size_t>(i)], &p.vahy[k * 5], 5), funkce);
+        t.n[b.cile[i] == 1.0 ? 1 : 0][y > 0.5 ? 1 : 0] += 1;
+      }
+      for (int a = 0; a < 2; ++a)
+        for (int c = 0; c < 2; ++c) ASSERT_EQ(p.trenink[k].n[a][c], t.n[a][c]) << "pass " << p.pruchod[k];
+    }
+  }
+}
+
+TEST(PrehrejBeh, ManyPassesKeepTheLimitWithTheFileSums) {
+  Beh b({0, 0, 0.2, 0, 1, 0.9, 1, 0, 0.4, 1, 1, 0.7}, 3, 0.1, 1, 2500);
+  Prubeh p;
+  Rozdil d;
+  b.prehrej(b.radky, &p, &d);
+  ASSERT_EQ(d.neshoda, Neshoda::zadna);
+  ASSERT_EQ(p.pruchodu, 2500);
+  ASSERT_EQ(p.pruchod, vyber_pruchody(2500, NEJVIC_PRUCHODU));
+  for (std::size_t k = 1; k < p.pruchod.size(); ++k)
+    ASSERT_EQ(vypln(VETA_SOUCET, PRESNOST_VYPISU, p.suma[k]),
+              b.radky[static_cast<std::size_t>(p.pruchod[k]) - 1] + "\n");
+  EXPECT_FALSE(p.nula_jedna);
+}
+
+TEST(PrehrejBeh, NamesTheFirstLineThatDiffers) {
+  struct Pripad {
+    const char* co;
+    std::size_t radek;    // the line changed, from 0
+    const char* text;     // its new text; null removes it
+    bool pridat;          // add text as a line at the end instead
+    Neshoda neshoda;
+    int pruchod;
+    long long hlaseny;    // the line reported, from 1
+  } cases[] = {
+      {"a sum", 2, "1.5", false, Neshoda::pruchod, 3, 3},
+      {"a sum missing", 3, nullptr, false, Neshoda::pruchod, 4, 4},
+      {"a sum too many", 4, "0", true, Neshoda::radek, 0, 6},
+      {"the sentence", 5, "Bylo dosazeno 5 pruchodu trenovaci davkou.", false, Neshoda::radek, 0, 6},
+      {"a weight", 6, "Vektor vah je (1 0.5 -0.999999999999999 )", false, Neshoda::radek, 0, 7},
+      {"a line after the weights", 0, "", true, Neshoda::navic, 0, 8},
+  };
+  for (const Pripad& c : cases) {
+    SCOPED_TRACE(c.co);
+    Beh b(AND, 3, 0.5, 0, 100);
+    std::vector<std::string> lines = b.radky;
+    if (c.pridat && c.neshoda == Neshoda::navic) lines.push_back(c.text);
+    else if (c.pridat) lines.insert(lines.begin() + static_cast<long>(c.radek), c.text);
+    else if (c.text == nullptr) lines.erase(lines.begin() + static_cast<long>(c.radek));
+    else lines[c.radek] = c.text;
+    Prubeh p;
+    Rozdil d;
+    b.prehrej(lines, &p, &d);
+    EXPECT_EQ(d.neshoda, c.neshoda);
+    EXPECT_EQ(d.pruchod, c.pruchod);
+    EXPECT_EQ(d.radek, c.hlaseny);
+  }
+}
+
+TEST(PruchoduVSouboru, CountsTheLinesBeforeTheSentence) {
+  EXPECT_EQ(pruchodu_v_souboru({"3", "2", "V 2. x", "Vektor vah je (1 )"}), 2);
+  EXPECT_EQ(pruchodu_v_souboru({"Vektor vah je (1 )"}), 1);
+  EXPECT_EQ(pruchodu_v_souboru({"1", "2", "3"}), 1);
+  EXPECT_TRUE(ma_radek_vah({"x", "Vektor vah je (1 )", "y"}));
+  EXPECT_FALSE(ma_radek_vah({"Vektor vah", "1"}));
+}
+
+TEST(Statistika, MinMaxMeanAndDeviationOfTheInputColumns) {
+  std::vector<double> m = {1, 100, 0, 3, 300, 1, 5, 500, 0};
+  std::vector<double*> x = {m.data(), m.data() + 3, m.data() + 6};
+  const std::vector<Statistika> st = spocti_statistiku(x.data(), 3, 3);
+  ASSERT_EQ(st.size(), 2u);
+  EXPECT_EQ(st[0].min, 1);
+  EXPECT_EQ(st[0].max, 5);
+  EXPECT_EQ(st[0].prumer, 3);
+  EXPECT_DOUBLE_EQ(st[0].odchylka, std::sqrt(8.0 / 3));
+  EXPECT_EQ(st[1].prumer, 300);
+  int a = -1, b = -1;
+  EXPECT_TRUE(rozsahy_se_lisi(st, &a, &b));
+  EXPECT_EQ(a, 1);
+  EXPECT_EQ(b, 0);
+  m[7] = 390;  // ranges 4 and 290: not a factor of 100
+  EXPECT_FALSE(rozsahy_se_lisi(spocti_statistiku(x.data(), 3, 3), &a, &b));
+  // A constant column has no range to compare.
+  std::vector<double> c = {7, 0, 0, 7, 1, 0};
+  std::vector<double*> y = {c.data(), c.data() + 3};
+  EXPECT_FALSE(rozsahy_se_lisi(spocti_statistiku(y.data(), 2, 3), &a, &b));
+}
+
+TEST(CisloJson, WritesNumbersAsTheResultFileAndTheRestAsStrings) {
+  const double inf = std::numeric_limits<double>::infinity();
+  EXPECT_EQ(cislo_json(0.0600000000000001), "0.0600000000000001");
+  EXPECT_EQ(cislo_json(-1e-300), "-1e-300");
+  EXPECT_EQ(cislo_json(std::nan("")), "\"nan\"");
+  EXPECT_EQ(cislo_json(inf), "\"inf\"");
+  EXPECT_EQ(cislo_json(-inf), "\"-inf\"");
+}
+
+TEST(Stranka, HoldsThePassesAsJsonAndIsTheSameEachTime) {
+  Beh b(AND, 3, 0.5, 0, 100);
+  Prubeh p;
+  Rozdil d;
+  b.prehrej(b.radky, &p, &d);
+  ZaznamNastaveni z;
+  Podklady k;
+  k.nastaveni = &z;
+  k.prubeh = &p;
+  k.vzory = b.vzory();
+  k.veta = b.radky[5];
+  const std::string s = stranka(k);
+  EXPECT_EQ(s, stranka(k));
+  EXPECT_NE(s.find("<script type=\"application/json\" id=\"pruchody\">{\"pruchod\":[0,1,2,3,4,5],\n"
+                   "\"suma\":[null,3,2,1,2,0],\n"
+                   "\"vahy\":[[0,0,0],[0.5,0.5,0.5],[1,0.5,0],[1,0.5,-0.5],[1,1,-0.5],[1,0.5,-1]]}</script>"),
+            std::string::npos);
+  // No reference to anything outside the page.
+  EXPECT_EQ(s.find("http"), std::string::npos);
+  EXPECT_EQ(s.find(" src="), std::string::npos);
+}
+
+}  // namespace
