@@ -230,18 +230,22 @@ std::vector<Statistika> spocti_statistiku(double** x, int r, int s) {
 }
 
 bool rozsahy_se_lisi(const std::vector<Statistika>& st, int* a, int* b) {
+  auto rozsah = [&](int j) {
+    const Statistika& s = st[static_cast<std::size_t>(j)];
+    return s.max - s.min;
+  };
   int nejvetsi = -1;
   int nejmensi = -1;
   for (int j = 0; j < static_cast<int>(st.size()); ++j) {
-    const double d = st[j].max - st[j].min;
+    const double d = rozsah(j);
     if (!(d > 0.0) || !std::isfinite(d)) continue;
-    if (nejvetsi < 0 || d > st[nejvetsi].max - st[nejvetsi].min) nejvetsi = j;
-    if (nejmensi < 0 || d < st[nejmensi].max - st[nejmensi].min) nejmensi = j;
+    if (nejvetsi < 0 || d > rozsah(nejvetsi)) nejvetsi = j;
+    if (nejmensi < 0 || d < rozsah(nejmensi)) nejmensi = j;
   }
   if (nejvetsi < 0) return false;
   *a = nejvetsi;
   *b = nejmensi;
-  return st[nejvetsi].max - st[nejvetsi].min >= 100.0 * (st[nejmensi].max - st[nejmensi].min);
+  return rozsah(nejvetsi) >= 100.0 * rozsah(nejmensi);
 }
 
 std::string cislo_json(double v) {

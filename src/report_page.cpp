@@ -305,7 +305,9 @@ std::string oddil_dat(const Podklady& p) {
   s += "</table>";
   int a = 0, b = 0;
   if (rozsahy_se_lisi(p.statistika, &a, &b)) {
-    const double ra = p.statistika[a].max - p.statistika[a].min, rb = p.statistika[b].max - p.statistika[b].min;
+    const Statistika& sa = p.statistika[static_cast<std::size_t>(a)];
+    const Statistika& sb = p.statistika[static_cast<std::size_t>(b)];
+    const double ra = sa.max - sa.min, rb = sb.max - sb.min;
     s += "<p class=\"poznamka\">" +
          uvoz(vypln(STRANKA_ROZSAHY, vypln("%.0f", ra / rb).c_str(), a + 1, g(ra).c_str(), b + 1, g(rb).c_str())) + "</p>";
   }
