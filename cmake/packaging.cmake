@@ -35,6 +35,7 @@ neuron_install_text(${PROJECT_SOURCE_DIR} README.md ${NEURON_DOC_DIR})
 neuron_install_text(${PROJECT_SOURCE_DIR} docs/guide_en.md ${NEURON_DOC_DIR})
 neuron_install_text(${PROJECT_SOURCE_DIR} docs/navod_cs.md ${NEURON_DOC_DIR})
 install(FILES docs/breast_cancer_learning_curve.png docs/iris_learning_curve.png
+              docs/iris_petals_report.png
         DESTINATION ${NEURON_DOC_DIR}/docs)
 file(GLOB_RECURSE example_files RELATIVE ${PROJECT_SOURCE_DIR} CONFIGURE_DEPENDS
      ${PROJECT_SOURCE_DIR}/examples/*)
