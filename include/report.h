@@ -15,7 +15,9 @@ constexpr int NEJVIC_VZORU = 2000;
 constexpr const char PRIPONA_ZPRAVY[] = "_zprava.html";
 
 // Reads the lines of the text file jmeno, without their line ends, into
-// *radky. Returns false, *radky empty, when it cannot be opened or read.
+// *radky, as the trainer's line reader hands them out (a carriage return
+// before the newline is part of the line end). Returns false, *radky empty,
+// when it cannot be opened or read, or without memory for the reader.
 bool nacti_radky(const char* jmeno, std::vector<std::string>* radky);
 
 // Whether some line of radky is a weight line, one that begins with the

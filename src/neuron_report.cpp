@@ -6,9 +6,9 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
-#include <system_error>
 #include <vector>
 
+#include "apply.h"
 #include "check.h"
 #include "constants.h"
 #include "matrix_file.h"
@@ -74,12 +74,6 @@ std::string jmeno_zpravy(const std::string& vysledek) {
   return (cesta.parent_path() / (jmeno + PRIPONA_ZPRAVY)).string();
 }
 
-// Whether the files a and b are one file.
-bool tentyz(const std::string& a, const std::string& b) {
-  std::error_code e;
-  return std::filesystem::equivalent(a, b, e);
-}
-
 // A data file loaded and prepared as training prepares it.
 struct Data {
   int r = 0, s = 0;
@@ -137,7 +131,7 @@ int podej_zpravu(const ZaznamNastaveni& z, const std::string& vysledek, const st
   }
   const std::string zprava = jmeno_zpravy(vysledek);
   for (const std::string& vstup : {vysledek, data, std::string(test != nullptr ? test : ""), std::string(SETUP_SOUBOR)}) {
-    if (!vstup.empty() && tentyz(zprava, vstup)) {
+    if (!vstup.empty() && tentyz_soubor(zprava.c_str(), vstup.c_str())) {
       std::printf(ZPRAVA_VSTUP_BEHU, zprava.c_str());
       return 1;
     }

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "constants.h"
+#include "line_reader.h"
 #include "messages.h"
 #include "training.h"
 
@@ -14,23 +15,17 @@ bool nacti_radky(const char* jmeno, std::vector<std::string>* radky) {
   radky->clear();
   std::FILE* fr = std::fopen(jmeno, "r");
   if (fr == nullptr) return false;
-  std::string radek;
-  char blok[4096];
-  bool rozepsany = false;
-  while (std::fgets(blok, sizeof(blok), fr) != nullptr) {
-    const std::size_t delka = std::strlen(blok);
-    rozepsany = true;
-    if (delka > 0 && blok[delka - 1] == '\n') {
-      radek.append(blok, delka - 1);
-      radky->push_back(radek);
-      radek.clear();
-      rozepsany = false;
-    } else {
-      radek.append(blok, delka);
-    }
+  Ctecka c;
+  if (!otevri_ctecku(&c, fr)) {
+    std::fclose(fr);
+    return false;
   }
-  if (rozepsany) radky->push_back(radek);
-  const bool precteno = std::ferror(fr) == 0;
+  char* radek;
+  std::size_t delka;
+  Cteni stav;
+  while ((stav = cti_radek(&c, &radek, &delka)) == Cteni::radek) radky->emplace_back(radek, delka);
+  const bool precteno = stav == Cteni::konec && std::ferror(fr) == 0;
+  zavri_ctecku(&c);
   std::fclose(fr);
   if (!precteno) radky->clear();
   return precteno;
