@@ -84,6 +84,11 @@ void pracuj(const char* jmeno_souboru, int r, int s, double** x,
 // it.
 double cisty_vstup_vzoru(const double* xi, const double* w, int s);
 
+// Net inputs of the n prepared patterns x[0..n) under the s weights w into
+// suma[0..n), each exactly as cisty_vstup_vzoru sums it; several rows are
+// summed side by side, as training sums them.
+void ciste_vstupy_vzoru(double* const* x, int n, const double* w, int s, double* suma);
+
 // Output of the unit for the net input suma, as training computes it:
 // funkce 0 the threshold unit (1.0 only for a positive suma), any other
 // value the sigmoid 1 / (e^-suma + 1).

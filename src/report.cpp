@@ -65,10 +65,8 @@ struct Prehravani {
   Rozdil* rozdil;
 };
 
-// Rows whose net inputs are summed side by side: each sum is a chain of
-// dependent additions, and four chains keep the processor busy where one
-// waits.
-constexpr int RADKU_NARAZ = 4;
+// Patterns whose net inputs are taken at a time.
+constexpr int VZORU_NARAZ = 256;
 
 // Counts pattern i by its target and the unit's output for the net input suma.
 void zapocti(const Vzory& v, int i, double suma, int funkce, Tabulka* t) {
@@ -76,29 +74,15 @@ void zapocti(const Vzory& v, int i, double suma, int funkce, Tabulka* t) {
   t->n[v.cile[i] == 1.0 ? 1 : 0][y > 0.5 ? 1 : 0] += 1;
 }
 
-// Adds pattern counts by target and output to *t, for the weights w. Every
-// row's net input is the sum cisty_vstup_vzoru takes, in the order of j,
-// so the same bits; four rows go at once.
+// Adds pattern counts by target and output to *t, for the weights w, with
+// the net inputs as training takes them.
 void zarad(const Vzory& v, const double* w, int funkce, Tabulka* t) {
-  int i = 0;
-  for (; i + RADKU_NARAZ <= v.r; i += RADKU_NARAZ) {
-    const double* a = v.x[i];
-    const double* b = v.x[i + 1];
-    const double* c = v.x[i + 2];
-    const double* d = v.x[i + 3];
-    double sa = 0.0, sb = 0.0, sc = 0.0, sd = 0.0;
-    for (int j = 0; j < v.s; ++j) {
-      sa = sa + a[j] * w[j];
-      sb = sb + b[j] * w[j];
-      sc = sc + c[j] * w[j];
-      sd = sd + d[j] * w[j];
-    }
-    zapocti(v, i, sa, funkce, t);
-    zapocti(v, i + 1, sb, funkce, t);
-    zapocti(v, i + 2, sc, funkce, t);
-    zapocti(v, i + 3, sd, funkce, t);
+  double suma[VZORU_NARAZ];
+  for (int i = 0; i < v.r; i += VZORU_NARAZ) {
+    const int n = v.r - i < VZORU_NARAZ ? v.r - i : VZORU_NARAZ;
+    ciste_vstupy_vzoru(v.x + i, n, w, v.s, suma);
+    for (int k = 0; k < n; ++k) zapocti(v, i + k, suma[k], funkce, t);
   }
-  for (; i < v.r; ++i) zapocti(v, i, cisty_vstup_vzoru(v.x[i], w, v.s), funkce, t);
 }
 
 // Keeps the pass, its sum and weights, and its tables.

@@ -413,4 +413,8 @@ double cisty_vstup_vzoru(const double* xi, const double* w, int s) {
   return cisty_vstup(xi, w, s);
 }
 
+void ciste_vstupy_vzoru(double* const* x, int n, const double* w, int s, double* suma) {
+  for (int i = 0; i < n; i += BLOK) ciste_vstupy(x, i, n - i < BLOK ? n - i : BLOK, w, s, suma + i);
+}
+
 double vystup_neuronu(double suma, int funkce) { return aktivace(suma, funkce); }
