@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "outcome.h"
 #include "setup_file.h"
 
 // Passes kept for the page at most, and patterns drawn at most.
@@ -17,8 +18,9 @@ constexpr const char PRIPONA_ZPRAVY[] = "_zprava.html";
 // Reads the lines of the text file jmeno, without their line ends, into
 // *radky, as the trainer's line reader hands them out (a carriage return
 // before the newline is part of the line end). Returns false, *radky empty,
-// when it cannot be opened or read, or without memory for the reader.
-bool nacti_radky(const char* jmeno, std::vector<std::string>* radky);
+// when it cannot be opened or read, or without memory for the reader; then
+// *stav, when given, says which (Stav::neotevren or Stav::malo_pameti).
+bool nacti_radky(const char* jmeno, std::vector<std::string>* radky, Stav* stav = nullptr);
 
 // Whether some line of radky is a weight line, one that begins with the
 // weight line's start.

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -121,8 +122,9 @@ void ohlas_rozdil(const Rozdil& r, const char* jmeno) {
 int podej_zpravu(const ZaznamNastaveni& z, const std::string& vysledek, const std::string& data,
                  const char* test, Data* d, Data* t) {
   std::vector<std::string> radky;
-  if (!nacti_radky(vysledek.c_str(), &radky)) {
-    std::printf(ZPRAVA_NEOTEVREN, vysledek.c_str());
+  Stav cteni;
+  if (!nacti_radky(vysledek.c_str(), &radky, &cteni)) {
+    ohlas_stav(cteni, vysledek.c_str());
     return 1;
   }
   if (!ma_radek_vah(radky)) {
@@ -202,7 +204,14 @@ int main(int argc, char** argv) {
       v.vysledek != nullptr ? v.vysledek : std::string(z.hodnoty.bez_pripony) + PRIPONA_VYSLEDKU;
   const std::string data = v.data != nullptr ? v.data : z.hodnoty.jmeno;
   Data d, t;
-  const int stav = podej_zpravu(z, vysledek, data, v.test, &d, &t);
+  int stav = 1;
+  // The lines, names and the page are strings, and a string without memory
+  // throws; the run then ends as every other allocation failure ends it.
+  try {
+    stav = podej_zpravu(z, vysledek, data, v.test, &d, &t);
+  } catch (const std::bad_alloc&) {
+    std::fputs(ZPRAVA_MALO_PAMETI, stdout);
+  }
   uvolni(&d);
   uvolni(&t);
   return stav;

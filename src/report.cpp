@@ -11,20 +11,26 @@
 #include "messages.h"
 #include "training.h"
 
-bool nacti_radky(const char* jmeno, std::vector<std::string>* radky) {
+bool nacti_radky(const char* jmeno, std::vector<std::string>* radky, Stav* stav) {
+  Stav jen_zde;
+  if (stav == nullptr) stav = &jen_zde;
+  *stav = Stav::neotevren;
   radky->clear();
   std::FILE* fr = std::fopen(jmeno, "r");
   if (fr == nullptr) return false;
   Ctecka c;
   if (!otevri_ctecku(&c, fr)) {
     std::fclose(fr);
+    *stav = Stav::malo_pameti;
     return false;
   }
   char* radek;
   std::size_t delka;
-  Cteni stav;
-  while ((stav = cti_radek(&c, &radek, &delka)) == Cteni::radek) radky->emplace_back(radek, delka);
-  const bool precteno = stav == Cteni::konec && std::ferror(fr) == 0;
+  Cteni cteni;
+  while ((cteni = cti_radek(&c, &radek, &delka)) == Cteni::radek) radky->emplace_back(radek, delka);
+  const bool precteno = cteni == Cteni::konec && std::ferror(fr) == 0;
+  if (cteni == Cteni::malo_pameti) *stav = Stav::malo_pameti;
+  else if (precteno) *stav = Stav::hotovo;
   zavri_ctecku(&c);
   std::fclose(fr);
   if (!precteno) radky->clear();
