@@ -13,11 +13,10 @@
 namespace {
 
 ZaznamNastaveni precti_text(const std::string& text) {
-  std::FILE* f = std::tmpfile();
-  EXPECT_NE(f, nullptr);
-  std::fwrite(text.data(), 1, text.size(), f);
-  std::rewind(f);
   ZaznamNastaveni z;
+  std::FILE* f = proud_s(text);
+  EXPECT_NE(f, nullptr);
+  if (f == nullptr) return z;
   EXPECT_EQ(precti_nastaveni(f, &z), 0);
   std::fclose(f);
   return z;

@@ -202,7 +202,7 @@ TEST(Nacti, ReportsFaultsWithOneMessage) {
 }
 
 TEST(Nacti, FileThatCannotBeRead) {
-  for (std::string jmeno : {docasny_soubor("missing.txt"), testing::TempDir()}) {
+  for (std::string jmeno : {docasny_soubor("missing.txt"), docasna_slozka()}) {
     Nacteni n = nacti_soubor(jmeno);
     EXPECT_EQ(n.vysledek, 1);
     EXPECT_EQ(n.konzole, vypln(ZPRAVA_NEOTEVREN, jmeno.c_str()));

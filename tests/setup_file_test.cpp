@@ -23,12 +23,9 @@ struct Cteni {
   std::string zbytek;   // what it left in the stream
 };
 
-// A temporary stream that holds text, at its start.
 std::FILE* soubor_s(const std::string& text) {
-  std::FILE* f = std::tmpfile();
+  std::FILE* f = proud_s(text);
   EXPECT_NE(f, nullptr);
-  std::fwrite(text.data(), 1, text.size(), f);
-  std::rewind(f);
   return f;
 }
 
@@ -495,7 +492,7 @@ TEST(VypisNastaveni, StopsWhereTheReadingFailed) {
 #ifndef _WIN32
 TEST(PrectiNastaveni, FolderOpenedAsAFileIsNoSetupFile) {
   // Windows cannot open a folder as a file at all.
-  std::FILE* f = std::fopen(testing::TempDir().c_str(), "r");
+  std::FILE* f = std::fopen(docasna_slozka().c_str(), "r");
   ASSERT_NE(f, nullptr);
   ZaznamNastaveni z;
   testing::internal::CaptureStdout();
