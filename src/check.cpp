@@ -21,79 +21,138 @@ void varuj(const std::string& co, int* varovani) {
 
 namespace {
 
-// Patterns with equal inputs and different targets cile: returns how many
-// rows such groups hold, with *prvni_a the first row of the earliest group
-// and *prvni_b its first row of another target (0-based).
-int rozporne_vzory(double** x, std::size_t r, std::size_t s, const std::vector<double>& cile,
-                   std::size_t* prvni_a, std::size_t* prvni_b) {
-  // Equal inputs with different targets: the rows ordered by a hash of
-  // their inputs, then the rows of one hash compared in full. Inputs are
-  // equal when their bits are, a zero of either sign counted as one: so a
-  // NaN equals itself, and every row belongs to the group of its equals.
+// The bits of a value as the search for equal inputs compares them, a zero
+// of either sign counted as one: so a NaN equals itself.
+std::uint64_t bity_vstupu(double v) {
+  v += 0.0;
+  std::uint64_t bity;
+  std::memcpy(&bity, &v, sizeof(bity));
+  return bity;
+}
+
+// Whether rows a and b of x have equal inputs, the first vstupu values.
+bool stejne_vstupy(double** x, std::size_t vstupu, std::size_t a, std::size_t b) {
+  for (std::size_t j = 0; j < vstupu; ++j)
+    if (bity_vstupu(x[a][j]) != bity_vstupu(x[b][j])) return false;
+  return true;
+}
+
+// Patterns with equal inputs and different targets in the r x s matrix x,
+// the targets last: returns how many rows such groups hold, with *prvni_a
+// the first row of the earliest group and *prvni_b its first row of another
+// target (0-based).
+int rozporne_vzory(double** x, std::size_t r, std::size_t s, std::size_t* prvni_a,
+                   std::size_t* prvni_b) {
+  // One key of eight bytes a row, no more than the row's target takes: a
+  // hash of its inputs in the high bits and its index in the low ones. One
+  // sort then orders the rows by hash and, within a hash, as in the file.
   const std::size_t vstupu = s - 1;
-  auto vstup = [&](std::size_t i, std::size_t j) {
-    const double v = x[i][j] + 0.0;
-    std::uint64_t bity;
-    std::memcpy(&bity, &v, sizeof(bity));
-    return bity;
-  };
-  std::vector<std::pair<std::uint64_t, std::size_t>> poradi(r);
+  unsigned bitu_indexu = 1;
+  while (bitu_indexu < 63 && (std::uint64_t{1} << bitu_indexu) < r) ++bitu_indexu;
+  const std::uint64_t index = (std::uint64_t{1} << bitu_indexu) - 1;
+  std::vector<std::uint64_t> klice(r);
   for (std::size_t i = 0; i < r; ++i) {
     std::uint64_t h = 1469598103934665603ULL;
-    for (std::size_t j = 0; j < vstupu; ++j) h = (h ^ vstup(i, j)) * 1099511628211ULL;
-    poradi[i] = {h, i};
+    for (std::size_t j = 0; j < vstupu; ++j) h = (h ^ bity_vstupu(x[i][j])) * 1099511628211ULL;
+    // The multiplications carry a difference only upwards; a last mix
+    // spreads it over the high bits, which the key keeps.
+    h ^= h >> 33;
+    h *= 0xff51afd7ed558ccdULL;
+    h ^= h >> 33;
+    klice[i] = (h & ~index) | i;
   }
-  std::sort(poradi.begin(), poradi.end());
-  auto stejne = [&](std::size_t a, std::size_t b) {
-    for (std::size_t j = 0; j < vstupu; ++j)
-      if (vstup(a, j) != vstup(b, j)) return false;
-    return true;
-  };
-  // Each run of one hash falls into groups of equal rows; almost always
-  // the whole run is one group.
+  std::sort(klice.begin(), klice.end());
+  auto radek = [&](std::size_t k) { return static_cast<std::size_t>(klice[k] & index); };
   int rozpornych = 0;
-  std::vector<std::size_t> zbyva, dalsi, skupina;
+  // The rows of keys [a, b), all of equal inputs and in file order.
+  auto posud_skupinu = [&](std::size_t a, std::size_t b) {
+    const std::size_t prvni = radek(a);
+    for (std::size_t k = a + 1; k < b; ++k) {
+      const double t_prvni = x[prvni][vstupu], t = x[radek(k)][vstupu];
+      if (t == t_prvni || (std::isnan(t) && std::isnan(t_prvni))) continue;
+      if (rozpornych == 0 || prvni < *prvni_a) {
+        *prvni_a = prvni;
+        *prvni_b = radek(k);
+      }
+      rozpornych += static_cast<int>(b - a);
+      return;
+    }
+  };
   for (std::size_t k = 0; k < r;) {
     std::size_t konec = k + 1;
-    while (konec < r && poradi[konec].first == poradi[k].first) ++konec;
-    zbyva.clear();
-    for (std::size_t m = k; m < konec; ++m) zbyva.push_back(poradi[m].second);
-    while (zbyva.size() > 1) {
-      skupina.clear();
-      dalsi.clear();
-      for (std::size_t i : zbyva) (stejne(zbyva[0], i) ? skupina : dalsi).push_back(i);
-      // The group's first row (the order keeps row order within a hash)
-      // and its first row with another target.
-      const std::size_t a = skupina[0];
-      for (std::size_t i : skupina) {
-        if (cile[i] == cile[a]) continue;
-        if (rozpornych == 0 || a < *prvni_a) {
-          *prvni_a = a;
-          *prvni_b = i;
+    while (konec < r && (klice[konec] & ~index) == (klice[k] & ~index)) ++konec;
+    bool jedna = true;
+    for (std::size_t m = k + 1; m < konec && jedna; ++m)
+      jedna = stejne_vstupy(x, vstupu, radek(k), radek(m));
+    if (jedna) {
+      posud_skupinu(k, konec);
+    } else {
+      // Rows of different inputs under one hash, which is rare: ordered
+      // in place by their inputs, then by index, they fall into groups.
+      auto mensi = [&](std::uint64_t a, std::uint64_t b) {
+        const std::size_t ra = static_cast<std::size_t>(a & index);
+        const std::size_t rb = static_cast<std::size_t>(b & index);
+        for (std::size_t j = 0; j < vstupu; ++j) {
+          const std::uint64_t va = bity_vstupu(x[ra][j]), vb = bity_vstupu(x[rb][j]);
+          if (va != vb) return va < vb;
         }
-        rozpornych += static_cast<int>(skupina.size());
-        break;
+        return ra < rb;
+      };
+      std::sort(klice.begin() + static_cast<std::ptrdiff_t>(k),
+                klice.begin() + static_cast<std::ptrdiff_t>(konec), mensi);
+      for (std::size_t a = k; a < konec;) {
+        std::size_t b = a + 1;
+        while (b < konec && stejne_vstupy(x, vstupu, radek(a), radek(b))) ++b;
+        posud_skupinu(a, b);
+        a = b;
       }
-      zbyva.swap(dalsi);
     }
     k = konec;
   }
   return rozpornych;
 }
 
-// The distinct targets of x, in order, not-a-numbers last as one.
+// Few distinct targets are gathered as they come; a file of more is sorted
+// in a copy of its targets.
+constexpr std::size_t NEJVICE_SBIRANYCH_CILU = 64;
+
+// The distinct targets of x, in order, not-a-numbers last as one. A zero
+// of either sign is one target, and like a NaN it is the first in the
+// file.
 std::vector<double> ruzne_cile(double** x, int r, int s) {
   std::vector<double> ruzne;
-  for (int i = 0; i < r; ++i) ruzne.push_back(x[i][s - 1]);
-  // A NaN compares false with everything, which no sort may be given.
-  std::sort(ruzne.begin(), ruzne.end(), [](double a, double b) {
-    return a < b || (!std::isnan(a) && std::isnan(b));
-  });
-  ruzne.erase(std::unique(ruzne.begin(), ruzne.end(),
-                          [](double a, double b) {
-                            return a == b || (std::isnan(a) && std::isnan(b));
-                          }),
-              ruzne.end());
+  std::vector<double> nan;
+  bool mnoho = false;
+  for (int i = 0; i < r && !mnoho; ++i) {
+    const double t = x[i][s - 1];
+    if (std::isnan(t)) {
+      if (nan.empty()) nan.push_back(t);
+    } else {
+      const auto k = std::find(ruzne.begin(), ruzne.end(), t);
+      if (k != ruzne.end()) continue;
+      mnoho = ruzne.size() == NEJVICE_SBIRANYCH_CILU;
+      ruzne.push_back(t);
+    }
+  }
+  if (mnoho) {
+    ruzne.clear();
+    ruzne.shrink_to_fit();
+    ruzne.reserve(static_cast<std::size_t>(r));
+    for (int i = 0; i < r; ++i)
+      if (!std::isnan(x[i][s - 1])) ruzne.push_back(x[i][s - 1]);
+    std::sort(ruzne.begin(), ruzne.end());
+    ruzne.erase(std::unique(ruzne.begin(), ruzne.end()), ruzne.end());
+    ruzne.shrink_to_fit();
+    const auto nula = std::lower_bound(ruzne.begin(), ruzne.end(), 0.0);
+    if (nula != ruzne.end() && *nula == 0.0) {
+      int i = 0;
+      while (x[i][s - 1] != 0.0) ++i;
+      *nula = x[i][s - 1];
+    }
+  } else {
+    std::sort(ruzne.begin(), ruzne.end());
+  }
+  ruzne.insert(ruzne.end(), nan.begin(), nan.end());
   return ruzne;
 }
 
@@ -160,11 +219,9 @@ std::vector<std::string> varovani_cilu(double** x, int r, int s, int funkce) {
     mimo = mimo || (funkce == 0 ? (t != 0.0 && t != 1.0) : !(t > 0.0 && t < 1.0));
   if (mimo) varovani.push_back(funkce == 0 ? KONTROLA_PRAH_CILE : KONTROLA_SIGMOIDA_CILE);
 
-  std::vector<double> cile;
-  for (int i = 0; i < r; ++i) cile.push_back(x[i][s - 1]);
   std::size_t prvni_a = 0, prvni_b = 0;
   const int rozpornych = rozporne_vzory(x, static_cast<std::size_t>(r),
-                                        static_cast<std::size_t>(s), cile, &prvni_a, &prvni_b);
+                                        static_cast<std::size_t>(s), &prvni_a, &prvni_b);
   if (rozpornych > 0)
     varovani.push_back(vypln(KONTROLA_ROZPOR, static_cast<int>(prvni_a + 1),
                              static_cast<int>(prvni_b + 1), rozpornych));

@@ -93,6 +93,12 @@ TEST(VarovaniCilu, TargetsTheUnitCannotGiveAndContradictingPatterns) {
       // search ends.
       {"not-a-number inputs", {nan, 0, nan, 1}, 2, 0, {vypln(KONTROLA_ROZPOR, 1, 2, 2)}},
       {"not-a-number beside equal rows", {0, 0, 0, 0, nan, 0, nan, 0}, 2, 0, {}},
+      // Targets that are both not a number agree; with a number they do not.
+      {"not-a-number targets", {1, nan, 1, nan}, 2, 0, {KONTROLA_PRAH_CILE}},
+      {"not-a-number and a number", {1, nan, 1, 0}, 2, 0,
+       {KONTROLA_PRAH_CILE, vypln(KONTROLA_ROZPOR, 1, 2, 2)}},
+      // Two groups: the one that starts first is named, both are counted.
+      {"two groups", {5, 1, 3, 0, 5, 0, 3, 1}, 2, 0, {vypln(KONTROLA_ROZPOR, 1, 3, 4)}},
       // With no inputs every pattern is the bias alone.
       {"one column", {0, 1, 1}, 1, 0, {vypln(KONTROLA_ROZPOR, 1, 2, 3)}},
   };
@@ -114,6 +120,17 @@ TEST(SeznamCilu, FirstFiveDistinctTargetsAndHowManyMore) {
   std::vector<double*> y;
   for (double& v : s_nan) y.push_back(&v);
   EXPECT_EQ(seznam_cilu(y.data(), 5, 1), "0, 1, nan");
+  // A zero of either sign is one target, the first in the file: among a few
+  // targets and among many.
+  std::vector<double> nuly = {0.0, -0.0, 1};
+  std::vector<double*> z;
+  for (double& v : nuly) z.push_back(&v);
+  EXPECT_EQ(seznam_cilu(z.data(), 3, 1), "0, 1");
+  std::vector<double> mnoho = {-0.0};
+  for (int t = 99; t >= 0; --t) mnoho.push_back(t);
+  std::vector<double*> m_x;
+  for (double& v : mnoho) m_x.push_back(&v);
+  EXPECT_EQ(seznam_cilu(m_x.data(), 101, 1), "-0, 1, 2, 3, 4" + vypln(KONTROLA_DALSI_CILE, 95));
 }
 
 TEST(VarovaniHodnot, TheFirstValueThatIsNoFiniteNumberAndHowMany) {
