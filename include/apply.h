@@ -90,13 +90,13 @@ struct Souhrn {
 
 // Applies the neuron of the n weights w and the unit funkce (0 threshold,
 // else sigmoid) to the r x s matrix x, whose shape fits them (sedi_tvar).
-// With s == n its last column holds the targets, which are moved out as
-// training moves them (x changes); with s == n - 1 there are none. Writes
-// the net input, the output and the target of every pattern to the file
-// jmeno_vystupu as zapis_matici writes a matrix, whole or not at all: the
-// rows go to a new file beside it, which then takes its name (through a
-// symbolic link, the place it points to); after a failure no such file is
-// left and a file of that name stays as it was. Fills *souhrn. Returns
+// With s == n its last column holds the targets; with s == n - 1 there are
+// none. Each pattern is taken as training takes it, the bias input PRAH in
+// place of the target, and x stays as it is. Writes the net input, the
+// output and the target of every pattern to the file jmeno_vystupu as
+// zapis_matici writes a matrix, whole or not at all (zapis_cely): after a
+// failure a file of that name stays as it was, and a file it replaces
+// leaves the new one its permissions. Fills *souhrn. Returns
 // Stav::hotovo, Stav::malo_pameti, Stav::neotevren when the file cannot be
 // created or take the name, or Stav::neuzavren when a write or its close
 // fails. Prints nothing.

@@ -61,6 +61,15 @@ void zapocti_nalez(void* kontext, const Nalez& nalez);
 // separated by commas, or a decimal comma).
 std::vector<std::string> varovani_dat(const RozborDat& d, const Postrehy& p);
 
+// Value i of the values at kontext.
+using Hodnota = double (*)(const void* kontext, int i);
+
+// The distinct values hodnota(kontext, i), 0 <= i < r, rising, not-a-numbers
+// last as one; a zero of either sign is one value, and like a NaN the one
+// that stands is the first. Few distinct values take little memory, many a
+// copy of them all. Without memory, bad_alloc.
+std::vector<double> ruzne_hodnoty(int r, Hodnota hodnota, const void* kontext);
+
 // The distinct targets of the r x s matrix x (its last column), the first
 // five of them and how many more, as the report lists them.
 std::string seznam_cilu(double** x, int r, int s);

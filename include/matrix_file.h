@@ -115,6 +115,14 @@ int preved_retezec_na_double(const char* jmeno_souboru, int r, int s,
 // the close fails. Prints nothing.
 Stav zapis_matici(const char* jmeno_souboru, int r, int s, double** x);
 
+// Row i, 0 <= i < r, of the s values that zapis_radky writes, made for it
+// from kontext; it stays valid until the next row is asked for.
+using ZdrojRadku = const double* (*)(void* kontext, int i);
+
+// zapis_matici of the r x s matrix whose rows radek gives, in order and
+// each once, as the write comes to them; a failure ends the rows asked for.
+Stav zapis_radky(const char* jmeno_souboru, int r, int s, ZdrojRadku radek, void* kontext);
+
 // zapis_matici, which returns only on success; on a failure it prints the
 // message and ends the process with status 1.
 void zapis(const char* jmeno_souboru, int r, int s, double** x);

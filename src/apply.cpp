@@ -21,6 +21,7 @@
 #include "messages.h"
 #include "tokens.h"
 #include "training.h"
+#include "whole_file.h"
 
 namespace {
 
@@ -28,11 +29,6 @@ namespace {
 // a unit of its last digit of the trained one: 0.5 * 10^(1 - 15) of the
 // written value.
 constexpr double ZAOKROUHLENI_VAHY = 5e-15;
-
-// Names tried for the new file beside the output, the output's name and
-// PRIPONA_DOCASNA and then a number, before the write gives up.
-constexpr const char PRIPONA_DOCASNA[] = ".tmp";
-constexpr int NEJVICE_DOCASNYCH = 100;
 
 // Converts the weights in [p, konec), line i of the file, into the vector
 // *w of *n; false, with the fault in *c, at the first that is no number.
@@ -73,43 +69,57 @@ bool preved_vahy(long long i, const char* p, const char* konec, double** w, int*
   return prevedeno;
 }
 
-// Writes the r x s matrix x to the unused name docasne beside jmeno, then
-// gives it the name jmeno; removes it after any failure.
-Stav zapis_a_prejmenuj(const std::filesystem::path& jmeno, const std::string& docasne, int r,
-                       int s, double** x) {
-  Stav stav = zapis_matici(docasne.c_str(), r, s, x);
-  std::error_code e;
-  if (stav == Stav::hotovo) {
-    std::filesystem::rename(docasne, jmeno, e);
-    if (e) stav = Stav::neotevren;
+// The rows of the table aplikuj writes, made one at a time as the write
+// comes to them, with the summary of the patterns so far.
+struct Aplikace {
+  double** x;
+  const double* w;
+  int n;
+  int funkce;
+  double* vzor;    // the pattern as training sees it, the bias input last
+  double radek[3];  // net input, output and, with targets, the target
+  Souhrn* souhrn;
+};
+
+// Row i of the table for the Aplikace at kontext.
+const double* radek_aplikace(void* kontext, int i) {
+  Aplikace* a = static_cast<Aplikace*>(kontext);
+  Souhrn* souhrn = a->souhrn;
+  const int n = a->n;
+  std::memcpy(a->vzor, a->x[i], static_cast<std::size_t>(n - 1) * sizeof(double));
+  a->vzor[n - 1] = PRAH;
+  const double suma = cisty_vstup_vzoru(a->vzor, a->w, n);
+  const double y = vystup_neuronu(suma, a->funkce);
+  a->radek[0] = suma;
+  a->radek[1] = y;
+  if (blizko_nuly(a->vzor, a->w, n)) {
+    if (souhrn->blizko_nuly == 0) souhrn->prvni_blizko = i + 1;
+    souhrn->blizko_nuly += 1;
   }
-  if (stav != Stav::hotovo) std::filesystem::remove(docasne, e);
-  return stav;
+  if (!souhrn->s_cili) return a->radek;
+  const double cil = a->x[i][n - 1];
+  a->radek[2] = cil;
+  const double chyba = cil - y;
+  souhrn->suma_chyb = souhrn->suma_chyb + chyba * chyba;
+  if (cil != 0.0 && cil != 1.0) {
+    souhrn->nula_jedna = false;
+  } else {
+    souhrn->tabulka[cil == 1.0 ? 1 : 0][y > 0.5 ? 1 : 0] += 1;
+  }
+  return a->radek;
 }
 
-// zapis_matici of the r x s matrix x to jmeno_souboru, whole or not at all:
-// through a new file beside it that takes its name once it is complete. A
-// symbolic link keeps pointing where it did, and that file is replaced.
-Stav zapis_cely(const char* jmeno_souboru, int r, int s, double** x) {
-  try {
-    std::error_code e;
-    std::filesystem::path cil = jmeno_souboru;
-    if (std::filesystem::is_symlink(cil, e)) {
-      std::filesystem::path odkaz = std::filesystem::canonical(cil, e);
-      if (!e) cil = odkaz;
-    }
-    // A name that no file has yet, so that nothing is written over on the
-    // way.
-    const std::string zaklad = cil.string() + PRIPONA_DOCASNA;
-    std::string docasne = zaklad;
-    for (int k = 1; std::filesystem::exists(docasne, e) || e; ++k) {
-      if (k == NEJVICE_DOCASNYCH) return Stav::neotevren;
-      docasne = zaklad + std::to_string(k);
-    }
-    return zapis_a_prejmenuj(cil, docasne, r, s, x);
-  } catch (const std::bad_alloc&) {
-    return Stav::malo_pameti;
-  }
+// Where and what zapis_tabulky writes.
+struct Tabulka {
+  int r;
+  Aplikace* aplikace;
+};
+
+// The table of the Tabulka at kontext, to the file docasne.
+Stav zapis_tabulky(const char* docasne, void* kontext) {
+  Tabulka* t = static_cast<Tabulka*>(kontext);
+  return zapis_radky(docasne, t->r, t->aplikace->souhrn->s_cili ? 3 : 2, radek_aplikace,
+                     t->aplikace);
 }
 
 }  // namespace
@@ -260,52 +270,14 @@ bool tentyz_soubor(const char* a, const char* b) {
 Stav aplikuj(int r, int s, double** x, const double* w, int n, int funkce,
              const char* jmeno_vystupu, Souhrn* souhrn) {
   *souhrn = Souhrn{r, s == n, 0.0, true, {{0, 0}, {0, 0}}, 0, 0};
-  // The patterns as training sees them, the bias input PRAH last: the
-  // targets move out of x, or the inputs go into a matrix one wider. Then
-  // one row per pattern: net input, output and, with targets, the target.
-  double* cil = nullptr;
-  double** vzory = x;
-  double* blok = nullptr;
-  const int k = souhrn->s_cili ? 3 : 2;
-  double** radky = nullptr;
-  double* hodnoty = nullptr;
-  bool pamet;
-  if (souhrn->s_cili) {
-    pamet = oddel_cile(r, s, x, &cil) == Stav::hotovo;
-  } else {
-    pamet = vytvor_matici(r, n, &vzory, &blok);
-  }
-  pamet = pamet && vytvor_matici(r, k, &radky, &hodnoty);
-  Stav stav = Stav::malo_pameti;
-  if (pamet) {
-    for (int i = 0; i < r; ++i) {
-      if (!souhrn->s_cili) {
-        std::memcpy(vzory[i], x[i], static_cast<std::size_t>(s) * sizeof(double));
-        vzory[i][s] = PRAH;
-      }
-      const double suma = cisty_vstup_vzoru(vzory[i], w, n);
-      const double y = vystup_neuronu(suma, funkce);
-      radky[i][0] = suma;
-      radky[i][1] = y;
-      if (blizko_nuly(vzory[i], w, n)) {
-        if (souhrn->blizko_nuly == 0) souhrn->prvni_blizko = i + 1;
-        souhrn->blizko_nuly += 1;
-      }
-      if (!souhrn->s_cili) continue;
-      radky[i][2] = cil[i];
-      const double chyba = cil[i] - y;
-      souhrn->suma_chyb = souhrn->suma_chyb + chyba * chyba;
-      if (cil[i] != 0.0 && cil[i] != 1.0) {
-        souhrn->nula_jedna = false;
-        continue;
-      }
-      souhrn->tabulka[cil[i] == 1.0 ? 1 : 0][y > 0.5 ? 1 : 0] += 1;
-    }
-    stav = zapis_cely(jmeno_vystupu, r, k, radky);
-  }
-  uvolni_pamet_pro_matici(&radky, &hodnoty);
-  if (blok != nullptr) uvolni_pamet_pro_matici(&vzory, &blok);
-  uvolni_pamet_pro_vektor(&cil);
+  // One pattern at a time as the write comes to it, so that the table
+  // takes no more memory than a row of it.
+  Aplikace a = {x, w, n, funkce, nullptr, {0.0, 0.0, 0.0}, souhrn};
+  a.vzor = static_cast<double*>(std::malloc(static_cast<std::size_t>(n) * sizeof(double)));
+  if (a.vzor == nullptr) return Stav::malo_pameti;
+  Tabulka t = {r, &a};
+  const Stav stav = zapis_cely(jmeno_vystupu, zapis_tabulky, &t);
+  uvolni_pamet_pro_vektor(&a.vzor);
   return stav;
 }
 

@@ -21,6 +21,52 @@ void varuj(const std::string& co, int* varovani) {
 
 namespace {
 
+// Few distinct values are gathered as they come; more are sorted in a copy
+// of them all.
+constexpr std::size_t NEJVICE_SBIRANYCH = 64;
+
+}  // namespace
+
+std::vector<double> ruzne_hodnoty(int r, Hodnota hodnota, const void* kontext) {
+  std::vector<double> ruzne;
+  std::vector<double> nan;
+  bool mnoho = false;
+  for (int i = 0; i < r && !mnoho; ++i) {
+    const double t = hodnota(kontext, i);
+    if (std::isnan(t)) {
+      if (nan.empty()) nan.push_back(t);
+    } else if (std::find(ruzne.begin(), ruzne.end(), t) == ruzne.end()) {
+      mnoho = ruzne.size() == NEJVICE_SBIRANYCH;
+      ruzne.push_back(t);
+    }
+  }
+  if (mnoho) {
+    ruzne.clear();
+    ruzne.shrink_to_fit();
+    ruzne.reserve(static_cast<std::size_t>(r));
+    for (int i = 0; i < r; ++i) {
+      const double t = hodnota(kontext, i);
+      if (!std::isnan(t)) ruzne.push_back(t);
+    }
+    std::sort(ruzne.begin(), ruzne.end());
+    ruzne.erase(std::unique(ruzne.begin(), ruzne.end()), ruzne.end());
+    ruzne.shrink_to_fit();
+    // The zero that stands is the first in the order of i.
+    const auto nula = std::lower_bound(ruzne.begin(), ruzne.end(), 0.0);
+    if (nula != ruzne.end() && *nula == 0.0) {
+      int i = 0;
+      while (hodnota(kontext, i) != 0.0) ++i;
+      *nula = hodnota(kontext, i);
+    }
+  } else {
+    std::sort(ruzne.begin(), ruzne.end());
+  }
+  ruzne.insert(ruzne.end(), nan.begin(), nan.end());
+  return ruzne;
+}
+
+namespace {
+
 // The bits of a value as the search for equal inputs compares them, a zero
 // of either sign counted as one: so a NaN equals itself.
 std::uint64_t bity_vstupu(double v) {
@@ -112,48 +158,20 @@ int rozporne_vzory(double** x, std::size_t r, std::size_t s, std::size_t* prvni_
   return rozpornych;
 }
 
-// Few distinct targets are gathered as they come; a file of more is sorted
-// in a copy of its targets.
-constexpr std::size_t NEJVICE_SBIRANYCH_CILU = 64;
+// Target i of the matrix x, its last column of s.
+struct CileMatice {
+  double** x;
+  int s;
+};
+double cil_matice(const void* kontext, int i) {
+  const CileMatice* m = static_cast<const CileMatice*>(kontext);
+  return m->x[i][m->s - 1];
+}
 
-// The distinct targets of x, in order, not-a-numbers last as one. A zero
-// of either sign is one target, and like a NaN it is the first in the
-// file.
+// The distinct targets of the r x s matrix x, as ruzne_hodnoty gives them.
 std::vector<double> ruzne_cile(double** x, int r, int s) {
-  std::vector<double> ruzne;
-  std::vector<double> nan;
-  bool mnoho = false;
-  for (int i = 0; i < r && !mnoho; ++i) {
-    const double t = x[i][s - 1];
-    if (std::isnan(t)) {
-      if (nan.empty()) nan.push_back(t);
-    } else {
-      const auto k = std::find(ruzne.begin(), ruzne.end(), t);
-      if (k != ruzne.end()) continue;
-      mnoho = ruzne.size() == NEJVICE_SBIRANYCH_CILU;
-      ruzne.push_back(t);
-    }
-  }
-  if (mnoho) {
-    ruzne.clear();
-    ruzne.shrink_to_fit();
-    ruzne.reserve(static_cast<std::size_t>(r));
-    for (int i = 0; i < r; ++i)
-      if (!std::isnan(x[i][s - 1])) ruzne.push_back(x[i][s - 1]);
-    std::sort(ruzne.begin(), ruzne.end());
-    ruzne.erase(std::unique(ruzne.begin(), ruzne.end()), ruzne.end());
-    ruzne.shrink_to_fit();
-    const auto nula = std::lower_bound(ruzne.begin(), ruzne.end(), 0.0);
-    if (nula != ruzne.end() && *nula == 0.0) {
-      int i = 0;
-      while (x[i][s - 1] != 0.0) ++i;
-      *nula = x[i][s - 1];
-    }
-  } else {
-    std::sort(ruzne.begin(), ruzne.end());
-  }
-  ruzne.insert(ruzne.end(), nan.begin(), nan.end());
-  return ruzne;
+  const CileMatice m = {x, s};
+  return ruzne_hodnoty(r, cil_matice, &m);
 }
 
 }  // namespace

@@ -422,6 +422,12 @@ int preved_retezec_na_double(const char* jmeno_souboru, int r, int s,
 }
 
 Stav zapis_matici(const char* jmeno_souboru, int r, int s, double** x) {
+  return zapis_radky(jmeno_souboru, r, s,
+                     [](void* m, int i) -> const double* { return static_cast<double**>(m)[i]; },
+                     x);
+}
+
+Stav zapis_radky(const char* jmeno_souboru, int r, int s, ZdrojRadku radek, void* kontext) {
   std::FILE* fw = std::fopen(jmeno_souboru, "w");
   if (fw == nullptr) return Stav::neotevren;
   const bool rychle = rychle_formatovani_plati();
@@ -438,7 +444,7 @@ Stav zapis_matici(const char* jmeno_souboru, int r, int s, double** x) {
   char* const mez = vystup + velikost - 1;
   constexpr std::size_t NA_CISLO = DELKA_CISLA + 1;
   for (int i = 0; i < r && zapsano; ++i) {
-    const double* xi = x[i];
+    const double* xi = radek(kontext, i);
     std::size_t j = 0;
     const std::size_t sloupcu = static_cast<std::size_t>(s);
     while (j < sloupcu && zapsano) {

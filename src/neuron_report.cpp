@@ -18,6 +18,7 @@
 #include "report.h"
 #include "setup_file.h"
 #include "training.h"
+#include "whole_file.h"
 
 namespace {
 
@@ -87,19 +88,22 @@ void uvolni(Data* d) {
   uvolni_pamet_pro_vektor(&d->cile);
 }
 
-// Writes text to the file jmeno as it stands; the failure's message, or
-// the name written.
+// Writes the text at kontext to the file docasne as it stands.
+Stav zapis_textu(const char* docasne, void* kontext) {
+  const std::string* text = static_cast<const std::string*>(kontext);
+  std::FILE* fw = std::fopen(docasne, "wb");
+  if (fw == nullptr) return Stav::neotevren;
+  const bool zapsano = std::fwrite(text->data(), 1, text->size(), fw) == text->size();
+  if (std::fclose(fw) != 0 || !zapsano) return Stav::neuzavren;
+  return Stav::hotovo;
+}
+
+// Writes text to the file jmeno, whole or not at all; the failure's
+// message, or the name written.
 bool zapis_stranku(const std::string& jmeno, const std::string& text) {
-  std::FILE* fw = std::fopen(jmeno.c_str(), "wb");
-  if (fw == nullptr) {
-    ohlas_stav(Stav::neotevren, jmeno.c_str());
-    return false;
-  }
-  const bool zapsano = std::fwrite(text.data(), 1, text.size(), fw) == text.size();
-  if (std::fclose(fw) != 0 || !zapsano) {
-    ohlas_stav(Stav::neuzavren, jmeno.c_str());
-    return false;
-  }
+  const Stav stav = zapis_cely(jmeno.c_str(), zapis_textu, const_cast<std::string*>(&text));
+  ohlas_stav(stav, jmeno.c_str());
+  if (stav != Stav::hotovo) return false;
   std::printf(ZPRAVA_ZAPSANO, jmeno.c_str());
   return true;
 }

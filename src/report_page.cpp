@@ -171,12 +171,16 @@ void strana_a_primka(const Pohled& p, const double* w, std::string* strana, std:
   *primka = rez.size() >= 2 ? cesta({rez[0], rez[1]}, false) : "";
 }
 
-// The distinct targets, rising.
+// The distinct targets, rising, not-a-numbers last.
 std::vector<double> cile_vzoru(const Vzory& v) {
-  std::vector<double> c(v.cile, v.cile + v.r);
-  std::sort(c.begin(), c.end());
-  c.erase(std::unique(c.begin(), c.end()), c.end());
-  return c;
+  return ruzne_hodnoty(
+      v.r, [](const void* cile, int i) { return static_cast<const double*>(cile)[i]; }, v.cile);
+}
+
+// The place of the target t among the distinct targets cile.
+int trida_cile(const std::vector<double>& cile, double t) {
+  if (std::isnan(t)) return static_cast<int>(cile.size()) - 1;
+  return static_cast<int>(std::lower_bound(cile.begin(), cile.end(), t) - cile.begin());
 }
 
 // One mark of target class k at the SVG point x, y.
@@ -205,7 +209,7 @@ std::string svg_vzoru(const Podklady& p, const Pohled& po) {
   for (int i : vyber_vzory(p.vzory.r, NEJVIC_VZORU)) {
     const double a = p.vzory.x[i][0], b = p.vzory.x[i][1];
     if (!std::isfinite(a) || !std::isfinite(b)) continue;
-    const int k = static_cast<int>(std::lower_bound(cile.begin(), cile.end(), p.vzory.cile[i]) - cile.begin());
+    const int k = trida_cile(cile, p.vzory.cile[i]);
     s += znacka(k, po.ax * a + po.bx, po.ay * b + po.by);
   }
   s += "<path id=\"primka\" d=\"" + primka + "\"/>";

@@ -3,6 +3,7 @@
 // weights' rounding moves a net input.
 #include "apply.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cfloat>
 #include <cmath>
@@ -22,6 +23,7 @@
 #include "messages.h"
 #include "test_files.h"
 #include "training.h"
+#include "whole_file.h"
 
 namespace {
 
@@ -273,5 +275,80 @@ TEST(TentyzSoubor, ByNameAndByIdentity) {
   }
   if (e) GTEST_SKIP() << "no symbolic link here: " << e.message();
 }
+
+// What zapis_cely's writer is to do: write text, then end with stav.
+struct Zapis {
+  std::string text;
+  Stav stav;
+  std::string docasne;  // the name it was given
+};
+
+Stav zapis_textu(const char* docasne, void* kontext) {
+  Zapis* z = static_cast<Zapis*>(kontext);
+  z->docasne = docasne;
+  zapis_soubor(docasne, z->text);
+  return z->stav;
+}
+
+TEST(ZapisCely, WholeOrNotAtAllBesideTheFileItReplaces) {
+  namespace fs = std::filesystem;
+  const fs::path slozka = docasny_soubor("slozka");
+  std::error_code e;
+  fs::remove_all(slozka, e);
+  fs::create_directories(slozka);
+  const std::string cil = (slozka / "out.txt").string();
+  // A name the new file must not take: a file that is already there.
+  zapis_soubor(cil + ".tmp", "someone's\n");
+  auto obsah = [&] {
+    std::vector<std::string> jmena;
+    for (const auto& f : fs::directory_iterator(slozka))
+      jmena.push_back(f.path().filename().string() + "=" + precti_soubor(f.path().string()));
+    std::sort(jmena.begin(), jmena.end());
+    return jmena;
+  };
+  struct {
+    const char* nazev;
+    bool byl;  // out.txt was there before
+    Stav stav;
+  } cases[] = {
+      {"new file", false, Stav::hotovo},
+      {"replaced file", true, Stav::hotovo},
+      {"failed new file", false, Stav::neuzavren},
+      {"failed replacement", true, Stav::neuzavren},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.nazev);
+    fs::remove(cil, e);
+    if (c.byl) zapis_soubor(cil, "old\n");
+    const std::vector<std::string> pred = obsah();
+    Zapis z = {"new\n", c.stav, ""};
+    EXPECT_EQ(zapis_cely(cil.c_str(), zapis_textu, &z), c.stav);
+    EXPECT_EQ(fs::path(z.docasne).parent_path(), slozka);
+    EXPECT_NE(z.docasne, cil + ".tmp");
+    if (c.stav == Stav::hotovo) {
+      EXPECT_EQ(precti_soubor(cil), "new\n");
+      EXPECT_EQ(obsah().size(), 2u);
+    } else {
+      EXPECT_EQ(obsah(), pred);
+    }
+  }
+  EXPECT_EQ(precti_soubor(cil + ".tmp"), "someone's\n");
+}
+
+#ifndef _WIN32
+TEST(ZapisCely, TheReplacedFileKeepsItsPermissions) {
+  namespace fs = std::filesystem;
+  const std::string cil = docasny_soubor("out.txt");
+  std::error_code e;
+  fs::remove(cil, e);
+  zapis_soubor(cil, "old\n");
+  const fs::perms jen_vlastnik = fs::perms::owner_read | fs::perms::owner_write;
+  fs::permissions(cil, jen_vlastnik);
+  Zapis z = {"new\n", Stav::hotovo, ""};
+  ASSERT_EQ(zapis_cely(cil.c_str(), zapis_textu, &z), Stav::hotovo);
+  EXPECT_EQ(precti_soubor(cil), "new\n");
+  EXPECT_EQ(fs::status(cil).permissions(), jen_vlastnik);
+}
+#endif
 
 }  // namespace
