@@ -231,6 +231,9 @@ Vada pocitej(const char* jmeno, Analyza* a) {
       d->jiny_radek = d->radku;
       d->jiny_pocet = n;
     }
+    // A file that cannot load needs no values: the whole file's read goes
+    // on in the memory of a line, however long the file.
+    if (d->jiny_radek != 0 || d->neplatny_radek != 0) zahod(&a->z);
     return Vada::zadna;
   });
 }
