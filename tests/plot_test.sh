@@ -1,9 +1,9 @@
 #!/bin/sh
 # The plot tools. The learning-curve tool draws the iris example's curve as
 # PNG and SVG, refuses what is not a result file, says so when gnuplot is
-# missing, and handles a single pass, sums that are all NaN and --help; the
-# decision-line tool draws the AND and two-input iris examples and refuses
-# the four-input one. Neither runs what a file or a file's name smuggles into
+# missing, and handles a single pass (a point large enough to see), sums
+# that are all NaN and --help; the decision-line tool draws the AND and
+# two-input iris examples and refuses the four-input one. Neither runs what a file or a file's name smuggles into
 # gnuplot, and both take any other name (inject); weights, patterns and sums
 # that are no finite numbers are refused or, sums, left out (numbers).
 #   plot_test.sh <program> <source folder> <work folder>
@@ -114,6 +114,13 @@ case "$what" in
     if ! grep -q '^plot_learning_curve: .*jediny pruchod' err.txt || grep -qi 'warning' err.txt ||
        [ "$(wc -l < err.txt)" -ne 1 ] || ! grep -q '<svg' one.svg; then
       echo "one pass:"; cat err.txt; fault=1
+    fi
+    # The one point shows: a single mark, of at least gnuplot's usual size
+    # (a scale of 4.5 in its SVG), where the tiny dots of a long curve
+    # would be lost.
+    scales=$(sed -n "s/.*#gpPt6' transform='translate([0-9.]*,[0-9.]*) scale(\([0-9.]*\)).*/\1/p" one.svg)
+    if [ "$(printf '%s\n' "$scales" | grep -c .)" -ne 1 ] || ! awk -v s="$scales" 'BEGIN { exit !(s >= 4.5) }'; then
+      echo "one pass: the point is not drawn large enough (marks of scale $(echo $scales))"; fault=1
     fi
     # Every sum NaN: nothing to draw, and the tool says so itself.
     printf 'nan\n-nan\nBylo dosazeno 2 pruchodu trenovaci davkou.\nVektor vah je (nan nan )\n' > nan.txt
