@@ -6,9 +6,10 @@
 # two-input iris examples, each picture titled and named after its data
 # file, shades the side of output 1 whichever way the line runs, draws an
 # upright line as any other, and refuses the four-input example (decision).
-# Neither runs what a file or a file's name smuggles into gnuplot, and both
-# take any other name (inject); weights, patterns and sums that are no
-# finite numbers are refused or, sums, left out (numbers).
+# Neither writes its picture over a file it reads (refuse), neither runs
+# what a file or a file's name smuggles into gnuplot, and both take any
+# other name (inject); weights, patterns and sums that are no finite
+# numbers are refused or, sums, left out (numbers).
 #   plot_test.sh <program> <source folder> <work folder>
 #                draw|refuse|no-gnuplot|edges|decision|inject|numbers
 set -eu
@@ -136,6 +137,37 @@ case "$what" in
     status=0
     "$plot" short.txt out.png 2> err.txt || status=$?
     if [ "$status" -ne 2 ]; then echo "short file: status $status, expected 2"; fault=1; fi
+    # A picture never replaces a file the tool reads, whether OUT names it
+    # as it is, spelt otherwise or through a link, or the default name leads
+    # to it; nothing is written and every file stays as it was. Each case
+    # in a folder of its own.
+    n=0
+    while IFS='|' read -r label tool arguments; do
+      n=$((n + 1))
+      case $tool in curve) program=$plot ;; *) program="$src/tools/plot_decision_line" ;; esac
+      mkdir same$n same$n/sub
+      (cd same$n && result_file '1 0.5 -1' > r.txt && printf '0 0 0\n0 1 0\n1 0 0\n1 1 1\n' > d.txt &&
+       ln r.txt hard.png && ln -s r.txt soft.svg && ln -s ../d.txt sub/soft_d.svg &&
+       cp r.txt r2.txt && ln r2.txt r2.png && cp r.txt d_cara.png && cp d.txt e.txt && ln e.txt e_cara.png &&
+       kept=$(cksum r.txt d.txt r2.txt d_cara.png e.txt) &&
+       set -- $arguments && refused "$label" none "$program" "$@" &&
+       { grep -q 'by prepsal soubor' refused_err.txt || { echo "$label: the message does not say so:"; cat refused_err.txt; false; }; } &&
+       { [ "$kept" = "$(cksum r.txt d.txt r2.txt d_cara.png e.txt)" ] || { echo "$label: a file read has changed"; false; }; }
+      ) || fault=1
+    done <<'EOF'
+learning curve into its result file|curve|r.txt r.txt
+learning curve into its result file spelt ./r.txt|curve|r.txt ./r.txt
+learning curve into a hard link to its result file|curve|r.txt hard.png
+learning curve into a symbolic link to its result file|curve|r.txt soft.svg
+learning curve whose default picture is a link to its result file|curve|r2.txt
+decision line into its result file|line|r.txt d.txt r.txt
+decision line into its data file|line|r.txt d.txt d.txt
+decision line into its data file by another path|line|r.txt d.txt sub/../d.txt
+decision line into a symbolic link to its data file|line|r.txt d.txt sub/soft_d.svg
+decision line into a hard link to its result file|line|r.txt d.txt hard.png
+decision line whose default picture is its result file|line|d_cara.png d.txt
+decision line whose default picture is a link to its data file|line|r.txt e.txt
+EOF
     ;;
   no-gnuplot)
     # A PATH with the shell tools the script uses and no gnuplot.
