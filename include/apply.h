@@ -4,6 +4,7 @@
 #define NEURON_APPLY_H
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "outcome.h"
@@ -63,16 +64,50 @@ double mez_posunu(const double* xi, const double* w, int n);
 // the trainer's.
 bool blizko_nuly(const double* xi, const double* w, int n);
 
+// The name of a file that a companion writes for the data file data: in
+// the data file's folder, the data file's name without its extension (its
+// last full stop and what follows, when the full stop is not the name's
+// first character) and pripona. Without memory, bad_alloc.
+std::string jmeno_vedle_dat(const char* data, const char* pripona);
+
 // The name of the file that neuron-apply writes for the data file data:
-// in the data file's folder, the data file's name without its extension
-// (its last full stop and what follows, when the full stop is not the
-// name's first character) and PRIPONA_APLIKACE. Without memory, bad_alloc.
+// jmeno_vedle_dat with PRIPONA_APLIKACE. Without memory, bad_alloc.
 std::string jmeno_aplikace(const char* data);
 
 // Whether the names a and b are one file: the same text, or two names
 // (links, hard or symbolic, or paths) of one existing file. Without memory,
 // bad_alloc.
 bool tentyz_soubor(const char* a, const char* b);
+
+// A matrix written whole beside the file it is meant for, under a name
+// that no file had, until it takes that file's name.
+struct ZapisVedle {
+  std::filesystem::path cil;      // the file meant; through a symbolic link,
+                                  //   the place it points to
+  std::filesystem::path docasne;  // the new file, or empty when none is left
+};
+
+// Writes the r x s matrix x as zapis_matici writes it, for the file
+// jmeno_souboru, to a new file beside it, and fills *z for dokonci_zapis or
+// zrus_zapis. Returns Stav::hotovo; or Stav::neotevren when no new file can
+// be named or created, Stav::neuzavren when a write or its close fails,
+// Stav::malo_pameti, each with no new file left (z->docasne empty). The
+// file jmeno_souboru is not touched.
+Stav zapis_vedle(const char* jmeno_souboru, int r, int s, double** x, ZapisVedle* z);
+
+// Gives the new file of *z the name of the file meant, replacing a file of
+// that name. Returns Stav::hotovo, also when *z holds no new file; or
+// Stav::neotevren when the new file cannot take the name, after removing
+// it, the file meant staying as it was.
+Stav dokonci_zapis(ZapisVedle* z);
+
+// Removes the new file of *z, if any; the file meant stays as it was.
+void zrus_zapis(ZapisVedle* z);
+
+// zapis_matici of the r x s matrix x to jmeno_souboru, whole or not at all:
+// zapis_vedle, then dokonci_zapis. After a failure no new file is left and
+// a file of that name stays as it was. Prints nothing.
+Stav zapis_cely(const char* jmeno_souboru, int r, int s, double** x);
 
 // What aplikuj found.
 struct Souhrn {

@@ -73,45 +73,6 @@ bool preved_vahy(long long i, const char* p, const char* konec, double** w, int*
   return prevedeno;
 }
 
-// Writes the r x s matrix x to the unused name docasne beside jmeno, then
-// gives it the name jmeno; removes it after any failure.
-Stav zapis_a_prejmenuj(const std::filesystem::path& jmeno, const std::string& docasne, int r,
-                       int s, double** x) {
-  Stav stav = zapis_matici(docasne.c_str(), r, s, x);
-  std::error_code e;
-  if (stav == Stav::hotovo) {
-    std::filesystem::rename(docasne, jmeno, e);
-    if (e) stav = Stav::neotevren;
-  }
-  if (stav != Stav::hotovo) std::filesystem::remove(docasne, e);
-  return stav;
-}
-
-// zapis_matici of the r x s matrix x to jmeno_souboru, whole or not at all:
-// through a new file beside it that takes its name once it is complete. A
-// symbolic link keeps pointing where it did, and that file is replaced.
-Stav zapis_cely(const char* jmeno_souboru, int r, int s, double** x) {
-  try {
-    std::error_code e;
-    std::filesystem::path cil = jmeno_souboru;
-    if (std::filesystem::is_symlink(cil, e)) {
-      std::filesystem::path odkaz = std::filesystem::canonical(cil, e);
-      if (!e) cil = odkaz;
-    }
-    // A name that no file has yet, so that nothing is written over on the
-    // way.
-    const std::string zaklad = cil.string() + PRIPONA_DOCASNA;
-    std::string docasne = zaklad;
-    for (int k = 1; std::filesystem::exists(docasne, e) || e; ++k) {
-      if (k == NEJVICE_DOCASNYCH) return Stav::neotevren;
-      docasne = zaklad + std::to_string(k);
-    }
-    return zapis_a_prejmenuj(cil, docasne, r, s, x);
-  } catch (const std::bad_alloc&) {
-    return Stav::malo_pameti;
-  }
-}
-
 }  // namespace
 
 bool preved_vahu(const char* a, const char* b, double* w, int* chyba) {
@@ -233,7 +194,7 @@ bool blizko_nuly(const double* xi, const double* w, int n) {
   return mez > 0.0 && std::fabs(cisty_vstup_vzoru(xi, w, n)) <= mez;
 }
 
-std::string jmeno_aplikace(const char* data) {
+std::string jmeno_vedle_dat(const char* data, const char* pripona) {
   // The name begins after the last separator of a folder.
   std::size_t jmeno = 0;
   for (std::size_t k = 0; data[k] != '\0'; ++k) {
@@ -248,13 +209,69 @@ std::string jmeno_aplikace(const char* data) {
   const std::size_t bez_pripony = tecka != nullptr && tecka != data + jmeno
                                       ? static_cast<std::size_t>(tecka - data)
                                       : std::strlen(data);
-  return std::string(data, bez_pripony) + PRIPONA_APLIKACE;
+  return std::string(data, bez_pripony) + pripona;
 }
+
+std::string jmeno_aplikace(const char* data) { return jmeno_vedle_dat(data, PRIPONA_APLIKACE); }
 
 bool tentyz_soubor(const char* a, const char* b) {
   if (std::strcmp(a, b) == 0) return true;
   std::error_code e;
   return std::filesystem::equivalent(a, b, e) && !e;
+}
+
+Stav zapis_vedle(const char* jmeno_souboru, int r, int s, double** x, ZapisVedle* z) {
+  z->cil.clear();
+  z->docasne.clear();
+  try {
+    std::error_code e;
+    std::filesystem::path cil = jmeno_souboru;
+    if (std::filesystem::is_symlink(cil, e)) {
+      std::filesystem::path odkaz = std::filesystem::canonical(cil, e);
+      if (!e) cil = odkaz;
+    }
+    // A name that no file has yet, so that nothing is written over on the
+    // way.
+    const std::string zaklad = cil.string() + PRIPONA_DOCASNA;
+    std::string docasne = zaklad;
+    for (int k = 1; std::filesystem::exists(docasne, e) || e; ++k) {
+      if (k == NEJVICE_DOCASNYCH) return Stav::neotevren;
+      docasne = zaklad + std::to_string(k);
+    }
+    z->cil = cil;
+    z->docasne = docasne;
+    const Stav stav = zapis_matici(docasne.c_str(), r, s, x);
+    if (stav != Stav::hotovo) zrus_zapis(z);
+    return stav;
+  } catch (const std::bad_alloc&) {
+    zrus_zapis(z);
+    return Stav::malo_pameti;
+  }
+}
+
+Stav dokonci_zapis(ZapisVedle* z) {
+  if (z->docasne.empty()) return Stav::hotovo;
+  std::error_code e;
+  std::filesystem::rename(z->docasne, z->cil, e);
+  if (e) {
+    zrus_zapis(z);
+    return Stav::neotevren;
+  }
+  z->docasne.clear();
+  return Stav::hotovo;
+}
+
+void zrus_zapis(ZapisVedle* z) {
+  if (z->docasne.empty()) return;
+  std::error_code e;
+  std::filesystem::remove(z->docasne, e);
+  z->docasne.clear();
+}
+
+Stav zapis_cely(const char* jmeno_souboru, int r, int s, double** x) {
+  ZapisVedle z;
+  const Stav stav = zapis_vedle(jmeno_souboru, r, s, x, &z);
+  return stav == Stav::hotovo ? dokonci_zapis(&z) : stav;
 }
 
 Stav aplikuj(int r, int s, double** x, const double* w, int n, int funkce,
