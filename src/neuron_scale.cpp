@@ -135,15 +135,21 @@ int zapis_vystupy(const Data& d, const Data& t) {
   const int pocet = t.x != nullptr ? 2 : 1;
   ZapisVedle z[2];
   Stav stav = Stav::hotovo;
-  int k = 0;
-  for (; k < pocet && stav == Stav::hotovo; ++k) {
+  int k = 0;  // the file of a failure
+  for (; k < pocet; ++k) {
     const Data& f = *soubory[k];
     stav = zapis_vedle(f.vystup.c_str(), f.r, f.s, f.x, &z[k]);
+    if (stav != Stav::hotovo) break;
   }
-  for (k = 0; k < pocet && stav == Stav::hotovo; ++k) stav = dokonci_zapis(&z[k]);
+  if (stav == Stav::hotovo) {
+    for (k = 0; k < pocet; ++k) {
+      stav = dokonci_zapis(&z[k]);
+      if (stav != Stav::hotovo) break;
+    }
+  }
   for (ZapisVedle& zk : z) zrus_zapis(&zk);
   if (stav != Stav::hotovo) {
-    ohlas_stav(stav, soubory[k - 1]->vystup.c_str());
+    ohlas_stav(stav, soubory[k]->vystup.c_str());
     return 1;
   }
   for (k = 0; k < pocet; ++k) std::printf(ZPRAVA_ZAPSANO, soubory[k]->vystup.c_str());
