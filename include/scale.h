@@ -40,10 +40,11 @@ struct Skalovani {
 bool stala(const Statistika& a);
 
 // The statistics of the training patterns, the r x s matrix x, for
-// skaluj: spocti_statistiku, once every input value is found finite and
-// then every mean and deviation. Fills *c with the first fault, in row
-// order and then in column order; the statistics are of no use after one.
-// Without memory, bad_alloc.
+// skaluj: spocti_statistiku, once every input value is found finite, and
+// then every mean and deviation checked. Fills *c with the first fault:
+// the first input value that is not finite, in row order, else the first
+// column whose mean or deviation is not; the statistics are of no use
+// after one. Without memory, bad_alloc.
 std::vector<Statistika> spocti_meritka(double** x, int r, int s, Skalovani* c);
 
 // Brings the input columns 0 ... s - 2 of the r x s matrix x to the
