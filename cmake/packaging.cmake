@@ -29,7 +29,7 @@ function(neuron_install_text source file destination)
   install(FILES ${path} DESTINATION ${destination}/${subdir})
 endfunction()
 
-install(TARGETS neuron neuron-apply neuron-check neuron-report RUNTIME DESTINATION ${NEURON_BIN_DIR})
+install(TARGETS neuron neuron-apply neuron-check neuron-report neuron-scale RUNTIME DESTINATION ${NEURON_BIN_DIR})
 
 neuron_install_text(${PROJECT_SOURCE_DIR} README.md ${NEURON_DOC_DIR})
 neuron_install_text(${PROJECT_SOURCE_DIR} docs/guide_en.md ${NEURON_DOC_DIR})
@@ -45,7 +45,7 @@ endforeach()
 
 # The manual pages carry the project's version; `man ./neuron.1` in the
 # build folder shows one before it is installed. Windows has no man.
-set(NEURON_MAN_PAGES neuron.1 neuron-apply.1 neuron-check.1 neuron-report.1)
+set(NEURON_MAN_PAGES neuron.1 neuron-apply.1 neuron-check.1 neuron-report.1 neuron-scale.1)
 foreach(page IN LISTS NEURON_MAN_PAGES)
   configure_file(docs/${page}.in ${CMAKE_BINARY_DIR}/${page} @ONLY)
   if(NOT WIN32)

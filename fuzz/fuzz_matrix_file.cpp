@@ -1,15 +1,18 @@
 // Fuzz target: arbitrary bytes as a data file, through the loader and, when
-// they load, through the echo writer and a few training passes; and through
-// the whole file's analysis with neuron-check's judgement of it, which must
-// agree with the loader on the fault.
+// they load, through the echo writer, a few training passes and the scaling
+// of the inputs; and through the whole file's analysis with neuron-check's
+// judgement of it, which must agree with the loader on the fault.
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 #include "check.h"
 #include "matrix_file.h"
 #include "memory.h"
+#include "scale.h"
 #include "training.h"
 
 namespace {
@@ -74,6 +77,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   double* w = nullptr;
   zacni(r, s, x, &spravny_vystup, &w);
   pracuj(VYSLEDEK, r, s, x, spravny_vystup, w, 0.5, 0.0, funkce, 3);
+  // Training leaves the inputs alone. Where their figures are finite the
+  // training file scales without a fault, and no scaled value lies further
+  // from 0 than the square root of the patterns' count (the rounding aside).
+  Skalovani skalovani;
+  const std::vector<Statistika> st = spocti_meritka(x, r, s, &skalovani);
+  if (skalovani.vada == VadaSkalovani::zadna) {
+    skaluj(x, r, s, st, &skalovani);
+    if (skalovani.vada != VadaSkalovani::zadna) __builtin_trap();
+    const double mez = std::sqrt(static_cast<double>(r)) * (1.0 + 1e-6);
+    for (int i = 0; i < r; ++i)
+      for (int j = 0; j + 1 < s; ++j)
+        if (!(std::fabs(x[i][j]) <= mez)) __builtin_trap();
+  }
   uvolni_pamet_pro_matici(&x, &p_i);
   uvolni_pamet_pro_vektor(&spravny_vystup);
   uvolni_pamet_pro_vektor(&w);

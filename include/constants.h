@@ -20,6 +20,8 @@ constexpr const char PRIPONA_VYSLEDKU[] = "_vysledek_Kalvorin.txt";
 // What neuron-apply's file adds to the base name of the data it applies the
 // neuron to.
 constexpr const char PRIPONA_APLIKACE[] = "_aplikace.txt";
+// What neuron-scale's files add to the base names of the data it scales.
+constexpr const char PRIPONA_SKALOVANI[] = "_skalovano.txt";
 
 // The characters that split a data line into tokens and end the data
 // file's name in the setup file; a run of them is one separator.

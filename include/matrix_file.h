@@ -115,6 +115,17 @@ int preved_retezec_na_double(const char* jmeno_souboru, int r, int s,
 // the close fails. Prints nothing.
 Stav zapis_matici(const char* jmeno_souboru, int r, int s, double** x);
 
+// An r x s matrix x for zapis_matici_do.
+struct Matice {
+  int r;
+  int s;
+  double** x;
+};
+
+// zapis_matici of the Matice at matice to jmeno_souboru: the matrix writer
+// in the form that the whole-file writes take.
+Stav zapis_matici_do(const char* jmeno_souboru, void* matice);
+
 // Row i, 0 <= i < r, of the s values that zapis_radky writes, made for it
 // from kontext; it stays valid until the next row is asked for.
 using ZdrojRadku = const double* (*)(void* kontext, int i);

@@ -314,4 +314,58 @@ constexpr const char STRANKA_TABULKA_HLAVA[] =
 constexpr const char STRANKA_CIL_RADEK[] = "cil %d";
 constexpr const char STRANKA_SIGMOIDA_POLOVINA[] = "Vystup sigmoidy nad 0.5 se pocita jako 1.";
 
+// --- neuron-scale -----------------------------------------------------------
+
+constexpr const char NAPOVEDA_SKALOVANI[] =
+    "Pouziti: neuron-scale [--test SOUBOR_DAT] SOUBOR_DAT\n"
+    "\n"
+    "Prevede kazdy vstupni sloupec souboru dat (vsechny krome posledniho) na\n"
+    "prumer 0 a smerodatnou odchylku 1: od kazde hodnoty odecte prumer sloupce\n"
+    "a rozdil vydeli smerodatnou odchylkou sloupce. Je to odchylka populace:\n"
+    "odmocnina ze souctu ctvercu rozdilu od prumeru, deleneho poctem vzoru r\n"
+    "(ne r - 1). Posledni sloupec, spravny vystup, zustane, jak je. Data cte\n"
+    "stejne jako neuron a zapise je tak, jak neuron pise soubor _vystup.txt, do\n"
+    "souboru <jmeno dat bez pripony>_skalovano.txt ve slozce dat; soubor, ze\n"
+    "ktereho cte, neprepise. Na konzoli vypise prumer a odchylku kazdeho\n"
+    "vstupniho sloupce. Sloupec s odchylkou 0 (vsude stejna hodnota) zapise jako\n"
+    "nuly a varuje.\n"
+    "\n"
+    "  --test SOUBOR_DAT  prevede i tento soubor, se stejnymi sloupci, prumery\n"
+    "                     a odchylkami souboru dat (ne svymi vlastnimi), do\n"
+    "                     <jeho jmeno bez pripony>_skalovano.txt\n"
+    "  --help             vypise tento text\n"
+    "\n"
+    "Navratovy kod: 0 hotovo, 1 chyba (zprava rika jaka; nic se nezapise).\n";
+// An argument that neuron-scale does not take, and no data file named.
+constexpr const char ZPRAVA_SPATNY_ARGUMENT_SKALOVANI[] =
+    "Neznamy argument %s. Pouziti: neuron-scale [--test SOUBOR_DAT] SOUBOR_DAT\n";
+constexpr const char ZPRAVA_CHYBI_DATA_SKALOVANI[] =
+    "Chybi soubor dat. Pouziti: neuron-scale [--test SOUBOR_DAT] SOUBOR_DAT\n";
+// The test file and its columns, the data file and its.
+constexpr const char ZPRAVA_JINY_TVAR_SKALOVANI[] =
+    "Soubor %s ma %d sloupcu, soubor dat %s ma %d; testovaci soubor musi mit stejne sloupce.\n";
+// The data file, the test file and the one file both would be written to.
+constexpr const char ZPRAVA_STEJNY_VYSTUP[] =
+    "Soubory %s a %s by se zapsaly do tehoz souboru %s.\n";
+// The file, the pattern, the column and the value, written with the
+// given digits.
+constexpr const char ZPRAVA_NEKONECNA_HODNOTA[] =
+    "V souboru %s je na radku %d ve sloupci %d hodnota %.*g; skalovat lze jen konecna cisla.\n";
+constexpr const char ZPRAVA_VYSLEDEK_MIMO_ROZSAH[] =
+    "V souboru %s je na radku %d ve sloupci %d hodnota %.*g, ktera by po skalovani byla mimo "
+    "rozsah realnych cisel.\n";
+// The column and the file: its values are finite, their sum or the sum of
+// their squared differences is not.
+constexpr const char ZPRAVA_ODCHYLKA_MIMO_ROZSAH[] =
+    "Sloupec %d souboru %s nelze skalovat: jeho prumer nebo odchylka je mimo rozsah realnych "
+    "cisel.\n";
+// The console report: the file and its patterns, then every input column
+// with its mean and deviation, written with the given digits.
+constexpr const char SKALOVANI_HLAVA[] = "Vstupni sloupce souboru %s (%d vzoru):\n";
+constexpr const char SKALOVANI_SLOUPEC[] = "  sloupec %d: prumer %.*g, smerodatna odchylka %.*g\n";
+constexpr const char SKALOVANI_BEZ_VSTUPU[] =
+    "  zadny: soubor ma jen sloupec spravnych vystupu a zapise se, jak je\n";
+constexpr const char SKALOVANI_STALY[] =
+    "  VAROVANI: sloupec %d ma smerodatnou odchylku 0, skalovat ho nelze; zapise se jako nuly.\n";
+
 #endif

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "outcome.h"
+#include "scale.h"
 #include "setup_file.h"
 
 // Passes kept for the page at most, and patterns drawn at most.
@@ -92,14 +93,6 @@ struct Prubeh {
 // neuron-apply computes them. w ends as the last pass left it.
 void prehrej_beh(const Vzory& trenink, const Vzory& test, double* w, const Nastaveni& n,
                  const std::vector<std::string>& radky, Prubeh* prubeh, Rozdil* rozdil);
-
-// Min, max, mean and standard deviation (of the population) of a column.
-struct Statistika {
-  double min = 0, max = 0, prumer = 0, odchylka = 0;
-};
-
-// The statistics of the input columns 0 ... s - 2 of the r x s matrix x.
-std::vector<Statistika> spocti_statistiku(double** x, int r, int s);
 
 // Whether the largest range (max - min) of the columns is 100 times the
 // smallest nonzero one or more; then *a and *b are those two columns.

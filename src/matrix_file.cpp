@@ -430,6 +430,11 @@ Stav zapis_matici(const char* jmeno_souboru, int r, int s, double** x) {
                      x);
 }
 
+Stav zapis_matici_do(const char* jmeno_souboru, void* matice) {
+  const Matice* m = static_cast<const Matice*>(matice);
+  return zapis_matici(jmeno_souboru, m->r, m->s, m->x);
+}
+
 Stav zapis_radky(const char* jmeno_souboru, int r, int s, ZdrojRadku radek, void* kontext) {
   std::FILE* fw = std::fopen(jmeno_souboru, "w");
   if (fw == nullptr) return Stav::neotevren;

@@ -194,26 +194,6 @@ void prehrej_beh(const Vzory& trenink, const Vzory& test, double* w, const Nasta
   }
 }
 
-std::vector<Statistika> spocti_statistiku(double** x, int r, int s) {
-  std::vector<Statistika> st;
-  for (int j = 0; j + 1 < s; ++j) {
-    Statistika a;
-    double soucet = 0.0;
-    for (int i = 0; i < r; ++i) {
-      const double v = x[i][j];
-      if (i == 0 || v < a.min) a.min = v;
-      if (i == 0 || v > a.max) a.max = v;
-      soucet += v;
-    }
-    a.prumer = r > 0 ? soucet / r : 0.0;
-    double ctverce = 0.0;
-    for (int i = 0; i < r; ++i) ctverce += (x[i][j] - a.prumer) * (x[i][j] - a.prumer);
-    a.odchylka = r > 0 ? std::sqrt(ctverce / r) : 0.0;
-    st.push_back(a);
-  }
-  return st;
-}
-
 bool rozsahy_se_lisi(const std::vector<Statistika>& st, int* a, int* b) {
   auto rozsah = [&](int j) {
     const Statistika& s = st[static_cast<std::size_t>(j)];

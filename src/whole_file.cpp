@@ -1,7 +1,6 @@
-// Writing a file whole or not at all, through a new file beside it.
+// Writing files whole or not at all, through a new file beside each.
 #include "whole_file.h"
 
-#include <filesystem>
 #include <new>
 #include <string>
 #include <system_error>
@@ -13,28 +12,12 @@ namespace {
 constexpr const char PRIPONA_DOCASNA[] = ".tmp";
 constexpr int NEJVICE_DOCASNYCH = 100;
 
-// Has zapis write the unused name docasne beside cil, then gives it the
-// name and the permissions of cil; removes it after any failure.
-Stav zapis_a_prejmenuj(const std::filesystem::path& cil, const std::string& docasne,
-                       Zapisovac zapis, void* kontext) {
-  namespace fs = std::filesystem;
-  Stav stav = zapis(docasne.c_str(), kontext);
-  std::error_code e;
-  if (stav == Stav::hotovo) {
-    // A file that was there keeps who may read and write it.
-    const fs::file_status byl = fs::status(cil, e);
-    if (!e && fs::is_regular_file(byl)) fs::permissions(docasne, byl.permissions(), e);
-    fs::rename(docasne, cil, e);
-    if (e) stav = Stav::neotevren;
-  }
-  if (stav != Stav::hotovo) fs::remove(docasne, e);
-  return stav;
-}
-
 }  // namespace
 
-Stav zapis_cely(const char* jmeno_souboru, Zapisovac zapis, void* kontext) {
+Stav zapis_vedle(const char* jmeno_souboru, Zapisovac zapis, void* kontext, ZapisVedle* z) {
   namespace fs = std::filesystem;
+  z->cil.clear();
+  z->docasne.clear();
   try {
     std::error_code e;
     fs::path cil = jmeno_souboru;
@@ -50,8 +33,42 @@ Stav zapis_cely(const char* jmeno_souboru, Zapisovac zapis, void* kontext) {
       if (k == NEJVICE_DOCASNYCH) return Stav::neotevren;
       docasne = zaklad + std::to_string(k);
     }
-    return zapis_a_prejmenuj(cil, docasne, zapis, kontext);
+    z->cil = cil;
+    z->docasne = docasne;
+    const Stav stav = zapis(docasne.c_str(), kontext);
+    if (stav != Stav::hotovo) zrus_zapis(z);
+    return stav;
   } catch (const std::bad_alloc&) {
+    zrus_zapis(z);
     return Stav::malo_pameti;
   }
+}
+
+Stav dokonci_zapis(ZapisVedle* z) {
+  namespace fs = std::filesystem;
+  if (z->docasne.empty()) return Stav::hotovo;
+  std::error_code e;
+  // A file that was there keeps who may read and write it.
+  const fs::file_status byl = fs::status(z->cil, e);
+  if (!e && fs::is_regular_file(byl)) fs::permissions(z->docasne, byl.permissions(), e);
+  fs::rename(z->docasne, z->cil, e);
+  if (e) {
+    zrus_zapis(z);
+    return Stav::neotevren;
+  }
+  z->docasne.clear();
+  return Stav::hotovo;
+}
+
+void zrus_zapis(ZapisVedle* z) {
+  if (z->docasne.empty()) return;
+  std::error_code e;
+  std::filesystem::remove(z->docasne, e);
+  z->docasne.clear();
+}
+
+Stav zapis_cely(const char* jmeno_souboru, Zapisovac zapis, void* kontext) {
+  ZapisVedle z;
+  const Stav stav = zapis_vedle(jmeno_souboru, zapis, kontext, &z);
+  return stav == Stav::hotovo ? dokonci_zapis(&z) : stav;
 }

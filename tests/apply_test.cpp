@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include "constants.h"
+#include "matrix_file.h"
 #include "memory.h"
 #include "messages.h"
 #include "test_files.h"
@@ -350,5 +351,52 @@ TEST(ZapisCely, TheReplacedFileKeepsItsPermissions) {
   EXPECT_EQ(fs::status(cil).permissions(), jen_vlastnik);
 }
 #endif
+
+// A matrix written beside its file takes the file's name only when told;
+// cancelled, it leaves nothing, and the file of that name stays as it was.
+TEST(ZapisVedle, TakesTheNameOnlyWhenDone) {
+  namespace fs = std::filesystem;
+  const std::string hotovy = docasny_soubor("hotovy.txt");
+  const std::string zruseny = docasny_soubor("zruseny.txt");
+  zapis_soubor(hotovy, "stary\n");
+  zapis_soubor(zruseny, "stary\n");
+  double radek[] = {0.1, -2.5};
+  double* x[] = {radek};
+  Matice m = {1, 2, x};
+  ZapisVedle a;
+  ZapisVedle b;
+  ASSERT_EQ(zapis_vedle(hotovy.c_str(), zapis_matici_do, &m, &a), Stav::hotovo);
+  ASSERT_EQ(zapis_vedle(zruseny.c_str(), zapis_matici_do, &m, &b), Stav::hotovo);
+  ASSERT_FALSE(a.docasne.empty());
+  ASSERT_FALSE(b.docasne.empty());
+  EXPECT_NE(a.docasne, b.docasne);
+  EXPECT_EQ(precti_soubor(hotovy), "stary\n");
+  EXPECT_EQ(precti_soubor(a.docasne.string()), "0.1\t-2.5\t\n");
+  const fs::path docasne_b = b.docasne;
+  zrus_zapis(&b);
+  EXPECT_TRUE(b.docasne.empty());
+  EXPECT_FALSE(fs::exists(docasne_b));
+  EXPECT_EQ(precti_soubor(zruseny), "stary\n");
+  const fs::path docasne_a = a.docasne;
+  ASSERT_EQ(dokonci_zapis(&a), Stav::hotovo);
+  EXPECT_FALSE(fs::exists(docasne_a));
+  EXPECT_EQ(precti_soubor(hotovy), "0.1\t-2.5\t\n");
+  // Done twice, or cancelled after, it changes nothing.
+  EXPECT_EQ(dokonci_zapis(&a), Stav::hotovo);
+  zrus_zapis(&a);
+  EXPECT_EQ(precti_soubor(hotovy), "0.1\t-2.5\t\n");
+}
+
+// A file that cannot be created leaves no new file and no name behind.
+TEST(ZapisVedle, NothingLeftWhenTheNewFileCannotBeMade) {
+  const std::string v_zadne_slozce = docasny_soubor("zadna_slozka/d.txt");
+  double radek[] = {1.0};
+  double* x[] = {radek};
+  Matice m = {1, 1, x};
+  ZapisVedle z;
+  EXPECT_EQ(zapis_vedle(v_zadne_slozce.c_str(), zapis_matici_do, &m, &z), Stav::neotevren);
+  EXPECT_TRUE(z.docasne.empty());
+  EXPECT_EQ(zapis_cely(v_zadne_slozce.c_str(), zapis_matici_do, &m), Stav::neotevren);
+}
 
 }  // namespace

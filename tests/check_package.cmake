@@ -1,6 +1,7 @@
 # Builds the package of a build with CPack, unpacks it into a fresh folder
 # as a user would, and runs the packaged program on the packaged AND example
-# in a folder of its own, as the golden case EXPECTED says.
+# in a folder of its own, as the golden case EXPECTED says, then each
+# packaged companion on that run.
 #   cmake -DBUILD=<build folder> -DGENERATOR=DEB|ZIP -DVERSION=<version>
 #         -DEXPECTED=<folder> -DWORK=<folder> [-DEMULATOR=<command>]
 #         [-DIGNORE_EOL=ON] -P check_package.cmake
@@ -21,19 +22,22 @@ if(GENERATOR STREQUAL "DEB")
   set(unpack dpkg-deb -x "${package}" "${root}")
   set(programs "${root}/usr/bin/neuron" "${root}/usr/bin/neuron-apply"
                "${root}/usr/bin/neuron-check" "${root}/usr/bin/neuron-report"
+               "${root}/usr/bin/neuron-scale"
                "${root}/usr/bin/plot_learning_curve"
                "${root}/usr/bin/plot_decision_line")
   set(docs "${root}/usr/share/doc/neuron")
   set(contents "${root}/usr/share/man/man1/neuron.1" "${root}/usr/share/man/man1/neuron-apply.1"
                "${root}/usr/share/man/man1/neuron-check.1"
-               "${root}/usr/share/man/man1/neuron-report.1")
+               "${root}/usr/share/man/man1/neuron-report.1"
+               "${root}/usr/share/man/man1/neuron-scale.1")
 else()
   file(GLOB package "${WORK}/out/neuron-${VERSION}-win64.zip")
   set(unpack unzip -q "${package}" -d "${root}")
   set(programs "${root}/neuron-${VERSION}-win64/neuron.exe"
                "${root}/neuron-${VERSION}-win64/neuron-apply.exe"
                "${root}/neuron-${VERSION}-win64/neuron-check.exe"
-               "${root}/neuron-${VERSION}-win64/neuron-report.exe")
+               "${root}/neuron-${VERSION}-win64/neuron-report.exe"
+               "${root}/neuron-${VERSION}-win64/neuron-scale.exe")
   set(docs "${root}/neuron-${VERSION}-win64")
 endif()
 if(NOT package)
@@ -93,8 +97,15 @@ if(NOT status EQUAL 0 OR NOT report MATCHES "Soucet chyb: 0" OR NOT EXISTS "${WO
   message(FATAL_ERROR "the packaged neuron-apply did not apply the trained neuron (status ${status}):\n${report}")
 endif()
 list(GET programs 3 REPORT)
+list(GET programs 4 SCALE)
 execute_process(COMMAND ${EMULATOR} "${REPORT}" WORKING_DIRECTORY "${WORK}/run"
   OUTPUT_VARIABLE report RESULT_VARIABLE status)
 if(NOT status EQUAL 0 OR NOT EXISTS "${WORK}/run/and_zprava.html")
   message(FATAL_ERROR "the packaged neuron-report did not report the run (status ${status}):\n${report}")
+endif()
+execute_process(COMMAND ${EMULATOR} "${SCALE}" and.txt WORKING_DIRECTORY "${WORK}/run"
+  OUTPUT_VARIABLE report RESULT_VARIABLE status)
+if(NOT status EQUAL 0 OR NOT report MATCHES "sloupec 2: prumer 0.5, smerodatna odchylka 0.5"
+   OR NOT EXISTS "${WORK}/run/and_skalovano.txt")
+  message(FATAL_ERROR "the packaged neuron-scale did not scale the example (status ${status}):\n${report}")
 endif()

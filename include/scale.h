@@ -1,0 +1,58 @@
+// The statistics of a data matrix's input columns, and the columns brought
+// to mean 0 and standard deviation 1 with the figures of the training
+// patterns, in the training file or in another one.
+#ifndef NEURON_SCALE_H
+#define NEURON_SCALE_H
+
+#include <vector>
+
+// Min, max, mean and standard deviation (of the population) of a column.
+struct Statistika {
+  double min = 0, max = 0, prumer = 0, odchylka = 0;
+};
+
+// The statistics of the input columns 0 ... s - 2 of the r x s matrix x,
+// each in row order and so the same bytes on every machine: the mean as
+// the plain sum of the values divided by r; then the deviation as the
+// square root of the plain sum of the squared differences from that mean,
+// divided by r (not r - 1). A column whose values are all equal has that
+// value as its mean and a deviation of exactly 0, however its sum rounds.
+// Without memory, bad_alloc.
+std::vector<Statistika> spocti_statistiku(double** x, int r, int s);
+
+// What stands in the way of scaling.
+enum class VadaSkalovani {
+  zadna,                // none
+  nekonecna_hodnota,    // an input value is infinite or not a number
+  odchylka_mimo_rozsah, // a column's mean or deviation is not finite,
+                        //   though its values are
+  vysledek_mimo_rozsah, // a scaled value would be out of range
+};
+struct Skalovani {
+  VadaSkalovani vada = VadaSkalovani::zadna;
+  int radek = 0;         // the pattern from 1, except for odchylka_mimo_rozsah
+  int sloupec = 0;       // the column from 1
+  double hodnota = 0.0;  // the value as it was read, except for odchylka_mimo_rozsah
+};
+
+// Whether the column of the statistics a is written as zeros: its
+// deviation is 0, so no pattern differs from the mean by a share of it.
+bool stala(const Statistika& a);
+
+// The statistics of the training patterns, the r x s matrix x, for
+// skaluj: spocti_statistiku, once every input value is found finite, and
+// then every mean and deviation checked. Fills *c with the first fault:
+// the first input value that is not finite, in row order, else the first
+// column whose mean or deviation is not; the statistics are of no use
+// after one. Without memory, bad_alloc.
+std::vector<Statistika> spocti_meritka(double** x, int r, int s, Skalovani* c);
+
+// Brings the input columns 0 ... s - 2 of the r x s matrix x to the
+// statistics st of the training patterns (s - 1 of them, free of faults):
+// every value v becomes (v - mean) / deviation, and 0 in a column that
+// stala calls so. The last column, the targets, stays as it is. Stops at
+// the first input value that is not finite, or whose scaled value would not
+// be, in row order, and names it in *c; x is then partly changed.
+void skaluj(double** x, int r, int s, const std::vector<Statistika>& st, Skalovani* c);
+
+#endif

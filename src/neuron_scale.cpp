@@ -1,0 +1,222 @@
+// neuron-scale: brings every input column of a data file to mean 0 and
+// standard deviation 1, and a test file's with the same figures.
+//   neuron-scale [--test DATA_FILE] DATA_FILE
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <new>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "apply.h"
+#include "constants.h"
+#include "matrix_file.h"
+#include "memory.h"
+#include "messages.h"
+#include "outcome.h"
+#include "scale.h"
+#include "whole_file.h"
+
+namespace {
+
+// What the command line asks for.
+struct Volby {
+  const char* data = nullptr;  // the data file
+  const char* test = nullptr;  // the test file, or null for none
+  bool napoveda = false;
+};
+
+// Reads the arguments into *v; false after a message for one it does not
+// take, or when no data file is named.
+bool precti_argumenty(int argc, char** argv, Volby* v) {
+  for (int k = 1; k < argc; ++k) {
+    const char* a = argv[k];
+    if (std::strcmp(a, "--help") == 0 || std::strcmp(a, "-h") == 0) {
+      v->napoveda = true;
+      return true;
+    }
+    if (std::strcmp(a, "--test") == 0 && k + 1 < argc && v->test == nullptr) {
+      v->test = argv[++k];
+    } else if (std::strncmp(a, "--test=", 7) == 0 && a[7] != '\0' && v->test == nullptr) {
+      v->test = a + 7;
+    } else if (a[0] != '-' && v->data == nullptr) {
+      v->data = a;
+    } else {
+      std::printf(ZPRAVA_SPATNY_ARGUMENT_SKALOVANI, a);
+      return false;
+    }
+  }
+  if (v->data == nullptr) {
+    std::fputs(ZPRAVA_CHYBI_DATA_SKALOVANI, stdout);
+    return false;
+  }
+  return true;
+}
+
+// A data file as the loader made it, and the file its scaled matrix goes to.
+struct Data {
+  const char* jmeno = nullptr;
+  int r = 0, s = 0;
+  double** x = nullptr;
+  double* p_i = nullptr;
+  std::string vystup;
+};
+
+// Whether the names a and b are one file, or would be one once created:
+// tentyz_soubor, or the same place spelt otherwise ("./d" and "d").
+bool tentyz_cil(const std::string& a, const std::string& b) {
+  if (tentyz_soubor(a.c_str(), b.c_str())) return true;
+  std::error_code e;
+  const std::filesystem::path pa = std::filesystem::absolute(a, e).lexically_normal();
+  if (e) return false;
+  const std::filesystem::path pb = std::filesystem::absolute(b, e).lexically_normal();
+  return !e && pa == pb;
+}
+
+// Whether no output is a file read and the two outputs are two files;
+// false after a message. Without memory, bad_alloc.
+bool vystupy_necte(const Data& d, const Data& t) {
+  const Data* soubory[] = {&d, t.jmeno != nullptr ? &t : nullptr};
+  for (const Data* vystup : soubory) {
+    if (vystup == nullptr) continue;
+    for (const Data* vstup : soubory) {
+      if (vstup == nullptr || !tentyz_soubor(vystup->vystup.c_str(), vstup->jmeno)) continue;
+      std::printf(ZPRAVA_STEJNY_SOUBOR, vystup->vystup.c_str(), vstup->jmeno);
+      return false;
+    }
+  }
+  if (t.jmeno != nullptr && tentyz_cil(d.vystup, t.vystup)) {
+    std::printf(ZPRAVA_STEJNY_VYSTUP, d.jmeno, t.jmeno, d.vystup.c_str());
+    return false;
+  }
+  return true;
+}
+
+// Prints the message of the fault c found in the file jmeno; nothing when
+// there is none.
+void ohlas_skalovani(const Skalovani& c, const char* jmeno) {
+  switch (c.vada) {
+    case VadaSkalovani::zadna:
+      break;
+    case VadaSkalovani::nekonecna_hodnota:
+      std::printf(ZPRAVA_NEKONECNA_HODNOTA, jmeno, c.radek, c.sloupec, PRESNOST_VYPISU, c.hodnota);
+      break;
+    case VadaSkalovani::odchylka_mimo_rozsah:
+      std::printf(ZPRAVA_ODCHYLKA_MIMO_ROZSAH, c.sloupec, jmeno);
+      break;
+    case VadaSkalovani::vysledek_mimo_rozsah:
+      std::printf(ZPRAVA_VYSLEDEK_MIMO_ROZSAH, jmeno, c.radek, c.sloupec, PRESNOST_VYPISU,
+                  c.hodnota);
+      break;
+  }
+}
+
+// Prints the mean and the deviation of every input column of the data
+// file d, and a warning for each that is written as zeros.
+void vypis_meritka(const Data& d, const std::vector<Statistika>& st) {
+  std::printf(SKALOVANI_HLAVA, d.jmeno, d.r);
+  if (st.empty()) std::fputs(SKALOVANI_BEZ_VSTUPU, stdout);
+  for (std::size_t j = 0; j < st.size(); ++j) {
+    const int sloupec = static_cast<int>(j) + 1;
+    std::printf(SKALOVANI_SLOUPEC, sloupec, PRESNOST_VYPISU, st[j].prumer, PRESNOST_VYPISU,
+                st[j].odchylka);
+    if (stala(st[j])) std::printf(SKALOVANI_STALY, sloupec);
+  }
+}
+
+// Writes the scaled matrices of d and, when it was loaded, t to their
+// outputs: each to a new file beside its output first, and only when both
+// are complete do they take their names, so that a failed write leaves
+// neither (only a rename that fails after the first file took its name,
+// which a full disk does not cause, leaves that one). Returns 0, or 1 after
+// the failure's message.
+int zapis_vystupy(const Data& d, const Data& t) {
+  const Data* soubory[] = {&d, &t};
+  const int pocet = t.x != nullptr ? 2 : 1;
+  ZapisVedle z[2];
+  Stav stav = Stav::hotovo;
+  int k = 0;  // the file of a failure
+  for (; k < pocet; ++k) {
+    const Data& f = *soubory[k];
+    Matice m = {f.r, f.s, f.x};
+    stav = zapis_vedle(f.vystup.c_str(), zapis_matici_do, &m, &z[k]);
+    if (stav != Stav::hotovo) break;
+  }
+  if (stav == Stav::hotovo) {
+    for (k = 0; k < pocet; ++k) {
+      stav = dokonci_zapis(&z[k]);
+      if (stav != Stav::hotovo) break;
+    }
+  }
+  for (ZapisVedle& zk : z) zrus_zapis(&zk);
+  if (stav != Stav::hotovo) {
+    ohlas_stav(stav, soubory[k]->vystup.c_str());
+    return 1;
+  }
+  for (k = 0; k < pocet; ++k) std::printf(ZPRAVA_ZAPSANO, soubory[k]->vystup.c_str());
+  return 0;
+}
+
+// The run after the arguments: both files loaded and checked, the figures
+// of the data file, both scaled with them, the report and the writes.
+// Fills *d and, with a test file, *t, for the caller to release. Returns
+// the exit status. Without memory for a name or the figures, bad_alloc.
+int skaluj_soubory(const Volby& v, Data* d, Data* t) {
+  d->jmeno = v.data;
+  if (nacti(d->jmeno, &d->r, &d->s, &d->x, &d->p_i) != 0) return 1;
+  if (v.test != nullptr) {
+    t->jmeno = v.test;
+    if (nacti(t->jmeno, &t->r, &t->s, &t->x, &t->p_i) != 0) return 1;
+    if (t->s != d->s) {
+      std::printf(ZPRAVA_JINY_TVAR_SKALOVANI, t->jmeno, t->s, d->jmeno, d->s);
+      return 1;
+    }
+    t->vystup = jmeno_vedle_dat(t->jmeno, PRIPONA_SKALOVANI);
+  }
+  d->vystup = jmeno_vedle_dat(d->jmeno, PRIPONA_SKALOVANI);
+  if (!vystupy_necte(*d, *t)) return 1;
+
+  Skalovani c;
+  const std::vector<Statistika> st = spocti_meritka(d->x, d->r, d->s, &c);
+  if (c.vada == VadaSkalovani::zadna) skaluj(d->x, d->r, d->s, st, &c);
+  if (c.vada != VadaSkalovani::zadna) {
+    ohlas_skalovani(c, d->jmeno);
+    return 1;
+  }
+  if (t->x != nullptr) {
+    skaluj(t->x, t->r, t->s, st, &c);
+    if (c.vada != VadaSkalovani::zadna) {
+      ohlas_skalovani(c, t->jmeno);
+      return 1;
+    }
+  }
+  vypis_meritka(*d, st);
+  return zapis_vystupy(*d, *t);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Volby v;
+  if (!precti_argumenty(argc, argv, &v)) return 1;
+  if (v.napoveda) {
+    std::fputs(NAPOVEDA_SKALOVANI, stdout);
+    return 0;
+  }
+  // The names and the figures are strings and vectors, which throw without
+  // memory; the run then ends as every other allocation failure ends it,
+  // the matrices released here.
+  Data d;
+  Data t;
+  int vysledek;
+  try {
+    vysledek = skaluj_soubory(v, &d, &t);
+  } catch (const std::bad_alloc&) {
+    std::fputs(ZPRAVA_MALO_PAMETI, stdout);
+    vysledek = 1;
+  }
+  uvolni_pamet_pro_matici(&d.x, &d.p_i);
+  uvolni_pamet_pro_matici(&t.x, &t.p_i);
+  return vysledek;
+}

@@ -1,0 +1,140 @@
+// neuron-scale's arithmetic: the mean and the deviation of the input
+// columns, the columns scaled with the training figures, and what cannot be
+// scaled.
+#include "scale.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::uint64_t bity(double v) {
+  std::uint64_t b;
+  std::memcpy(&b, &v, sizeof(b));
+  return b;
+}
+
+// A matrix as the loader makes it, rows of equal length, with its row table.
+struct Matice {
+  std::vector<std::vector<double>> radky;
+  std::vector<double*> x;
+  explicit Matice(std::vector<std::vector<double>> r) : radky(std::move(r)) {
+    for (std::vector<double>& radek : radky) x.push_back(radek.data());
+  }
+  int r() const { return static_cast<int>(radky.size()); }
+  int s() const { return static_cast<int>(radky[0].size()); }
+};
+
+TEST(SpoctiStatistiku, MeanAndDeviationOfThePopulation) {
+  // The deviation of 2 4 4 4 5 5 7 9 is 2 over 8 patterns (the sample's,
+  // over 7, would be 2.14); shifted by 1e9 it stays exactly 2, which the
+  // mean of the squares less the square of the mean loses.
+  Matice m({{2, 1e9 + 2, 0}, {4, 1e9 + 4, 1}, {4, 1e9 + 4, 0}, {4, 1e9 + 4, 1},
+            {5, 1e9 + 5, 0}, {5, 1e9 + 5, 1}, {7, 1e9 + 7, 0}, {9, 1e9 + 9, 1}});
+  const std::vector<Statistika> st = spocti_statistiku(m.x.data(), m.r(), m.s());
+  ASSERT_EQ(st.size(), 2u);  // the targets are no input
+  EXPECT_EQ(st[0].prumer, 5.0);
+  EXPECT_EQ(st[0].odchylka, 2.0);
+  EXPECT_EQ(st[0].min, 2.0);
+  EXPECT_EQ(st[0].max, 9.0);
+  EXPECT_EQ(st[1].prumer, 1e9 + 5);
+  EXPECT_EQ(st[1].odchylka, 2.0);
+}
+
+TEST(SpoctiStatistiku, PlainSumInRowOrder) {
+  // In row order 1e16 + 1 rounds back to 1e16, so the sum is 1 and the
+  // mean 0.25; a sum in another order, or a compensated one, gives 0.5.
+  Matice m({{1e16, 0}, {1, 0}, {-1e16, 0}, {1, 0}});
+  const std::vector<Statistika> st = spocti_statistiku(m.x.data(), m.r(), m.s());
+  EXPECT_EQ(st[0].prumer, 0.25);
+}
+
+TEST(SpoctiStatistiku, EqualValuesHaveThatMeanAndNoDeviation) {
+  // 0.1 three times sums to 0.30000000000000004, a third of which is not
+  // 0.1; nor would the deviation from it be 0.
+  for (double v : {0.1, -7.3, 1e300, 5e-324}) {
+    Matice m({{v, 1, 0}, {v, 2, 1}, {v, 3, 0}});
+    const std::vector<Statistika> st = spocti_statistiku(m.x.data(), m.r(), m.s());
+    EXPECT_EQ(bity(st[0].prumer), bity(v)) << v;
+    EXPECT_EQ(bity(st[0].odchylka), bity(0.0)) << v;
+    EXPECT_TRUE(stala(st[0])) << v;
+    EXPECT_FALSE(stala(st[1])) << v;
+  }
+}
+
+TEST(Skaluj, TheTrainingFiguresForBothFilesAndTheTargetsUntouched) {
+  Matice trenink({{2, 0.1, 0.3}, {4, 0.1, -0.0}, {4, 0.1, 1}, {4, 0.1, HUGE_VAL},
+                  {5, 0.1, 0}, {5, 0.1, 1}, {7, 0.1, 0}, {9, 0.1, 1}});
+  Skalovani c;
+  const std::vector<Statistika> st = spocti_meritka(trenink.x.data(), trenink.r(), trenink.s(), &c);
+  ASSERT_EQ(c.vada, VadaSkalovani::zadna);
+  skaluj(trenink.x.data(), trenink.r(), trenink.s(), st, &c);
+  ASSERT_EQ(c.vada, VadaSkalovani::zadna);
+  const double cile[] = {0.3, -0.0, 1, HUGE_VAL, 0, 1, 0, 1};
+  const double skalovane[] = {-1.5, -0.5, -0.5, -0.5, 0, 0, 1, 2};
+  for (std::size_t i = 0; i < trenink.radky.size(); ++i) {
+    EXPECT_EQ(trenink.radky[i][0], skalovane[i]) << i;
+    EXPECT_EQ(bity(trenink.radky[i][1]), bity(0.0)) << i;  // the constant column
+    EXPECT_EQ(bity(trenink.radky[i][2]), bity(cile[i])) << i;
+  }
+
+  // The test file's own figures play no part; the values of its constant
+  // column need not be the training's.
+  Matice test({{5, 0.1, 1}, {9, 0.9, 0}, {1, -4, 0.5}, {3, 0.1, 1}});
+  skaluj(test.x.data(), test.r(), test.s(), st, &c);
+  ASSERT_EQ(c.vada, VadaSkalovani::zadna);
+  const double test_skalovany[][3] = {{0, 0, 1}, {2, 0, 0}, {-2, 0, 0.5}, {-1, 0, 1}};
+  for (std::size_t i = 0; i < test.radky.size(); ++i)
+    for (std::size_t j = 0; j < 3; ++j)
+      EXPECT_EQ(bity(test.radky[i][j]), bity(test_skalovany[i][j])) << i << ", " << j;
+}
+
+TEST(Skaluj, WhatCannotBeScaledIsNamed) {
+  const double inf = HUGE_VAL;
+  const double nan = std::nan("");
+  struct {
+    const char* popis;
+    std::vector<std::vector<double>> trenink;
+    std::vector<std::vector<double>> test;  // empty for none
+    bool v_testu;                           // the fault is the test file's
+    VadaSkalovani vada;
+    int radek, sloupec;
+    double hodnota;
+  } cases[] = {
+      {"infinite input", {{1, 2, 0}, {3, -inf, 1}}, {}, false,
+       VadaSkalovani::nekonecna_hodnota, 2, 2, -inf},
+      {"not a number, before a later infinity", {{1, 2, 0}, {nan, inf, 1}}, {}, false,
+       VadaSkalovani::nekonecna_hodnota, 2, 1, nan},
+      {"the sum overflows", {{1, 1e308, 0}, {2, 1.5e308, 1}}, {}, false,
+       VadaSkalovani::odchylka_mimo_rozsah, 0, 2, 0.0},
+      {"the squares overflow", {{1e200, 1, 0}, {-1e200, 1, 1}, {1e200, 2, 0}}, {}, false,
+       VadaSkalovani::odchylka_mimo_rozsah, 0, 1, 0.0},
+      {"a test value far out", {{0, 1, 0}, {1e-160, 2, 1}}, {{1, 1, 0}, {1e200, 1, 0}}, true,
+       VadaSkalovani::vysledek_mimo_rozsah, 2, 1, 1e200},
+      {"an infinite test value", {{0, 1, 0}, {1, 2, 1}}, {{1, inf, 0}}, true,
+       VadaSkalovani::nekonecna_hodnota, 1, 2, inf},
+      {"an infinite test value in a constant column", {{0, 1, 0}, {0, 2, 1}}, {{inf, 1, 0}},
+       true, VadaSkalovani::nekonecna_hodnota, 1, 1, inf},
+  };
+  for (auto& c : cases) {
+    Matice trenink(c.trenink);
+    Skalovani nalez;
+    const std::vector<Statistika> st =
+        spocti_meritka(trenink.x.data(), trenink.r(), trenink.s(), &nalez);
+    if (c.v_testu) {
+      ASSERT_EQ(nalez.vada, VadaSkalovani::zadna) << c.popis;
+      Matice test(c.test);
+      skaluj(test.x.data(), test.r(), test.s(), st, &nalez);
+    }
+    EXPECT_EQ(nalez.vada, c.vada) << c.popis;
+    EXPECT_EQ(nalez.radek, c.radek) << c.popis;
+    EXPECT_EQ(nalez.sloupec, c.sloupec) << c.popis;
+    EXPECT_EQ(bity(nalez.hodnota), bity(c.hodnota)) << c.popis;
+  }
+}
+
+}  // namespace
