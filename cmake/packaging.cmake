@@ -45,7 +45,8 @@ endforeach()
 
 # The manual pages carry the project's version; `man ./neuron.1` in the
 # build folder shows one before it is installed. Windows has no man.
-set(NEURON_MAN_PAGES neuron.1 neuron-apply.1 neuron-check.1 neuron-report.1)
+set(NEURON_MAN_PAGES neuron.1 neuron-apply.1 neuron-check.1 neuron-report.1
+    plot_learning_curve.1 plot_decision_line.1)
 foreach(page IN LISTS NEURON_MAN_PAGES)
   configure_file(docs/${page}.in ${CMAKE_BINARY_DIR}/${page} @ONLY)
   if(NOT WIN32)
