@@ -24,9 +24,9 @@ if(GENERATOR STREQUAL "DEB")
                "${root}/usr/bin/plot_learning_curve"
                "${root}/usr/bin/plot_decision_line")
   set(docs "${root}/usr/share/doc/neuron")
-  set(contents "${root}/usr/share/man/man1/neuron.1" "${root}/usr/share/man/man1/neuron-apply.1"
-               "${root}/usr/share/man/man1/neuron-check.1"
-               "${root}/usr/share/man/man1/neuron-report.1")
+  set(contents "${root}/usr/share/man/man1/neuron.1.gz" "${root}/usr/share/man/man1/neuron-apply.1.gz"
+               "${root}/usr/share/man/man1/neuron-check.1.gz"
+               "${root}/usr/share/man/man1/neuron-report.1.gz")
 else()
   file(GLOB package "${WORK}/out/neuron-${VERSION}-win64.zip")
   set(unpack unzip -q "${package}" -d "${root}")
