@@ -34,9 +34,11 @@ install(TARGETS neuron neuron-apply neuron-check neuron-report RUNTIME DESTINATI
 neuron_install_text(${PROJECT_SOURCE_DIR} README.md ${NEURON_DOC_DIR})
 neuron_install_text(${PROJECT_SOURCE_DIR} docs/guide_en.md ${NEURON_DOC_DIR})
 neuron_install_text(${PROJECT_SOURCE_DIR} docs/navod_cs.md ${NEURON_DOC_DIR})
-install(FILES docs/breast_cancer_learning_curve.png docs/iris_learning_curve.png
-              docs/iris_petals_report.png
-        DESTINATION ${NEURON_DOC_DIR}/docs)
+# Every picture of docs/, so that each one the README, the guides and the
+# examples' READMEs show is there beside them (the package test holds the
+# packaged documents to that).
+file(GLOB doc_pictures CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/docs/*.png)
+install(FILES ${doc_pictures} DESTINATION ${NEURON_DOC_DIR}/docs)
 file(GLOB_RECURSE example_files RELATIVE ${PROJECT_SOURCE_DIR} CONFIGURE_DEPENDS
      ${PROJECT_SOURCE_DIR}/examples/*)
 foreach(f IN LISTS example_files)
