@@ -1,9 +1,14 @@
 # Builds the package of a build with CPack, unpacks it into a fresh folder
-# as a user would, and runs the packaged program on the packaged AND example
-# in a folder of its own, as the golden case EXPECTED says.
+# as a user would, checks what it holds, and runs the packaged program on
+# the packaged AND example in a folder of its own, as the golden case
+# EXPECTED says.
 #   cmake -DBUILD=<build folder> -DGENERATOR=DEB|ZIP -DVERSION=<version>
-#         -DEXPECTED=<folder> -DWORK=<folder> [-DEMULATOR=<command>]
+#         -DEXPECTED=<folder> -DWORK=<folder> -DLICENSE=<file>
+#         [-DLINTIAN=<lintian> [-DHARDENED=ON]] [-DEMULATOR=<command>]
 #         [-DIGNORE_EOL=ON] -P check_package.cmake
+# LICENSE is the project's licence, which the package must carry. With
+# LINTIAN the Debian package must give lintian no error and no warning, and
+# with HARDENED no hint that a program lacks its hardening either.
 cmake_minimum_required(VERSION 3.20)
 file(REMOVE_RECURSE "${WORK}")
 get_filename_component(cmake_dir "${CMAKE_COMMAND}" DIRECTORY)
@@ -56,12 +61,97 @@ foreach(f IN LISTS contents)
   endif()
 endforeach()
 
+# What the packaged documents show and link to is in the package: every
+# picture and every file or folder a link of theirs names, relative to the
+# document. Links to elsewhere (with a scheme, or to a place on the same
+# page) are not followed.
+file(GLOB_RECURSE documents "${docs}/*.md")
+set(pictures 0)
+foreach(document IN LISTS documents)
+  file(READ "${document}" text)
+  get_filename_component(folder "${document}" DIRECTORY)
+  string(REGEX MATCHALL "!?\\[[^]]*\\]\\([^)]*\\)" references "${text}")
+  foreach(reference IN LISTS references)
+    string(REGEX REPLACE "^!?\\[[^]]*\\]\\(([^)#]*)[^)]*\\)$" "\\1" target "${reference}")
+    if(target STREQUAL "" OR target MATCHES "^[a-z]+:")
+      continue()
+    endif()
+    if(NOT EXISTS "${folder}/${target}")
+      file(RELATIVE_PATH name "${docs}" "${document}")
+      message(FATAL_ERROR "${name} in the package shows or links to ${target}, which the package lacks")
+    endif()
+    if(reference MATCHES "^!")
+      math(EXPR pictures "${pictures} + 1")
+    endif()
+  endforeach()
+endforeach()
+if(pictures EQUAL 0)
+  message(FATAL_ERROR "no packaged document shows a picture: are the documents packaged?")
+endif()
+
+# A file compressed as Debian wants it: gzip's deflate, neither a name nor a
+# time in the header, and the best compression (gzip -9n).
+function(check_gzipped file)
+  file(READ "${file}" header LIMIT 9 HEX)
+  if(NOT header STREQUAL "1f8b08000000000002")
+    message(FATAL_ERROR "${file} in the package is not compressed with gzip -9n (header ${header})")
+  endif()
+endfunction()
+
 if(GENERATOR STREQUAL "DEB")
   execute_process(COMMAND dpkg-deb -f "${package}" Version Depends Recommends
     OUTPUT_VARIABLE fields RESULT_VARIABLE status)
   if(NOT status EQUAL 0 OR NOT fields MATCHES "Version: ${VERSION}\n"
      OR NOT fields MATCHES "Depends: [^\n]*libc6" OR NOT fields MATCHES "Recommends: [^\n]*gnuplot")
     message(FATAL_ERROR "the package declares:\n${fields}")
+  endif()
+
+  # Every program has its manual page, and every compressed file is
+  # compressed alike.
+  file(GLOB installed_programs RELATIVE "${root}/usr/bin" "${root}/usr/bin/*")
+  foreach(program IN LISTS installed_programs)
+    if(NOT EXISTS "${root}/usr/share/man/man1/${program}.1.gz")
+      message(FATAL_ERROR "the package holds ${program} without its manual page ${program}.1.gz")
+    endif()
+  endforeach()
+  file(GLOB_RECURSE compressed "${root}/*.gz")
+  foreach(file IN LISTS compressed)
+    check_gzipped("${file}")
+  endforeach()
+
+  # The changelog names this version in its latest entry, and the
+  # copyright file holds the licence, line for line.
+  execute_process(COMMAND gzip -dc "${docs}/changelog.gz"
+    OUTPUT_VARIABLE changelog RESULT_VARIABLE status)
+  if(NOT status EQUAL 0 OR NOT changelog MATCHES "^neuron \\(${VERSION}\\) ")
+    string(REGEX REPLACE "\n.*" "" changelog "${changelog}")
+    message(FATAL_ERROR "the latest entry of the packaged changelog is not ${VERSION}: ${changelog}")
+  endif()
+  file(READ "${docs}/copyright" copyright)
+  file(STRINGS "${LICENSE}" license_lines)
+  foreach(line IN LISTS license_lines)
+    if(line MATCHES "^Copyright \\(c\\) (.*)$")
+      set(line "Copyright: ${CMAKE_MATCH_1}")
+    elseif(line STREQUAL "" OR line STREQUAL "MIT License")
+      continue()
+    else()
+      set(line " ${line}")
+    endif()
+    string(FIND "${copyright}" "\n${line}\n" at)
+    if(at EQUAL -1)
+      message(FATAL_ERROR "the packaged copyright file lacks the licence's line \"${line}\"")
+    endif()
+  endforeach()
+
+  if(LINTIAN)
+    execute_process(COMMAND "${LINTIAN}" --fail-on error,warning --display-info "${package}"
+      OUTPUT_VARIABLE tags ERROR_VARIABLE errors RESULT_VARIABLE status)
+    if(NOT status EQUAL 0)
+      message(FATAL_ERROR "lintian finds fault with the package (status ${status}):\n${tags}${errors}")
+    endif()
+    if(HARDENED AND tags MATCHES "hardening-")
+      message(FATAL_ERROR "lintian finds programs of the package without their hardening:\n${tags}")
+    endif()
   endif()
 else()
   # Notepad wants CR LF: every line of the text files ends so.
@@ -97,4 +187,23 @@ execute_process(COMMAND ${EMULATOR} "${REPORT}" WORKING_DIRECTORY "${WORK}/run"
   OUTPUT_VARIABLE report RESULT_VARIABLE status)
 if(NOT status EQUAL 0 OR NOT EXISTS "${WORK}/run/and_zprava.html")
   message(FATAL_ERROR "the packaged neuron-report did not report the run (status ${status}):\n${report}")
+endif()
+
+# The plot tools as the docs call them once installed: by name, on the
+# PATH, on the run just made; without gnuplot they say it is missing.
+if(GENERATOR STREQUAL "DEB")
+  find_program(GNUPLOT gnuplot)
+  set(ENV{PATH} "${root}/usr/bin:$ENV{PATH}")
+  foreach(tool IN ITEMS "plot_learning_curve;and_vysledek_Kalvorin.txt;and_vysledek_Kalvorin.png"
+                        "plot_decision_line;and_vysledek_Kalvorin.txt;and.txt;and_vysledek_Kalvorin_cara.png")
+    list(POP_BACK tool picture)
+    list(GET tool 0 name)
+    execute_process(COMMAND ${tool} WORKING_DIRECTORY "${WORK}/run"
+      OUTPUT_VARIABLE out ERROR_VARIABLE out RESULT_VARIABLE status)
+    if(GNUPLOT AND (NOT status EQUAL 0 OR NOT EXISTS "${WORK}/run/${picture}"))
+      message(FATAL_ERROR "the packaged ${name} did not draw ${picture} (status ${status}):\n${out}")
+    elseif(NOT GNUPLOT AND NOT status EQUAL 3)
+      message(FATAL_ERROR "the packaged ${name} without gnuplot ended with status ${status}:\n${out}")
+    endif()
+  endforeach()
 endif()
