@@ -4,11 +4,12 @@
 # EXPECTED says.
 #   cmake -DBUILD=<build folder> -DGENERATOR=DEB|ZIP -DVERSION=<version>
 #         -DEXPECTED=<folder> -DWORK=<folder> -DLICENSE=<file>
-#         [-DLINTIAN=<lintian> [-DHARDENED=ON]] [-DEMULATOR=<command>]
-#         [-DIGNORE_EOL=ON] -P check_package.cmake
+#         [-DLINTIAN=<lintian> [-DHARDENING_HINTS=<regex>]]
+#         [-DEMULATOR=<command>] [-DIGNORE_EOL=ON] -P check_package.cmake
 # LICENSE is the project's licence, which the package must carry. With
 # LINTIAN the Debian package must give lintian no error and no warning, and
-# with HARDENED no hint that a program lacks its hardening either.
+# none of the hints that HARDENING_HINTS matches, which tell of a program
+# without some of its hardening.
 cmake_minimum_required(VERSION 3.20)
 file(REMOVE_RECURSE "${WORK}")
 get_filename_component(cmake_dir "${CMAKE_COMMAND}" DIRECTORY)
@@ -149,7 +150,7 @@ if(GENERATOR STREQUAL "DEB")
     if(NOT status EQUAL 0)
       message(FATAL_ERROR "lintian finds fault with the package (status ${status}):\n${tags}${errors}")
     endif()
-    if(HARDENED AND tags MATCHES "hardening-")
+    if(HARDENING_HINTS AND tags MATCHES "${HARDENING_HINTS}")
       message(FATAL_ERROR "lintian finds programs of the package without their hardening:\n${tags}")
     endif()
   endif()
