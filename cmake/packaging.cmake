@@ -14,7 +14,10 @@ else()
 endif()
 
 # Installs the text file <source>/<file> under <destination>/<file>; for
-# Windows with CR LF line ends, so that Notepad shows its lines.
+# Windows with CR LF line ends, so that Notepad shows its lines, and a
+# Markdown document also as a web page beside it (<name>.html), which a
+# double click opens in the browser. NEURON_PAGES gathers the pages.
+set(NEURON_PAGES "")
 function(neuron_install_text source file destination)
   get_filename_component(subdir ${file} DIRECTORY)
   set(path ${source}/${file})
@@ -25,6 +28,21 @@ function(neuron_install_text source file destination)
     set(path ${CMAKE_BINARY_DIR}/crlf/${destination}/${file})
     file(WRITE ${path} "${text}")
     set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${source}/${file})
+    if(file MATCHES "^(.*)\\.md$")
+      set(page ${CMAKE_BINARY_DIR}/html/${destination}/${CMAKE_MATCH_1}.html)
+      set(language en)
+      if(file MATCHES "_cs\\.md$")
+        set(language cs)
+      endif()
+      add_custom_command(OUTPUT ${page}
+        COMMAND ${CMAKE_COMMAND} -DINPUT=${source}/${file} -DOUTPUT=${page}
+                -DLANGUAGE=${language} -DCRLF=ON
+                -P ${PROJECT_SOURCE_DIR}/cmake/markdown_to_html.cmake
+        DEPENDS ${source}/${file} ${PROJECT_SOURCE_DIR}/cmake/markdown_to_html.cmake
+        VERBATIM)
+      install(FILES ${page} DESTINATION ${destination}/${subdir})
+      set(NEURON_PAGES ${NEURON_PAGES} ${page} PARENT_SCOPE)
+    endif()
   endif()
   install(FILES ${path} DESTINATION ${destination}/${subdir})
 endfunction()
@@ -44,6 +62,17 @@ file(GLOB_RECURSE example_files RELATIVE ${PROJECT_SOURCE_DIR} CONFIGURE_DEPENDS
 foreach(f IN LISTS example_files)
   neuron_install_text(${PROJECT_SOURCE_DIR} ${f} ${NEURON_DOC_DIR})
 endforeach()
+
+# At the top of the Windows folder: how to start a console program there,
+# and the licence, both for Notepad.
+if(WIN32)
+  add_custom_target(neuron_pages ALL DEPENDS ${NEURON_PAGES})
+  configure_file(packaging/QUICKSTART.txt.in ${CMAKE_BINARY_DIR}/QUICKSTART.txt
+                 @ONLY NEWLINE_STYLE CRLF)
+  configure_file(LICENSE ${CMAKE_BINARY_DIR}/LICENSE.txt @ONLY NEWLINE_STYLE CRLF)
+  install(FILES ${CMAKE_BINARY_DIR}/QUICKSTART.txt ${CMAKE_BINARY_DIR}/LICENSE.txt
+          DESTINATION ${NEURON_DOC_DIR})
+endif()
 
 # Files installed compressed as Debian wants them: gzip's best compression,
 # and neither the name nor a time in the header, so that the same file

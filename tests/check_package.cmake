@@ -30,7 +30,8 @@ if(GENERATOR STREQUAL "DEB")
                "${root}/usr/bin/plot_learning_curve"
                "${root}/usr/bin/plot_decision_line")
   set(docs "${root}/usr/share/doc/neuron")
-  set(contents "${root}/usr/share/man/man1/neuron.1.gz" "${root}/usr/share/man/man1/neuron-apply.1.gz"
+  set(contents "${docs}/copyright" "${docs}/changelog.gz"
+               "${root}/usr/share/man/man1/neuron.1.gz" "${root}/usr/share/man/man1/neuron-apply.1.gz"
                "${root}/usr/share/man/man1/neuron-check.1.gz"
                "${root}/usr/share/man/man1/neuron-report.1.gz")
 else()
@@ -41,6 +42,8 @@ else()
                "${root}/neuron-${VERSION}-win64/neuron-check.exe"
                "${root}/neuron-${VERSION}-win64/neuron-report.exe")
   set(docs "${root}/neuron-${VERSION}-win64")
+  set(contents "${docs}/QUICKSTART.txt" "${docs}/LICENSE.txt" "${docs}/README.html"
+               "${docs}/docs/guide_en.html" "${docs}/docs/navod_cs.html")
 endif()
 if(NOT package)
   file(GLOB made "${WORK}/out/*")
@@ -64,16 +67,26 @@ endforeach()
 
 # What the packaged documents show and link to is in the package: every
 # picture and every file or folder a link of theirs names, relative to the
-# document. Links to elsewhere (with a scheme, or to a place on the same
-# page) are not followed.
-file(GLOB_RECURSE documents "${docs}/*.md")
+# document, in the Markdown documents and in the web pages made of them.
+# Links to elsewhere (with a scheme, or to a place on the same page) are
+# not followed.
+file(GLOB_RECURSE documents "${docs}/*.md" "${docs}/*.html")
 set(pictures 0)
 foreach(document IN LISTS documents)
   file(READ "${document}" text)
   get_filename_component(folder "${document}" DIRECTORY)
-  string(REGEX MATCHALL "!?\\[[^]]*\\]\\([^)]*\\)" references "${text}")
-  foreach(reference IN LISTS references)
-    string(REGEX REPLACE "^!?\\[[^]]*\\]\\(([^)#]*)[^)]*\\)$" "\\1" target "${reference}")
+  if(document MATCHES "\\.md$")
+    set(picture "^!")
+    string(REGEX MATCHALL "!?\\[[^]]*\\]\\([^)]*\\)" references "${text}")
+    list(TRANSFORM references REPLACE "^!?\\[[^]]*\\]\\(([^)#]*)[^)]*\\)$" "\\1"
+         OUTPUT_VARIABLE targets)
+  else()
+    set(picture "^src=")
+    string(REGEX MATCHALL "(src|href)=\"[^\"]*\"" references "${text}")
+    list(TRANSFORM references REPLACE "^[a-z]+=\"([^\"#]*)[^\"]*\"$" "\\1"
+         OUTPUT_VARIABLE targets)
+  endif()
+  foreach(reference target IN ZIP_LISTS references targets)
     if(target STREQUAL "" OR target MATCHES "^[a-z]+:")
       continue()
     endif()
@@ -81,7 +94,7 @@ foreach(document IN LISTS documents)
       file(RELATIVE_PATH name "${docs}" "${document}")
       message(FATAL_ERROR "${name} in the package shows or links to ${target}, which the package lacks")
     endif()
-    if(reference MATCHES "^!")
+    if(reference MATCHES "${picture}")
       math(EXPR pictures "${pictures} + 1")
     endif()
   endforeach()
@@ -89,6 +102,18 @@ endforeach()
 if(pictures EQUAL 0)
   message(FATAL_ERROR "no packaged document shows a picture: are the documents packaged?")
 endif()
+
+# A text file for Notepad: every line ends in CR LF. CMake reads CR LF as
+# LF, so the bytes are read, as hex pairs each followed by a blank.
+function(check_crlf file)
+  file(READ "${file}" bytes HEX)
+  string(REGEX REPLACE "(..)" "\\1 " bytes "${bytes}")
+  string(REPLACE "0d 0a " "" rest "${bytes}")
+  if(rest MATCHES "(^| )0[ad] " OR NOT bytes MATCHES "0d 0a $")
+    file(RELATIVE_PATH name "${docs}" "${file}")
+    message(FATAL_ERROR "${name} in the package has not CR LF line ends")
+  endif()
+endfunction()
 
 # A file compressed as Debian wants it: gzip's deflate, neither a name nor a
 # time in the header, and the best compression (gzip -9n).
@@ -155,14 +180,38 @@ if(GENERATOR STREQUAL "DEB")
     endif()
   endif()
 else()
-  # Notepad wants CR LF: every line of the text files ends so.
-  # The bytes as hex pairs, each followed by a blank.
-  file(READ "${docs}/examples/and/and.txt" bytes HEX)
-  string(REGEX REPLACE "(..)" "\\1 " bytes "${bytes}")
-  string(REPLACE "0d 0a " "" rest "${bytes}")
-  if(rest MATCHES "(^| )0a " OR NOT bytes MATCHES "0d 0a $")
-    message(FATAL_ERROR "examples/and/and.txt in the package has not CR LF line ends")
+  # At the top, for Notepad, the quick start and the licence, which is the
+  # project's, line for line. Every Markdown document has its web page
+  # beside it, for the browser.
+  check_crlf("${docs}/examples/and/and.txt")
+  check_crlf("${docs}/QUICKSTART.txt")
+  check_crlf("${docs}/LICENSE.txt")
+  file(READ "${docs}/LICENSE.txt" packaged)
+  file(READ "${LICENSE}" license)
+  if(NOT packaged STREQUAL license)
+    message(FATAL_ERROR "LICENSE.txt in the package is not the project's LICENSE")
   endif()
+  file(GLOB_RECURSE markdown RELATIVE "${docs}" "${docs}/*.md")
+  foreach(document IN LISTS markdown)
+    string(REGEX REPLACE "\\.md$" ".html" page "${document}")
+    if(NOT EXISTS "${docs}/${page}")
+      message(FATAL_ERROR "the package holds ${document} without its web page ${page}")
+    endif()
+    check_crlf("${docs}/${page}")
+  endforeach()
+  # The programs and the places the quick start names are in the package
+  # (paths from an example's folder, ..\..\, aside).
+  file(READ "${docs}/QUICKSTART.txt" quick_start)
+  string(REGEX MATCHALL "[a-z-]+\\.exe|[a-z_]+\\\\[a-z_.\\]*[a-z_.]" named "${quick_start}")
+  if(NOT named)
+    message(FATAL_ERROR "QUICKSTART.txt in the package names no program")
+  endif()
+  foreach(name IN LISTS named)
+    string(REPLACE "\\" "/" path "${name}")
+    if(NOT EXISTS "${docs}/${path}")
+      message(FATAL_ERROR "QUICKSTART.txt in the package names ${name}, which the package lacks")
+    endif()
+  endforeach()
 endif()
 
 list(GET programs 0 NEURON)
