@@ -146,7 +146,8 @@ if(GENERATOR STREQUAL "DEB")
   endforeach()
 
   # The changelog names this version in its latest entry, and the
-  # copyright file holds the licence, line for line.
+  # copyright file holds the licence from its copyright line on, line for
+  # line.
   execute_process(COMMAND gzip -dc "${docs}/changelog.gz"
     OUTPUT_VARIABLE changelog RESULT_VARIABLE status)
   if(NOT status EQUAL 0 OR NOT changelog MATCHES "^neuron \\(${VERSION}\\) ")
@@ -155,10 +156,12 @@ if(GENERATOR STREQUAL "DEB")
   endif()
   file(READ "${docs}/copyright" copyright)
   file(STRINGS "${LICENSE}" license_lines)
+  set(holder "")
   foreach(line IN LISTS license_lines)
     if(line MATCHES "^Copyright \\(c\\) (.*)$")
-      set(line "Copyright: ${CMAKE_MATCH_1}")
-    elseif(line STREQUAL "" OR line STREQUAL "MIT License")
+      set(holder "${CMAKE_MATCH_1}")
+      set(line "Copyright: ${holder}")
+    elseif(holder STREQUAL "" OR line STREQUAL "")
       continue()
     else()
       set(line " ${line}")
@@ -168,6 +171,9 @@ if(GENERATOR STREQUAL "DEB")
       message(FATAL_ERROR "the packaged copyright file lacks the licence's line \"${line}\"")
     endif()
   endforeach()
+  if(holder STREQUAL "")
+    message(FATAL_ERROR "${LICENSE} has no line \"Copyright (c) ...\"")
+  endif()
 
   if(LINTIAN)
     execute_process(COMMAND "${LINTIAN}" --fail-on error,warning --display-info "${package}"
