@@ -1,10 +1,15 @@
 # Builds the package of a build with CPack, unpacks it into a fresh folder
-# as a user would, and runs the packaged program on the packaged AND example
-# in a folder of its own, as the golden case EXPECTED says, then each
-# packaged companion on that run.
+# as a user would, checks what it holds, and runs the packaged program on
+# the packaged AND example in a folder of its own, as the golden case
+# EXPECTED says, then each packaged companion on that run.
 #   cmake -DBUILD=<build folder> -DGENERATOR=DEB|ZIP -DVERSION=<version>
-#         -DEXPECTED=<folder> -DWORK=<folder> [-DEMULATOR=<command>]
-#         [-DIGNORE_EOL=ON] -P check_package.cmake
+#         -DEXPECTED=<folder> -DWORK=<folder> -DLICENSE=<file>
+#         [-DLINTIAN=<lintian> [-DHARDENING_HINTS=<regex>]]
+#         [-DEMULATOR=<command>] [-DIGNORE_EOL=ON] -P check_package.cmake
+# LICENSE is the project's licence, which the package must carry. With
+# LINTIAN the Debian package must give lintian no error and no warning, and
+# none of the hints that HARDENING_HINTS matches, which tell of a program
+# without some of its hardening.
 cmake_minimum_required(VERSION 3.20)
 file(REMOVE_RECURSE "${WORK}")
 get_filename_component(cmake_dir "${CMAKE_COMMAND}" DIRECTORY)
@@ -26,10 +31,11 @@ if(GENERATOR STREQUAL "DEB")
                "${root}/usr/bin/plot_learning_curve"
                "${root}/usr/bin/plot_decision_line")
   set(docs "${root}/usr/share/doc/neuron")
-  set(contents "${root}/usr/share/man/man1/neuron.1" "${root}/usr/share/man/man1/neuron-apply.1"
-               "${root}/usr/share/man/man1/neuron-check.1"
-               "${root}/usr/share/man/man1/neuron-report.1"
-               "${root}/usr/share/man/man1/neuron-scale.1")
+  set(contents "${docs}/copyright" "${docs}/changelog.gz"
+               "${root}/usr/share/man/man1/neuron.1.gz" "${root}/usr/share/man/man1/neuron-apply.1.gz"
+               "${root}/usr/share/man/man1/neuron-check.1.gz"
+               "${root}/usr/share/man/man1/neuron-report.1.gz"
+               "${root}/usr/share/man/man1/neuron-scale.1.gz")
 else()
   file(GLOB package "${WORK}/out/neuron-${VERSION}-win64.zip")
   set(unpack unzip -q "${package}" -d "${root}")
@@ -39,6 +45,8 @@ else()
                "${root}/neuron-${VERSION}-win64/neuron-report.exe"
                "${root}/neuron-${VERSION}-win64/neuron-scale.exe")
   set(docs "${root}/neuron-${VERSION}-win64")
+  set(contents "${docs}/QUICKSTART.txt" "${docs}/LICENSE.txt" "${docs}/README.html"
+               "${docs}/docs/guide_en.html" "${docs}/docs/navod_cs.html")
 endif()
 if(NOT package)
   file(GLOB made "${WORK}/out/*")
@@ -60,6 +68,65 @@ foreach(f IN LISTS contents)
   endif()
 endforeach()
 
+# What the packaged documents show and link to is in the package: every
+# picture and every file or folder a link of theirs names, relative to the
+# document, in the Markdown documents and in the web pages made of them.
+# Links to elsewhere (with a scheme, or to a place on the same page) are
+# not followed.
+file(GLOB_RECURSE documents "${docs}/*.md" "${docs}/*.html")
+set(pictures 0)
+foreach(document IN LISTS documents)
+  file(READ "${document}" text)
+  get_filename_component(folder "${document}" DIRECTORY)
+  if(document MATCHES "\\.md$")
+    set(picture "^!")
+    string(REGEX MATCHALL "!?\\[[^]]*\\]\\([^)]*\\)" references "${text}")
+    list(TRANSFORM references REPLACE "^!?\\[[^]]*\\]\\(([^)#]*)[^)]*\\)$" "\\1"
+         OUTPUT_VARIABLE targets)
+  else()
+    set(picture "^src=")
+    string(REGEX MATCHALL "(src|href)=\"[^\"]*\"" references "${text}")
+    list(TRANSFORM references REPLACE "^[a-z]+=\"([^\"#]*)[^\"]*\"$" "\\1"
+         OUTPUT_VARIABLE targets)
+  endif()
+  foreach(reference target IN ZIP_LISTS references targets)
+    if(target STREQUAL "" OR target MATCHES "^[a-z]+:")
+      continue()
+    endif()
+    if(NOT EXISTS "${folder}/${target}")
+      file(RELATIVE_PATH name "${docs}" "${document}")
+      message(FATAL_ERROR "${name} in the package shows or links to ${target}, which the package lacks")
+    endif()
+    if(reference MATCHES "${picture}")
+      math(EXPR pictures "${pictures} + 1")
+    endif()
+  endforeach()
+endforeach()
+if(pictures EQUAL 0)
+  message(FATAL_ERROR "no packaged document shows a picture: are the documents packaged?")
+endif()
+
+# A text file for Notepad: every line ends in CR LF. CMake reads CR LF as
+# LF, so the bytes are read, as hex pairs each followed by a blank.
+function(check_crlf file)
+  file(READ "${file}" bytes HEX)
+  string(REGEX REPLACE "(..)" "\\1 " bytes "${bytes}")
+  string(REPLACE "0d 0a " "" rest "${bytes}")
+  if(rest MATCHES "(^| )0[ad] " OR NOT bytes MATCHES "0d 0a $")
+    file(RELATIVE_PATH name "${docs}" "${file}")
+    message(FATAL_ERROR "${name} in the package has not CR LF line ends")
+  endif()
+endfunction()
+
+# A file compressed as Debian wants it: gzip's deflate, neither a name nor a
+# time in the header, and the best compression (gzip -9n).
+function(check_gzipped file)
+  file(READ "${file}" header LIMIT 9 HEX)
+  if(NOT header STREQUAL "1f8b08000000000002")
+    message(FATAL_ERROR "${file} in the package is not compressed with gzip -9n (header ${header})")
+  endif()
+endfunction()
+
 if(GENERATOR STREQUAL "DEB")
   execute_process(COMMAND dpkg-deb -f "${package}" Version Depends Recommends
     OUTPUT_VARIABLE fields RESULT_VARIABLE status)
@@ -67,15 +134,93 @@ if(GENERATOR STREQUAL "DEB")
      OR NOT fields MATCHES "Depends: [^\n]*libc6" OR NOT fields MATCHES "Recommends: [^\n]*gnuplot")
     message(FATAL_ERROR "the package declares:\n${fields}")
   endif()
-else()
-  # Notepad wants CR LF: every line of the text files ends so.
-  # The bytes as hex pairs, each followed by a blank.
-  file(READ "${docs}/examples/and/and.txt" bytes HEX)
-  string(REGEX REPLACE "(..)" "\\1 " bytes "${bytes}")
-  string(REPLACE "0d 0a " "" rest "${bytes}")
-  if(rest MATCHES "(^| )0a " OR NOT bytes MATCHES "0d 0a $")
-    message(FATAL_ERROR "examples/and/and.txt in the package has not CR LF line ends")
+
+  # Every program has its manual page, and every compressed file is
+  # compressed alike.
+  file(GLOB installed_programs RELATIVE "${root}/usr/bin" "${root}/usr/bin/*")
+  foreach(program IN LISTS installed_programs)
+    if(NOT EXISTS "${root}/usr/share/man/man1/${program}.1.gz")
+      message(FATAL_ERROR "the package holds ${program} without its manual page ${program}.1.gz")
+    endif()
+  endforeach()
+  file(GLOB_RECURSE compressed "${root}/*.gz")
+  foreach(file IN LISTS compressed)
+    check_gzipped("${file}")
+  endforeach()
+
+  # The changelog names this version in its latest entry, and the
+  # copyright file holds the licence from its copyright line on, line for
+  # line.
+  execute_process(COMMAND gzip -dc "${docs}/changelog.gz"
+    OUTPUT_VARIABLE changelog RESULT_VARIABLE status)
+  if(NOT status EQUAL 0 OR NOT changelog MATCHES "^neuron \\(${VERSION}\\) ")
+    string(REGEX REPLACE "\n.*" "" changelog "${changelog}")
+    message(FATAL_ERROR "the latest entry of the packaged changelog is not ${VERSION}: ${changelog}")
   endif()
+  file(READ "${docs}/copyright" copyright)
+  file(STRINGS "${LICENSE}" license_lines)
+  set(holder "")
+  foreach(line IN LISTS license_lines)
+    if(line MATCHES "^Copyright \\(c\\) (.*)$")
+      set(holder "${CMAKE_MATCH_1}")
+      set(line "Copyright: ${holder}")
+    elseif(holder STREQUAL "" OR line STREQUAL "")
+      continue()
+    else()
+      set(line " ${line}")
+    endif()
+    string(FIND "${copyright}" "\n${line}\n" at)
+    if(at EQUAL -1)
+      message(FATAL_ERROR "the packaged copyright file lacks the licence's line \"${line}\"")
+    endif()
+  endforeach()
+  if(holder STREQUAL "")
+    message(FATAL_ERROR "${LICENSE} has no line \"Copyright (c) ...\"")
+  endif()
+
+  if(LINTIAN)
+    execute_process(COMMAND "${LINTIAN}" --fail-on error,warning --display-info "${package}"
+      OUTPUT_VARIABLE tags ERROR_VARIABLE errors RESULT_VARIABLE status)
+    if(NOT status EQUAL 0)
+      message(FATAL_ERROR "lintian finds fault with the package (status ${status}):\n${tags}${errors}")
+    endif()
+    if(HARDENING_HINTS AND tags MATCHES "${HARDENING_HINTS}")
+      message(FATAL_ERROR "lintian finds programs of the package without their hardening:\n${tags}")
+    endif()
+  endif()
+else()
+  # At the top, for Notepad, the quick start and the licence, which is the
+  # project's, line for line. Every Markdown document has its web page
+  # beside it, for the browser.
+  check_crlf("${docs}/examples/and/and.txt")
+  check_crlf("${docs}/QUICKSTART.txt")
+  check_crlf("${docs}/LICENSE.txt")
+  file(READ "${docs}/LICENSE.txt" packaged)
+  file(READ "${LICENSE}" license)
+  if(NOT packaged STREQUAL license)
+    message(FATAL_ERROR "LICENSE.txt in the package is not the project's LICENSE")
+  endif()
+  file(GLOB_RECURSE markdown RELATIVE "${docs}" "${docs}/*.md")
+  foreach(document IN LISTS markdown)
+    string(REGEX REPLACE "\\.md$" ".html" page "${document}")
+    if(NOT EXISTS "${docs}/${page}")
+      message(FATAL_ERROR "the package holds ${document} without its web page ${page}")
+    endif()
+    check_crlf("${docs}/${page}")
+  endforeach()
+  # The programs and the places the quick start names are in the package
+  # (paths from an example's folder, ..\..\, aside).
+  file(READ "${docs}/QUICKSTART.txt" quick_start)
+  string(REGEX MATCHALL "[a-z-]+\\.exe|[a-z_]+\\\\[a-z_.\\]*[a-z_.]" named "${quick_start}")
+  if(NOT named)
+    message(FATAL_ERROR "QUICKSTART.txt in the package names no program")
+  endif()
+  foreach(name IN LISTS named)
+    string(REPLACE "\\" "/" path "${name}")
+    if(NOT EXISTS "${docs}/${path}")
+      message(FATAL_ERROR "QUICKSTART.txt in the package names ${name}, which the package lacks")
+    endif()
+  endforeach()
 endif()
 
 list(GET programs 0 NEURON)
@@ -108,4 +253,23 @@ execute_process(COMMAND ${EMULATOR} "${SCALE}" and.txt WORKING_DIRECTORY "${WORK
 if(NOT status EQUAL 0 OR NOT report MATCHES "sloupec 2: prumer 0.5, smerodatna odchylka 0.5"
    OR NOT EXISTS "${WORK}/run/and_skalovano.txt")
   message(FATAL_ERROR "the packaged neuron-scale did not scale the example (status ${status}):\n${report}")
+endif()
+
+# The plot tools as the docs call them once installed: by name, on the
+# PATH, on the run just made; without gnuplot they say it is missing.
+if(GENERATOR STREQUAL "DEB")
+  find_program(GNUPLOT gnuplot)
+  set(ENV{PATH} "${root}/usr/bin:$ENV{PATH}")
+  foreach(tool IN ITEMS "plot_learning_curve;and_vysledek_Kalvorin.txt;and_vysledek_Kalvorin.png"
+                        "plot_decision_line;and_vysledek_Kalvorin.txt;and.txt;and_cara.png")
+    list(POP_BACK tool picture)
+    list(GET tool 0 name)
+    execute_process(COMMAND ${tool} WORKING_DIRECTORY "${WORK}/run"
+      OUTPUT_VARIABLE out ERROR_VARIABLE out RESULT_VARIABLE status)
+    if(GNUPLOT AND (NOT status EQUAL 0 OR NOT EXISTS "${WORK}/run/${picture}"))
+      message(FATAL_ERROR "the packaged ${name} did not draw ${picture} (status ${status}):\n${out}")
+    elseif(NOT GNUPLOT AND NOT status EQUAL 3)
+      message(FATAL_ERROR "the packaged ${name} without gnuplot ended with status ${status}:\n${out}")
+    endif()
+  endforeach()
 endif()
