@@ -97,6 +97,11 @@ constexpr const char NAPOVEDA_APLIKACE[] =
 // An argument that neuron-apply does not take.
 constexpr const char ZPRAVA_SPATNY_ARGUMENT[] =
     "Neznamy argument %s. Pouziti: neuron-apply [--funkce N] [SOUBOR_VYSLEDKU SOUBOR_DAT]\n";
+// One file named, the other missing: the file given.
+constexpr const char ZPRAVA_JEDEN_SOUBOR[] =
+    "Zadan jen soubor %s: neuron-apply potrebuje soubor vysledku i soubor dat, nebo zadny "
+    "(pak vezme beh teto slozky). Pouziti: neuron-apply [--funkce N] "
+    "[SOUBOR_VYSLEDKU SOUBOR_DAT]\n";
 // No activation: no option and no setup file.
 constexpr const char ZPRAVA_BEZ_AKTIVACE[] =
     "Aktivace neni dana: chybi soubor setup_Kalvorin.txt i volba --funkce N.\n";
