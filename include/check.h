@@ -3,6 +3,7 @@
 #ifndef NEURON_CHECK_H
 #define NEURON_CHECK_H
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -28,12 +29,24 @@ void varuj(const std::string& co, int* varovani);
 // their texts, in the order of the report; none for a fine setting.
 std::vector<std::string> posud_nastaveni(const ZaznamNastaveni& z, int k);
 
+// Whether the file name jmeno is nearly hledane but not it: equal once both
+// are in lower case without underscores, blanks and hyphens and without
+// every ".txt" at their end, or one edit away then (a letter more, less or
+// other, or two neighbours swapped).
+bool skoro_stejne_jmeno(const std::string& jmeno, const std::string& hledane);
+
+// The names of the files in the folder slozka that are nearly the setup
+// file's name (skoro_stejne_jmeno), in sorted order; none when the folder
+// cannot be read. Allocates (bad_alloc).
+std::vector<std::string> podobna_jmena(const std::filesystem::path& slozka);
+
 // Reads the setup file of the working folder into *z as the trainer reads
 // it and prints every setting: the text on its line, the value the trainer
 // takes and the warnings of posud_nastaveni. Returns the number of
 // warnings, or -1 when the trainer could not open or read the file (after
-// its message), or -2 when the check had no memory to open it (after
-// saying that it could not check it).
+// its message and, when it could not be opened, the folder where it was
+// looked for and the files there of nearly its name), or -2 when the check
+// had no memory to open it (after saying that it could not check it).
 int zkontroluj_nastaveni(ZaznamNastaveni* z);
 
 // What the check gathers from the findings of the analysis of the data

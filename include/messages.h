@@ -230,6 +230,16 @@ constexpr const char KONTROLA_VYSLEDEK_CHYBA[] = "neuron by skoncil chybou.\n";
 // The check itself ran out of memory: what it could not check. The report
 // then ends with ZPRAVA_MALO_PAMETI.
 constexpr const char KONTROLA_BEZ_PAMETI[] = "  %s nelze zkontrolovat: malo pameti\n";
+// Where the setup file was looked for, when it cannot be opened, and a file
+// there whose name is nearly its name; the name with .txt twice is hidden
+// by Windows Explorer as the right name.
+constexpr const char KONTROLA_SLOZKA_NASTAVENI[] =
+    "  neuron ho hleda ve slozce, ze ktere je spusten: %s\n";
+constexpr const char KONTROLA_PODOBNE_NASTAVENI[] =
+    "  podobne jmeno ma soubor \"%s\"; prejmenujte ho na %s\n";
+constexpr const char KONTROLA_DVAKRAT_TXT[] =
+    "  soubor \"%s\" ma .txt dvakrat; prejmenujte ho na %s (Pruzkumnik Windows, ktery pripony "
+    "skryva, ho ukazuje jako %s: napiste tam jen %s)\n";
 
 // --- neuron-report ----------------------------------------------------------
 
