@@ -68,6 +68,11 @@ struct Postrehy {
 // that kontext points to.
 void zapocti_nalez(void* kontext, const Nalez& nalez);
 
+// Whether the first row of the data file looks like a header: words over
+// rows of numbers, found by the analysis d and gathered in p. The trainer
+// counts it among the data rows.
+bool ma_zahlavi(const RozborDat& d, const Postrehy& p);
+
 // The warnings on the data file, in the order of the report, from what the
 // analysis d found and the check gathered p: a byte order mark, a header
 // line, rests dropped after numbers, and what they look like (values

@@ -183,6 +183,10 @@ constexpr const char KONTROLA_JMENO_MEZERA[] =
     "jmeno konci mezerou; neuron cte jen \"%s\". Jmeno souboru dat nesmi obsahovat mezeru.";
 constexpr const char KONTROLA_DATA[] = "Data ze souboru %s:\n";
 constexpr const char KONTROLA_TVAR[] = "  radku s daty: %d, cisel v prvnim radku: %d\n";
+// The same when the first row looks like a header, which the trainer counts.
+constexpr const char KONTROLA_TVAR_ZAHLAVI[] =
+    "  radku s daty: %d (neuron pocita i zahlavi), cisel v prvnim radku: %d (polozek "
+    "zahlavi)\n";
 constexpr const char KONTROLA_JINY_RADEK[] =
     "  prvni radek s jinym poctem cisel: radek %d ma %d, prvni radek s daty %d\n";
 constexpr const char KONTROLA_BOM_DATA[] =

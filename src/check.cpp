@@ -186,13 +186,17 @@ void zapocti_nalez(void* kontext, const Nalez& n) {
   else p->carek_mezi_cisly += 1;
 }
 
+bool ma_zahlavi(const RozborDat& d, const Postrehy& p) {
+  // Words on the first row and none on the second; a byte order mark alone
+  // makes no header of the first number.
+  return p.neplatnych_v_prvnim > 0 && d.neplatny_radek == 1 && p.neplatnych_ve_druhem == 0 &&
+         !(p.bom && p.neplatnych_v_prvnim == 1 && d.neplatny_sloupec == 1);
+}
+
 std::vector<std::string> varovani_dat(const RozborDat& d, const Postrehy& p) {
   std::vector<std::string> varovani;
   if (p.bom) varovani.push_back(KONTROLA_BOM_DATA);
-  // A first row of words over rows of numbers is a header.
-  if (p.neplatnych_v_prvnim > 0 && d.neplatny_radek == 1 && p.neplatnych_ve_druhem == 0 &&
-      !(p.bom && p.neplatnych_v_prvnim == 1 && d.neplatny_sloupec == 1))
-    varovani.push_back(KONTROLA_ZAHLAVI);
+  if (ma_zahlavi(d, p)) varovani.push_back(KONTROLA_ZAHLAVI);
   if (p.radku_se_zbytkem > 0) {
     varovani.push_back(vypln(KONTROLA_ZBYTKY, static_cast<int>(p.radku_se_zbytkem),
                              static_cast<int>(p.zbytek_radek), static_cast<int>(p.zbytek_sloupec),
@@ -238,7 +242,8 @@ int vypis_data(const char* jmeno, const RozborDat& d, const Postrehy& p) {
     std::printf(KONTROLA_BEZ_PAMETI, jmeno);
     return 0;
   }
-  std::printf(KONTROLA_TVAR, static_cast<int>(d.radku), static_cast<int>(d.sloupcu));
+  std::printf(ma_zahlavi(d, p) ? KONTROLA_TVAR_ZAHLAVI : KONTROLA_TVAR, static_cast<int>(d.radku),
+              static_cast<int>(d.sloupcu));
   if (d.jiny_radek != 0)
     std::printf(KONTROLA_JINY_RADEK, static_cast<int>(d.jiny_radek),
                 static_cast<int>(d.jiny_pocet), static_cast<int>(d.sloupcu));
