@@ -83,10 +83,22 @@ std::vector<std::string> varovani_dat(const RozborDat& d, const Postrehy& p);
 // five of them and how many more, as the report lists them.
 std::string seznam_cilu(double** x, int r, int s);
 
-// The warnings on the targets of the r x s matrix x for the unit funkce (0
-// the threshold unit): targets the unit cannot give, and equal inputs with
-// different targets.
-std::vector<std::string> varovani_cilu(double** x, int r, int s, int funkce);
+// The warnings on the targets of the r x s matrix x for the settings n:
+// targets the unit n.funkce (0 the threshold unit) never gives, named; for
+// the sigmoid targets 0 or 1 with a precision of 0 or below, which the error
+// sum then does not come down to, so that a run of more than one pass goes
+// to the pass limit (none when a value is no finite number, which has a
+// warning of its own and may end the run after one pass); and equal inputs
+// with different targets.
+std::vector<std::string> varovani_cilu(double** x, int r, int s, const Nastaveni& n);
+
+// The warning on the input columns of the r x s matrix x (all but the last)
+// whose ranges, max - min over the finite values, differ by a factor of 100
+// or more, naming the column of the smallest range and of the largest, with
+// the command that standardises the data file of n. A column of one value
+// (range 0) is left out: it adds only to the bias. None for fewer than two
+// such columns.
+std::vector<std::string> varovani_rozsahu(double** x, int r, int s, const Nastaveni& n);
 
 // The warning on the values of the r x s matrix x that are no finite
 // numbers (an "inf" or a "nan" in the file), with the first of them and
@@ -129,8 +141,8 @@ std::vector<SouborBehu> soubory_behu(const char* bez_pripony);
 // Print the parts of the report that follow the settings; each returns the
 // number of warnings it gave.
 int vypis_data(const char* jmeno, const RozborDat& d, const Postrehy& p);
-int vypis_hodnoty(double** x, int r, int s);
-int vypis_cile(double** x, int r, int s, int funkce);
+int vypis_hodnoty(double** x, int r, int s, const Nastaveni& n);
+int vypis_cile(double** x, int r, int s, const Nastaveni& n);
 int vypis_soubory(const std::vector<SouborBehu>& soubory);
 
 #endif

@@ -206,15 +206,38 @@ constexpr const char KONTROLA_DESETINNA_CARKA[] =
 constexpr const char KONTROLA_NEKONECNE[] =
     "hodnota %s na radku %d ve sloupci %d neni konecne cislo (takovych hodnot %lld); "
     "vahy z ni vyjdou nekonecne nebo NaN";
+// Input columns whose ranges (max - min) differ 100 times or more: the
+// ratio, the column of the smallest range and that range, the column of the
+// largest and its range, the data file and its base name.
+constexpr const char KONTROLA_ROZSAHY[] =
+    "rozsahy vstupu (max - min) se lisi %s krat: nejmensi ma sloupec %d (%s), nejvetsi sloupec "
+    "%d (%s). Vaha se meni umerne svemu vstupu, takze rychlost uceni vhodna pro velky sloupec "
+    "uci maly pomalu. Standardizujte vstupy: neuron-scale %s zapise %s_skalovano.txt, to "
+    "jmenujte na 1. radku.";
 constexpr const char KONTROLA_NEOTEVREN[] = "  soubor nelze otevrit ani cist\n";
 constexpr const char KONTROLA_SELHANI[] = "neuron by skoncil touto zpravou:\n";
 constexpr const char KONTROLA_CILE[] = "Spravne vystupy (posledni sloupec): %s\n";
 // After the first five distinct targets: how many more there are.
 constexpr const char KONTROLA_DALSI_CILE[] = " a %d dalsich";
+// Targets the unit never gives, as seznam_cilu lists them.
 constexpr const char KONTROLA_PRAH_CILE[] =
-    "prahova jednotka dava jen 0 a 1; spravne vystupy jine nez 0 a 1 se nenauci";
-constexpr const char KONTROLA_SIGMOIDA_CILE[] =
-    "sigmoida dava jen hodnoty ostre mezi 0 a 1; spravnych vystupu 0, 1 a vne nedosahne presne";
+    "prahova jednotka dava jen 0 a 1; spravnych vystupu %s nedosahne nikdy, soucet chyb tak "
+    "neklesne na 0. Dejte spravne vystupy jen 0 a 1.";
+constexpr const char KONTROLA_SIGMOIDA_MIMO[] =
+    "sigmoida dava jen hodnoty od 0 do 1; spravnych vystupu %s nedosahne nikdy. Prevedte je "
+    "do rozsahu 0 az 1.";
+// Targets 0 or 1 for the sigmoid with a precision of 0 or below, which ends
+// the run only at the pass limit (its number): for a precision of 0, and
+// for a negative one (its value).
+constexpr const char KONTROLA_SIGMOIDA_NULA[] =
+    "sigmoida dava jen hodnoty ostre mezi 0 a 1, takze soucet chyb se spravnymi vystupy 0 a 1 "
+    "klesne na 0 jen zaokrouhlenim (cisty vstup vsech vzoru s 1 nad 36.7, s 0 pod -372); "
+    "obvykle tedy beh dojde az k limitu %d pruchodu. Driv ho muze ukoncit presnost vetsi nez 0 "
+    "na 4. radku, napr. 0.01.";
+constexpr const char KONTROLA_SIGMOIDA_ZAPORNA[] =
+    "presnost %s je zaporna a soucet chyb nikdy: beh dojde az k limitu %d pruchodu, i kdyz "
+    "se sigmoida spravnym vystupum 0 a 1 uz skoro rovna. Driv ho muze ukoncit presnost vetsi "
+    "nez 0 na 4. radku, napr. 0.01.";
 constexpr const char KONTROLA_ROZPOR[] =
     "vzory na radcich %d a %d jsou stejne, ale maji jiny spravny vystup (takovych radku %d); "
     "zadne vahy je nenauci";
