@@ -160,27 +160,35 @@ constexpr const char KONTROLA_SIGMOIDA[] = "%d, sigmoida";
 // The setting's number and name, the text on its line, the value taken.
 constexpr const char KONTROLA_NASTAVENI_RADEK[] = "  %d. %-20s \"%s\" -> %s\n";
 constexpr const char KONTROLA_VAROVANI[] = "     VAROVANI: %s\n";
-constexpr const char KONTROLA_CHYBI[] = "hodnota chybi nebo to neni cislo; neuron bere 0";
+// Each warning says what the trainer takes and, where a person can change
+// it, how: with a text editor, or with what a spreadsheet offers on saving
+// (its menus named as in the English versions).
+constexpr const char KONTROLA_CHYBI[] =
+    "hodnota chybi nebo to neni cislo; neuron bere 0. Napiste cislo na zacatek radku.";
 constexpr const char KONTROLA_CARKA[] =
-    "cislo konci pred desetinnou carkou (\"%s\"); neuron bere %s. Desetinna je tecka.";
+    "cislo konci pred desetinnou carkou (\"%s\"); neuron bere %s. Napiste misto carky tecku.";
 constexpr const char KONTROLA_TECKA[] =
-    "cele cislo konci pred desetinnou teckou (\"%s\"); neuron bere %s";
+    "cele cislo konci pred desetinnou teckou (\"%s\"); neuron bere %s. Napiste cele cislo.";
 constexpr const char KONTROLA_EXPONENT[] =
-    "cele cislo konci pred exponentem (\"%s\"); neuron bere %s. Napiste cislo cele.";
+    "cele cislo konci pred exponentem (\"%s\"); neuron bere %s. Napiste cislo cele, "
+    "bez e (1000, ne 1e3).";
 constexpr const char KONTROLA_MEZERA[] =
-    "cislo konci mezerou pred dalsimi cislicemi (\"%s\"); neuron bere %s. Cislo pise bez mezer.";
+    "cislo konci mezerou pred dalsimi cislicemi (\"%s\"); neuron bere %s. Napiste cislo bez "
+    "mezer.";
 constexpr const char KONTROLA_BOM_JMENO[] =
     "pred jmenem je znacka poradi bajtu (BOM) editoru; neuron ji bere jako soucast jmena. "
-    "Ulozte soubor bez BOM.";
+    "Ulozte soubor bez BOM: v Poznamkovem bloku \"Save As\" s kodovanim ANSI.";
 // The characters the trainer takes of a longer name, and the name they make.
 constexpr const char KONTROLA_DLOUHE_JMENO[] =
-    "jmeno je delsi nez %d znaku; neuron bere jen prvnich %d: \"%s\"";
+    "jmeno je delsi nez %d znaku; neuron bere jen prvnich %d: \"%s\". Dejte souboru kratsi "
+    "jmeno, i na 1. radku.";
 // A real ended before a rest that looks like more of it: the rest, the value.
 constexpr const char KONTROLA_POKRACOVANI[] =
     "cislo konci pred \"%s\", ktere vypada jako jeho dalsi cast; neuron bere %s. "
     "Exponent se pise e a cele cislo (1e3).";
 constexpr const char KONTROLA_JMENO_MEZERA[] =
-    "jmeno konci mezerou; neuron cte jen \"%s\". Jmeno souboru dat nesmi obsahovat mezeru.";
+    "jmeno konci mezerou; neuron cte jen \"%s\". Jmeno souboru dat nesmi obsahovat mezeru: "
+    "prejmenujte soubor (napr. s _ misto mezery), i na 1. radku.";
 constexpr const char KONTROLA_DATA[] = "Data ze souboru %s:\n";
 constexpr const char KONTROLA_TVAR[] = "  radku s daty: %d, cisel v prvnim radku: %d\n";
 // The same when the first row looks like a header, which the trainer counts.
@@ -190,22 +198,29 @@ constexpr const char KONTROLA_TVAR_ZAHLAVI[] =
 constexpr const char KONTROLA_JINY_RADEK[] =
     "  prvni radek s jinym poctem cisel: radek %d ma %d, prvni radek s daty %d\n";
 constexpr const char KONTROLA_BOM_DATA[] =
-    "soubor zacina znackou poradi bajtu (BOM); prvni cislo je pro neuron neplatne. Ulozte ho bez BOM.";
+    "soubor zacina znackou poradi bajtu (BOM); prvni cislo je pro neuron neplatne. Ulozte ho "
+    "bez BOM: v Poznamkovem bloku \"Save As\" s kodovanim ANSI, v Excelu \"Save As\" \"Text "
+    "(Tab delimited)\", ne \"CSV UTF-8\".";
 constexpr const char KONTROLA_ZAHLAVI[] =
-    "prvni radek vypada jako zahlavi (nazvy sloupcu); neuron ho cte jako data. Smazte ho.";
+    "prvni radek vypada jako zahlavi (nazvy sloupcu); neuron ho cte jako data. Smazte ho v "
+    "textovem editoru, nebo v tabulce radek 1 pred ulozenim.";
 constexpr const char KONTROLA_NEPLATNE[] = "  radek %d, sloupec %d: \"%s\" neni cislo\n";
 constexpr const char KONTROLA_ZBYTKY[] =
     "zbytek za cislem zahozen v %d radcich (prvni: radek %d, sloupec %d, \"%s\")";
 constexpr const char KONTROLA_CSV[] =
     "vypada to na soubor oddeleny carkami (CSV): carka neni oddelovac, neuron bere jen prvni "
-    "cislo kazde skupiny. Oddelte cisla mezerou, strednikem nebo tabulatorem.";
+    "cislo kazde skupiny. Nahradte v textovem editoru vsechny carky mezerou (\"Replace All\"), "
+    "nebo ulozte tabulku s tabulatory: LibreOffice Calc \"Save As\" Text CSV, \"Edit filter "
+    "settings\", oddelovac {Tab}; Excel \"Save As\" \"Text (Tab delimited)\".";
 constexpr const char KONTROLA_DESETINNA_CARKA[] =
-    "vypada to na desetinnou carku: neuron bere jen cast pred ni. Pouzijte tecku.";
+    "vypada to na desetinnou carku: neuron bere jen cast pred ni. Nahradte v textovem editoru "
+    "vsechny carky teckou (\"Replace All\"); v Excelu pred ulozenim vypnete \"Use system "
+    "separators\" (File > Options > Advanced) a dejte \"Decimal separator\" tecku.";
 // The first value that is no finite number, its row and column, and how
 // many there are.
 constexpr const char KONTROLA_NEKONECNE[] =
     "hodnota %s na radku %d ve sloupci %d neni konecne cislo (takovych hodnot %lld); "
-    "vahy z ni vyjdou nekonecne nebo NaN";
+    "vahy z ni vyjdou nekonecne nebo NaN. Napiste misto ni cislo, nebo radek smazte.";
 // Input columns whose ranges (max - min) differ 100 times or more: the
 // ratio, the column of the smallest range and that range, the column of the
 // largest and its range, the data file and its base name.
