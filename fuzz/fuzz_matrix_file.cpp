@@ -48,8 +48,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (x != nullptr) {
     const int r = static_cast<int>(cely.radku);
     const int s = static_cast<int>(cely.sloupcu);
+    // The second byte picks a precision of 0, below it or above it.
+    Nastaveni n = {};
+    std::snprintf(n.jmeno, sizeof(n.jmeno), "%s", DATA);
+    n.funkce = funkce;
+    n.presnost = size > 1 ? static_cast<double>(data[1] % 3) - 1.0 : 0.0;
+    n.max_pruchody = 10;
     seznam_cilu(x, r, s);
-    varovani_cilu(x, r, s, funkce);
+    varovani_cilu(x, r, s, n);
+    varovani_rozsahu(x, r, s, n);
   }
   double** vzory = x;  // the whole file's matrix, held to the loader's below
   double* p_vzory = p_i;

@@ -3,6 +3,7 @@
 #ifndef NEURON_CHECK_H
 #define NEURON_CHECK_H
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -28,12 +29,24 @@ void varuj(const std::string& co, int* varovani);
 // their texts, in the order of the report; none for a fine setting.
 std::vector<std::string> posud_nastaveni(const ZaznamNastaveni& z, int k);
 
+// Whether the file name jmeno is nearly hledane but not it: equal once both
+// are in lower case without underscores, blanks and hyphens and without
+// every ".txt" at their end, or one edit away then (a letter more, less or
+// other, or two neighbours swapped).
+bool skoro_stejne_jmeno(const std::string& jmeno, const std::string& hledane);
+
+// The names of the files in the folder slozka that are nearly the setup
+// file's name (skoro_stejne_jmeno), in sorted order; none when the folder
+// cannot be read. Allocates (bad_alloc).
+std::vector<std::string> podobna_jmena(const std::filesystem::path& slozka);
+
 // Reads the setup file of the working folder into *z as the trainer reads
 // it and prints every setting: the text on its line, the value the trainer
 // takes and the warnings of posud_nastaveni. Returns the number of
 // warnings, or -1 when the trainer could not open or read the file (after
-// its message), or -2 when the check had no memory to open it (after
-// saying that it could not check it).
+// its message and, when it could not be opened, the folder where it was
+// looked for and the files there of nearly its name), or -2 when the check
+// had no memory to open it (after saying that it could not check it).
 int zkontroluj_nastaveni(ZaznamNastaveni* z);
 
 // What the check gathers from the findings of the analysis of the data
@@ -55,6 +68,11 @@ struct Postrehy {
 // that kontext points to.
 void zapocti_nalez(void* kontext, const Nalez& nalez);
 
+// Whether the first row of the data file looks like a header: words over
+// rows of numbers, found by the analysis d and gathered in p. The trainer
+// counts it among the data rows.
+bool ma_zahlavi(const RozborDat& d, const Postrehy& p);
+
 // The warnings on the data file, in the order of the report, from what the
 // analysis d found and the check gathered p: a byte order mark, a header
 // line, rests dropped after numbers, and what they look like (values
@@ -74,10 +92,22 @@ std::vector<double> ruzne_hodnoty(int r, Hodnota hodnota, const void* kontext);
 // five of them and how many more, as the report lists them.
 std::string seznam_cilu(double** x, int r, int s);
 
-// The warnings on the targets of the r x s matrix x for the unit funkce (0
-// the threshold unit): targets the unit cannot give, and equal inputs with
-// different targets.
-std::vector<std::string> varovani_cilu(double** x, int r, int s, int funkce);
+// The warnings on the targets of the r x s matrix x for the settings n:
+// targets the unit n.funkce (0 the threshold unit) never gives, named; for
+// the sigmoid targets 0 or 1 with a precision of 0 or below, which the error
+// sum then does not come down to, so that a run of more than one pass goes
+// to the pass limit (none when a value is no finite number, which has a
+// warning of its own and may end the run after one pass); and equal inputs
+// with different targets.
+std::vector<std::string> varovani_cilu(double** x, int r, int s, const Nastaveni& n);
+
+// The warning on the input columns of the r x s matrix x (all but the last)
+// whose ranges, max - min over the finite values, differ by a factor of 100
+// or more, naming the column of the smallest range and of the largest, with
+// the command that standardises the data file of n. A column of one value
+// (range 0) is left out: it adds only to the bias. None for fewer than two
+// such columns.
+std::vector<std::string> varovani_rozsahu(double** x, int r, int s, const Nastaveni& n);
 
 // The warning on the values of the r x s matrix x that are no finite
 // numbers (an "inf" or a "nan" in the file), with the first of them and
@@ -120,8 +150,8 @@ std::vector<SouborBehu> soubory_behu(const char* bez_pripony);
 // Print the parts of the report that follow the settings; each returns the
 // number of warnings it gave.
 int vypis_data(const char* jmeno, const RozborDat& d, const Postrehy& p);
-int vypis_hodnoty(double** x, int r, int s);
-int vypis_cile(double** x, int r, int s, int funkce);
+int vypis_hodnoty(double** x, int r, int s, const Nastaveni& n);
+int vypis_cile(double** x, int r, int s, const Nastaveni& n);
 int vypis_soubory(const std::vector<SouborBehu>& soubory);
 
 #endif

@@ -97,6 +97,11 @@ constexpr const char NAPOVEDA_APLIKACE[] =
 // An argument that neuron-apply does not take.
 constexpr const char ZPRAVA_SPATNY_ARGUMENT[] =
     "Neznamy argument %s. Pouziti: neuron-apply [--funkce N] [SOUBOR_VYSLEDKU SOUBOR_DAT]\n";
+// One file named, the other missing: the file given.
+constexpr const char ZPRAVA_JEDEN_SOUBOR[] =
+    "Zadan jen soubor %s: neuron-apply potrebuje soubor vysledku i soubor dat, nebo zadny "
+    "(pak vezme beh teto slozky). Pouziti: neuron-apply [--funkce N] "
+    "[SOUBOR_VYSLEDKU SOUBOR_DAT]\n";
 // No activation: no option and no setup file.
 constexpr const char ZPRAVA_BEZ_AKTIVACE[] =
     "Aktivace neni dana: chybi soubor setup_Kalvorin.txt i volba --funkce N.\n";
@@ -139,8 +144,12 @@ constexpr const char NAPOVEDA_KONTROLY[] =
     "kde se text a hodnota lisi necekane (desetinna carka, 1e3 jako cele cislo,\n"
     "mezera v cisle nebo ve jmene, 1d3, prilis dlouhe jmeno, BOM), kde data\n"
     "vypadaji jako soubor oddeleny carkami, maji zahlavi, inf a nan nebo jiny\n"
-    "pocet cisel v radku, kde jednotka spravne vystupy nemuze dat, kde jsou\n"
-    "stejne vzory s ruznym spravnym vystupem a kde beh nemuze otevrit sve soubory.\n"
+    "pocet cisel v radku, kde se rozsahy vstupu lisi 100krat a vic, kde jednotka\n"
+    "spravne vystupy nemuze dat, kde sigmoida se spravnymi vystupy 0 a 1 a\n"
+    "presnosti 0 nebo mensi dojde az k limitu pruchodu, kde jsou stejne vzory s\n"
+    "ruznym spravnym vystupem a kde beh nemuze otevrit sve soubory. Kazde\n"
+    "varovani rika, jak vec opravit. Bez souboru nastaveni rekne, ve ktere slozce\n"
+    "ho neuron hleda, a jmenuje tam soubory s podobnym jmenem.\n"
     "\n"
     "Navratovy kod: 0 neuron by probehl bez jine zpravy nez Precteno a bez\n"
     "varovani, 1 neuron by skoncil chybou (jeho zprava je vypsana), 2 neuron by\n"
@@ -155,57 +164,99 @@ constexpr const char KONTROLA_SIGMOIDA[] = "%d, sigmoida";
 // The setting's number and name, the text on its line, the value taken.
 constexpr const char KONTROLA_NASTAVENI_RADEK[] = "  %d. %-20s \"%s\" -> %s\n";
 constexpr const char KONTROLA_VAROVANI[] = "     VAROVANI: %s\n";
-constexpr const char KONTROLA_CHYBI[] = "hodnota chybi nebo to neni cislo; neuron bere 0";
+// Each warning says what the trainer takes and, where a person can change
+// it, how: with a text editor, or with what a spreadsheet offers on saving
+// (its menus named as in the English versions).
+constexpr const char KONTROLA_CHYBI[] =
+    "hodnota chybi nebo to neni cislo; neuron bere 0. Napiste cislo na zacatek radku.";
 constexpr const char KONTROLA_CARKA[] =
-    "cislo konci pred desetinnou carkou (\"%s\"); neuron bere %s. Desetinna je tecka.";
+    "cislo konci pred desetinnou carkou (\"%s\"); neuron bere %s. Napiste misto carky tecku.";
 constexpr const char KONTROLA_TECKA[] =
-    "cele cislo konci pred desetinnou teckou (\"%s\"); neuron bere %s";
+    "cele cislo konci pred desetinnou teckou (\"%s\"); neuron bere %s. Napiste cele cislo.";
 constexpr const char KONTROLA_EXPONENT[] =
-    "cele cislo konci pred exponentem (\"%s\"); neuron bere %s. Napiste cislo cele.";
+    "cele cislo konci pred exponentem (\"%s\"); neuron bere %s. Napiste cislo cele, "
+    "bez e (1000, ne 1e3).";
 constexpr const char KONTROLA_MEZERA[] =
-    "cislo konci mezerou pred dalsimi cislicemi (\"%s\"); neuron bere %s. Cislo pise bez mezer.";
+    "cislo konci mezerou pred dalsimi cislicemi (\"%s\"); neuron bere %s. Napiste cislo bez "
+    "mezer.";
 constexpr const char KONTROLA_BOM_JMENO[] =
     "pred jmenem je znacka poradi bajtu (BOM) editoru; neuron ji bere jako soucast jmena. "
-    "Ulozte soubor bez BOM.";
+    "Ulozte soubor bez BOM: v Poznamkovem bloku \"Save As\" s kodovanim ANSI.";
 // The characters the trainer takes of a longer name, and the name they make.
 constexpr const char KONTROLA_DLOUHE_JMENO[] =
-    "jmeno je delsi nez %d znaku; neuron bere jen prvnich %d: \"%s\"";
+    "jmeno je delsi nez %d znaku; neuron bere jen prvnich %d: \"%s\". Dejte souboru kratsi "
+    "jmeno, i na 1. radku.";
 // A real ended before a rest that looks like more of it: the rest, the value.
 constexpr const char KONTROLA_POKRACOVANI[] =
     "cislo konci pred \"%s\", ktere vypada jako jeho dalsi cast; neuron bere %s. "
     "Exponent se pise e a cele cislo (1e3).";
 constexpr const char KONTROLA_JMENO_MEZERA[] =
-    "jmeno konci mezerou; neuron cte jen \"%s\". Jmeno souboru dat nesmi obsahovat mezeru.";
+    "jmeno konci mezerou; neuron cte jen \"%s\". Jmeno souboru dat nesmi obsahovat mezeru: "
+    "prejmenujte soubor (napr. s _ misto mezery), i na 1. radku.";
 constexpr const char KONTROLA_DATA[] = "Data ze souboru %s:\n";
 constexpr const char KONTROLA_TVAR[] = "  radku s daty: %d, cisel v prvnim radku: %d\n";
+// The same when the first row looks like a header, which the trainer counts.
+constexpr const char KONTROLA_TVAR_ZAHLAVI[] =
+    "  radku s daty: %d (neuron pocita i zahlavi), cisel v prvnim radku: %d (polozek "
+    "zahlavi)\n";
 constexpr const char KONTROLA_JINY_RADEK[] =
     "  prvni radek s jinym poctem cisel: radek %d ma %d, prvni radek s daty %d\n";
 constexpr const char KONTROLA_BOM_DATA[] =
-    "soubor zacina znackou poradi bajtu (BOM); prvni cislo je pro neuron neplatne. Ulozte ho bez BOM.";
+    "soubor zacina znackou poradi bajtu (BOM); prvni cislo je pro neuron neplatne. Ulozte ho "
+    "bez BOM: v Poznamkovem bloku \"Save As\" s kodovanim ANSI, v Excelu \"Save As\" \"Text "
+    "(Tab delimited)\", ne \"CSV UTF-8\".";
 constexpr const char KONTROLA_ZAHLAVI[] =
-    "prvni radek vypada jako zahlavi (nazvy sloupcu); neuron ho cte jako data. Smazte ho.";
+    "prvni radek vypada jako zahlavi (nazvy sloupcu); neuron ho cte jako data. Smazte ho v "
+    "textovem editoru, nebo v tabulce radek 1 pred ulozenim.";
 constexpr const char KONTROLA_NEPLATNE[] = "  radek %d, sloupec %d: \"%s\" neni cislo\n";
 constexpr const char KONTROLA_ZBYTKY[] =
     "zbytek za cislem zahozen v %d radcich (prvni: radek %d, sloupec %d, \"%s\")";
 constexpr const char KONTROLA_CSV[] =
     "vypada to na soubor oddeleny carkami (CSV): carka neni oddelovac, neuron bere jen prvni "
-    "cislo kazde skupiny. Oddelte cisla mezerou, strednikem nebo tabulatorem.";
+    "cislo kazde skupiny. Nahradte v textovem editoru vsechny carky mezerou (\"Replace All\"), "
+    "nebo ulozte tabulku s tabulatory: LibreOffice Calc \"Save As\" Text CSV, \"Edit filter "
+    "settings\", oddelovac {Tab}; Excel \"Save As\" \"Text (Tab delimited)\".";
 constexpr const char KONTROLA_DESETINNA_CARKA[] =
-    "vypada to na desetinnou carku: neuron bere jen cast pred ni. Pouzijte tecku.";
+    "vypada to na desetinnou carku: neuron bere jen cast pred ni. Nahradte v textovem editoru "
+    "vsechny carky teckou (\"Replace All\"); v Excelu pred ulozenim vypnete \"Use system "
+    "separators\" (File > Options > Advanced) a dejte \"Decimal separator\" tecku.";
 // The first value that is no finite number, its row and column, and how
 // many there are.
 constexpr const char KONTROLA_NEKONECNE[] =
     "hodnota %s na radku %d ve sloupci %d neni konecne cislo (takovych hodnot %lld); "
-    "vahy z ni vyjdou nekonecne nebo NaN";
+    "vahy z ni vyjdou nekonecne nebo NaN. Napiste misto ni cislo, nebo radek smazte.";
+// Input columns whose ranges (max - min) differ 100 times or more: the
+// ratio, the column of the smallest range and that range, the column of the
+// largest and its range, the data file and the file neuron-scale writes.
+constexpr const char KONTROLA_ROZSAHY[] =
+    "rozsahy vstupu (max - min) se lisi %s krat: nejmensi ma sloupec %d (%s), nejvetsi sloupec "
+    "%d (%s). Vaha se meni umerne svemu vstupu, takze rychlost uceni vhodna pro velky sloupec "
+    "uci maly pomalu. Standardizujte vstupy: neuron-scale %s zapise %s, to "
+    "jmenujte na 1. radku.";
 constexpr const char KONTROLA_NEOTEVREN[] = "  soubor nelze otevrit ani cist\n";
 constexpr const char KONTROLA_SELHANI[] = "neuron by skoncil touto zpravou:\n";
 constexpr const char KONTROLA_CILE[] = "Spravne vystupy (posledni sloupec): %s\n";
 // After the first five distinct targets: how many more there are.
 constexpr const char KONTROLA_DALSI_CILE[] = " a %d dalsich";
+// Targets the unit never gives, as seznam_cilu lists them.
 constexpr const char KONTROLA_PRAH_CILE[] =
-    "prahova jednotka dava jen 0 a 1; spravne vystupy jine nez 0 a 1 se nenauci";
-constexpr const char KONTROLA_SIGMOIDA_CILE[] =
-    "sigmoida dava jen hodnoty ostre mezi 0 a 1; spravnych vystupu 0, 1 a vne nedosahne presne";
+    "prahova jednotka dava jen 0 a 1; spravnych vystupu %s nedosahne nikdy, soucet chyb tak "
+    "neklesne na 0. Dejte spravne vystupy jen 0 a 1.";
+constexpr const char KONTROLA_SIGMOIDA_MIMO[] =
+    "sigmoida dava jen hodnoty od 0 do 1; spravnych vystupu %s nedosahne nikdy. Prevedte je "
+    "do rozsahu 0 az 1.";
+// Targets 0 or 1 for the sigmoid with a precision of 0 or below, which ends
+// the run only at the pass limit (its number): for a precision of 0, and
+// for a negative one (its value).
+constexpr const char KONTROLA_SIGMOIDA_NULA[] =
+    "sigmoida dava jen hodnoty ostre mezi 0 a 1, takze soucet chyb se spravnymi vystupy 0 a 1 "
+    "klesne na 0 jen zaokrouhlenim (cisty vstup vsech vzoru s 1 nad 36.7, s 0 pod -372); "
+    "obvykle tedy beh dojde az k limitu %d pruchodu. Driv ho muze ukoncit presnost vetsi nez 0 "
+    "na 4. radku, napr. 0.01.";
+constexpr const char KONTROLA_SIGMOIDA_ZAPORNA[] =
+    "presnost %s je zaporna a soucet chyb nikdy: beh dojde az k limitu %d pruchodu, i kdyz "
+    "se sigmoida spravnym vystupum 0 a 1 uz skoro rovna. Driv ho muze ukoncit presnost vetsi "
+    "nez 0 na 4. radku, napr. 0.01.";
 constexpr const char KONTROLA_ROZPOR[] =
     "vzory na radcich %d a %d jsou stejne, ale maji jiny spravny vystup (takovych radku %d); "
     "zadne vahy je nenauci";
@@ -225,6 +276,16 @@ constexpr const char KONTROLA_VYSLEDEK_CHYBA[] = "neuron by skoncil chybou.\n";
 // The check itself ran out of memory: what it could not check. The report
 // then ends with ZPRAVA_MALO_PAMETI.
 constexpr const char KONTROLA_BEZ_PAMETI[] = "  %s nelze zkontrolovat: malo pameti\n";
+// Where the setup file was looked for, when it cannot be opened, and a file
+// there whose name is nearly its name; the name with .txt twice is hidden
+// by Windows Explorer as the right name.
+constexpr const char KONTROLA_SLOZKA_NASTAVENI[] =
+    "  neuron ho hleda ve slozce, ze ktere je spusten: %s\n";
+constexpr const char KONTROLA_PODOBNE_NASTAVENI[] =
+    "  podobne jmeno ma soubor \"%s\"; prejmenujte ho na %s\n";
+constexpr const char KONTROLA_DVAKRAT_TXT[] =
+    "  soubor \"%s\" ma .txt dvakrat; prejmenujte ho na %s (Pruzkumnik Windows, ktery pripony "
+    "skryva, ho ukazuje jako %s: napiste tam jen %s)\n";
 
 // --- neuron-report ----------------------------------------------------------
 

@@ -12,6 +12,8 @@
 #include <system_error>
 #include <utility>
 
+#include "apply.h"
+#include "constants.h"
 #include "messages.h"
 
 void varuj(const std::string& co, int* varovani) {
@@ -174,6 +176,29 @@ std::vector<double> ruzne_cile(double** x, int r, int s) {
   return ruzne_hodnoty(r, cil_matice, &m);
 }
 
+// Targets listed: the first five of the values v and how many more.
+std::string vycet(const std::vector<double>& v) {
+  std::string seznam;
+  for (std::size_t k = 0; k < v.size() && k < 5; ++k)
+    seznam += (k > 0 ? ", " : "") + vypln("%.*g", PRESNOST_VYPISU, v[k]);
+  if (v.size() > 5) seznam += vypln(KONTROLA_DALSI_CILE, static_cast<int>(v.size() - 5));
+  return seznam;
+}
+
+// Whether every value of the r x s matrix x is a finite number.
+bool vse_konecne(double** x, int r, int s) {
+  for (int i = 0; i < r; ++i)
+    for (int j = 0; j < s; ++j)
+      if (!std::isfinite(x[i][j])) return false;
+  return true;
+}
+
+// A factor between ranges as the warning names it: whole, or in three
+// digits when it is too long for that.
+std::string pomer(double kolikrat) {
+  return kolikrat < 1e9 ? vypln("%.0f", kolikrat) : vypln("%.3g", kolikrat);
+}
+
 }  // namespace
 
 void zapocti_nalez(void* kontext, const Nalez& n) {
@@ -204,13 +229,17 @@ void zapocti_nalez(void* kontext, const Nalez& n) {
   else p->carek_mezi_cisly += 1;
 }
 
+bool ma_zahlavi(const RozborDat& d, const Postrehy& p) {
+  // Words on the first row and none on the second; a byte order mark alone
+  // makes no header of the first number.
+  return p.neplatnych_v_prvnim > 0 && d.neplatny_radek == 1 && p.neplatnych_ve_druhem == 0 &&
+         !(p.bom && p.neplatnych_v_prvnim == 1 && d.neplatny_sloupec == 1);
+}
+
 std::vector<std::string> varovani_dat(const RozborDat& d, const Postrehy& p) {
   std::vector<std::string> varovani;
   if (p.bom) varovani.push_back(KONTROLA_BOM_DATA);
-  // A first row of words over rows of numbers is a header.
-  if (p.neplatnych_v_prvnim > 0 && d.neplatny_radek == 1 && p.neplatnych_ve_druhem == 0 &&
-      !(p.bom && p.neplatnych_v_prvnim == 1 && d.neplatny_sloupec == 1))
-    varovani.push_back(KONTROLA_ZAHLAVI);
+  if (ma_zahlavi(d, p)) varovani.push_back(KONTROLA_ZAHLAVI);
   if (p.radku_se_zbytkem > 0) {
     varovani.push_back(vypln(KONTROLA_ZBYTKY, static_cast<int>(p.radku_se_zbytkem),
                              static_cast<int>(p.zbytek_radek), static_cast<int>(p.zbytek_sloupec),
@@ -221,21 +250,33 @@ std::vector<std::string> varovani_dat(const RozborDat& d, const Postrehy& p) {
   return varovani;
 }
 
-std::string seznam_cilu(double** x, int r, int s) {
-  const std::vector<double> ruzne = ruzne_cile(x, r, s);
-  std::string seznam;
-  for (std::size_t k = 0; k < ruzne.size() && k < 5; ++k)
-    seznam += (k > 0 ? ", " : "") + vypln("%.*g", PRESNOST_VYPISU, ruzne[k]);
-  if (ruzne.size() > 5) seznam += vypln(KONTROLA_DALSI_CILE, static_cast<int>(ruzne.size() - 5));
-  return seznam;
-}
+std::string seznam_cilu(double** x, int r, int s) { return vycet(ruzne_cile(x, r, s)); }
 
-std::vector<std::string> varovani_cilu(double** x, int r, int s, int funkce) {
+std::vector<std::string> varovani_cilu(double** x, int r, int s, const Nastaveni& n) {
   std::vector<std::string> varovani;
-  bool mimo = false;
-  for (double t : ruzne_cile(x, r, s))
-    mimo = mimo || (funkce == 0 ? (t != 0.0 && t != 1.0) : !(t > 0.0 && t < 1.0));
-  if (mimo) varovani.push_back(funkce == 0 ? KONTROLA_PRAH_CILE : KONTROLA_SIGMOIDA_CILE);
+  std::vector<double> mimo;  // the targets the unit never gives
+  bool nula_jedna = false;   // a target 0 or 1
+  for (double t : ruzne_cile(x, r, s)) {
+    if (t == 0.0 || t == 1.0) nula_jedna = true;
+    else if (n.funkce == 0 || !(t > 0.0 && t < 1.0)) mimo.push_back(t);
+  }
+  if (!mimo.empty())
+    varovani.push_back(vypln(n.funkce == 0 ? KONTROLA_PRAH_CILE : KONTROLA_SIGMOIDA_MIMO,
+                             vycet(mimo).c_str()));
+  // The sigmoid's output reaches 0 or 1 only by rounding, at net inputs
+  // beyond -372 (where its square underflows) and 36.7, so the error sum of
+  // such targets stays above 0: a precision of 0 or below is then reached
+  // at the pass limit alone. One pass is all a limit of 1 or below runs. A
+  // value that is no finite number has its own warning; it may end the run
+  // after one pass with an error sum that is no number.
+  if (n.funkce != 0 && nula_jedna && n.presnost <= 0.0 && n.max_pruchody > 1 &&
+      vse_konecne(x, r, s)) {
+    if (n.presnost < 0.0)
+      varovani.push_back(vypln(KONTROLA_SIGMOIDA_ZAPORNA, vypln("%g", n.presnost).c_str(),
+                               n.max_pruchody));
+    else
+      varovani.push_back(vypln(KONTROLA_SIGMOIDA_NULA, n.max_pruchody));
+  }
 
   std::size_t prvni_a = 0, prvni_b = 0;
   const int rozpornych = rozporne_vzory(x, static_cast<std::size_t>(r),
@@ -256,7 +297,8 @@ int vypis_data(const char* jmeno, const RozborDat& d, const Postrehy& p) {
     std::printf(KONTROLA_BEZ_PAMETI, jmeno);
     return 0;
   }
-  std::printf(KONTROLA_TVAR, static_cast<int>(d.radku), static_cast<int>(d.sloupcu));
+  std::printf(ma_zahlavi(d, p) ? KONTROLA_TVAR_ZAHLAVI : KONTROLA_TVAR, static_cast<int>(d.radku),
+              static_cast<int>(d.sloupcu));
   if (d.jiny_radek != 0)
     std::printf(KONTROLA_JINY_RADEK, static_cast<int>(d.jiny_radek),
                 static_cast<int>(d.jiny_pocet), static_cast<int>(d.sloupcu));
@@ -268,17 +310,50 @@ int vypis_data(const char* jmeno, const RozborDat& d, const Postrehy& p) {
   return varovani;
 }
 
-int vypis_hodnoty(double** x, int r, int s) {
+int vypis_hodnoty(double** x, int r, int s, const Nastaveni& n) {
   int varovani = 0;
   for (const std::string& v : varovani_hodnot(x, r, s)) varuj(v, &varovani);
+  for (const std::string& v : varovani_rozsahu(x, r, s, n)) varuj(v, &varovani);
   return varovani;
 }
 
-int vypis_cile(double** x, int r, int s, int funkce) {
+int vypis_cile(double** x, int r, int s, const Nastaveni& n) {
   std::printf(KONTROLA_CILE, seznam_cilu(x, r, s).c_str());
   int varovani = 0;
-  for (const std::string& v : varovani_cilu(x, r, s, funkce)) varuj(v, &varovani);
+  for (const std::string& v : varovani_cilu(x, r, s, n)) varuj(v, &varovani);
   return varovani;
+}
+
+std::vector<std::string> varovani_rozsahu(double** x, int r, int s, const Nastaveni& n) {
+  const std::size_t vstupu = s > 1 ? static_cast<std::size_t>(s - 1) : 0;
+  if (vstupu < 2) return {};
+  // The least and the greatest finite value of every input, row by row as
+  // the matrix lies; a column of none keeps a range of -inf.
+  std::vector<double> meze(2 * vstupu);
+  for (std::size_t j = 0; j < vstupu; ++j) {
+    meze[2 * j] = HUGE_VAL;
+    meze[2 * j + 1] = -HUGE_VAL;
+  }
+  for (int i = 0; i < r; ++i)
+    for (std::size_t j = 0; j < vstupu; ++j) {
+      const double v = x[i][j];
+      if (!std::isfinite(v)) continue;
+      if (v < meze[2 * j]) meze[2 * j] = v;
+      if (v > meze[2 * j + 1]) meze[2 * j + 1] = v;
+    }
+  auto rozsah = [&](std::size_t j) { return meze[2 * j + 1] - meze[2 * j]; };
+  std::size_t nejmensi = vstupu, nejvetsi = vstupu;
+  for (std::size_t j = 0; j < vstupu; ++j) {
+    const double d = rozsah(j);
+    if (!(d > 0.0) || !std::isfinite(d)) continue;
+    if (nejmensi == vstupu || d < rozsah(nejmensi)) nejmensi = j;
+    if (nejvetsi == vstupu || d > rozsah(nejvetsi)) nejvetsi = j;
+  }
+  if (nejmensi == vstupu || !(rozsah(nejvetsi) >= 100.0 * rozsah(nejmensi))) return {};
+  const double a = rozsah(nejmensi), b = rozsah(nejvetsi);
+  return {vypln(KONTROLA_ROZSAHY, pomer(b / a).c_str(), static_cast<int>(nejmensi) + 1,
+                vypln("%g", a).c_str(), static_cast<int>(nejvetsi) + 1, vypln("%g", b).c_str(),
+                n.jmeno, jmeno_vedle_dat(n.jmeno, PRIPONA_SKALOVANI).c_str())};
 }
 
 std::vector<std::string> varovani_hodnot(double** x, int r, int s) {

@@ -3,10 +3,13 @@
 // all from one reading of the file by the trainer's readers.
 #include "check.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <system_error>
+#include <utility>
 
 #include "messages.h"
 
@@ -102,7 +105,99 @@ void posud_jmeno(const Nastaveni& n, const RadekNastaveni& radek,
     varovani->push_back(vypln(KONTROLA_JMENO_MEZERA, n.jmeno));
 }
 
+// The name jmeno in lower case (of ASCII letters), without underscores,
+// blanks and hyphens, and with every ".txt" at its end cut off when
+// bez_txt is set.
+std::string zjednodus(const std::string& jmeno, bool bez_txt) {
+  std::string z;
+  for (char c : jmeno) {
+    if (c == '_' || c == ' ' || c == '-') continue;
+    z += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+  }
+  while (bez_txt && z.size() >= 4 && z.compare(z.size() - 4, 4, ".txt") == 0) z.resize(z.size() - 4);
+  return z;
+}
+
+// Whether a becomes b by at most one edit: a character more or less, another
+// character, or two neighbours swapped.
+bool nejvys_jedna_uprava(const std::string& a, const std::string& b) {
+  const std::string& kratsi = a.size() <= b.size() ? a : b;
+  const std::string& delsi = a.size() <= b.size() ? b : a;
+  if (delsi.size() - kratsi.size() > 1) return false;
+  std::size_t k = 0;
+  while (k < kratsi.size() && kratsi[k] == delsi[k]) ++k;
+  if (k == kratsi.size()) return true;
+  if (kratsi.size() < delsi.size()) return kratsi.compare(k, std::string::npos, delsi, k + 1) == 0;
+  if (kratsi.compare(k + 1, std::string::npos, delsi, k + 1) == 0) return true;
+  return k + 1 < kratsi.size() && kratsi[k] == delsi[k + 1] && kratsi[k + 1] == delsi[k] &&
+         kratsi.compare(k + 2, std::string::npos, delsi, k + 2) == 0;
+}
+
+// Whether the name ends in ".txt.txt", in any case of its letters.
+bool dvakrat_txt(const std::string& jmeno) {
+  const char konec[] = ".txt.txt";
+  const std::size_t n = sizeof(konec) - 1;
+  if (jmeno.size() < n) return false;
+  for (std::size_t k = 0; k < n; ++k) {
+    const char c = jmeno[jmeno.size() - n + k];
+    if ((c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c) != konec[k]) return false;
+  }
+  return true;
+}
+
+// Says, after the trainer's message that the setup file cannot be opened,
+// in which folder it looked, and names the files there whose name is nearly
+// the setup file's.
+void ukaz_kde_hledal() {
+  namespace fs = std::filesystem;
+  std::error_code chyba;
+  const fs::path slozka = fs::current_path(chyba);
+  if (chyba) return;
+  std::string jmeno_slozky;
+  try {
+    jmeno_slozky = slozka.string();
+  } catch (const std::system_error&) {
+    return;  // a name the narrow characters cannot hold
+  }
+  std::printf(KONTROLA_SLOZKA_NASTAVENI, jmeno_slozky.c_str());
+  const std::string nastaveni = SETUP_SOUBOR;
+  const std::string bez_txt = nastaveni.substr(0, nastaveni.rfind('.'));
+  for (const std::string& jmeno : podobna_jmena(slozka)) {
+    if (dvakrat_txt(jmeno))
+      std::printf(KONTROLA_DVAKRAT_TXT, jmeno.c_str(), SETUP_SOUBOR,
+                  jmeno.substr(0, jmeno.rfind('.')).c_str(), bez_txt.c_str());
+    else
+      std::printf(KONTROLA_PODOBNE_NASTAVENI, jmeno.c_str(), SETUP_SOUBOR);
+  }
+}
+
 }  // namespace
+
+bool skoro_stejne_jmeno(const std::string& jmeno, const std::string& hledane) {
+  if (jmeno == hledane) return false;
+  return nejvys_jedna_uprava(zjednodus(jmeno, true), zjednodus(hledane, true)) ||
+         nejvys_jedna_uprava(zjednodus(jmeno, false), zjednodus(hledane, false));
+}
+
+std::vector<std::string> podobna_jmena(const std::filesystem::path& slozka) {
+  namespace fs = std::filesystem;
+  std::vector<std::string> jmena;
+  std::error_code chyba;
+  for (fs::directory_iterator i(slozka, chyba); !chyba && i != fs::directory_iterator();
+       i.increment(chyba)) {
+    std::error_code e;
+    if (!i->is_regular_file(e)) continue;
+    std::string jmeno;
+    try {
+      jmeno = i->path().filename().string();
+    } catch (const std::system_error&) {
+      continue;  // a name the narrow characters cannot hold is not the setup file's
+    }
+    if (skoro_stejne_jmeno(jmeno, SETUP_SOUBOR)) jmena.push_back(std::move(jmeno));
+  }
+  std::sort(jmena.begin(), jmena.end());
+  return jmena;
+}
 
 std::vector<std::string> posud_nastaveni(const ZaznamNastaveni& z, int k) {
   std::vector<std::string> varovani;
@@ -124,6 +219,7 @@ int zkontroluj_nastaveni(ZaznamNastaveni* z) {
       return -2;
     }
     std::printf(ZPRAVA_NEOTEVREN, SETUP_SOUBOR);
+    ukaz_kde_hledal();
     return -1;
   }
   const int precteno = precti_nastaveni(fr, z);

@@ -25,7 +25,8 @@ struct Volby {
   bool napoveda = false;
 };
 
-// Reads the arguments into *v; false after a message for one it does not take.
+// Reads the arguments into *v; false after a message for one it does not
+// take, or for one file without the other.
 bool precti_argumenty(int argc, char** argv, Volby* v) {
   const char* soubory[2] = {nullptr, nullptr};
   int pocet = 0;
@@ -54,7 +55,7 @@ bool precti_argumenty(int argc, char** argv, Volby* v) {
     v->funkce = n != 0 ? 1 : 0;
   }
   if (pocet == 1) {
-    std::printf(ZPRAVA_SPATNY_ARGUMENT, soubory[0]);
+    std::printf(ZPRAVA_JEDEN_SOUBOR, soubory[0]);
     return false;
   }
   v->vysledek = soubory[0];

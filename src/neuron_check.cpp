@@ -50,8 +50,8 @@ int zkontroluj_beh() {
   }
   const int r = static_cast<int>(d.radku);
   const int s = static_cast<int>(d.sloupcu);
-  varovani += vypis_hodnoty(x, r, s);
-  varovani += vypis_cile(x, r, s, n.funkce);
+  varovani += vypis_hodnoty(x, r, s, n);
+  varovani += vypis_cile(x, r, s, n);
   uvolni_pamet_pro_matici(&x, &p_i);
   const std::vector<SouborBehu> soubory = soubory_behu(n.bez_pripony);
   varovani += vypis_soubory(soubory);

@@ -2,6 +2,7 @@
 #include "check.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -119,6 +120,65 @@ TEST(PosudNastaveni, NamesLongerThanTheTrainerTakes) {
     const ZaznamNastaveni z = precti_text(c.vstup);
     EXPECT_EQ(posud_nastaveni(z, NASTAVENI_JMENO), c.varovani);
   }
+}
+
+// Names a person may have given the setup file, against its own name.
+TEST(SkoroStejneJmeno, NamesNearlyTheSetupFilesName) {
+  const struct {
+    const char* jmeno;
+    bool blizko;
+  } cases[] = {
+      {"setup_Kalvorin.txt", false},  // the name itself
+      // .txt twice (Windows hides the second), or none.
+      {"setup_Kalvorin.txt.txt", true},
+      {"setup_Kalvorin", true},
+      {"setup_Kalvorin.TXT", true},
+      // Another case of the letters, no underscore, a blank or a hyphen for it.
+      {"setup_kalvorin.txt", true},
+      {"SETUP_KALVORIN.TXT", true},
+      {"setupKalvorin.txt", true},
+      {"setup Kalvorin.txt", true},
+      {"setup-Kalvorin.txt", true},
+      {"setup__Kalvorin.txt", true},
+      {"set up Kalvorin.txt", true},
+      {"set-up-Kalvorin.txt", true},
+      // One letter less, more, other, or two swapped, in the name or in .txt.
+      {"setup_Kalvorn.txt", true},
+      {"setup_Kalvorinn.txt", true},
+      {"setup_Kalvorim.txt", true},
+      {"setup_Kalvroin.txt", true},
+      {"etup_Kalvorin.txt", true},
+      {"setup_Kalvorin.tx", true},
+      {"setup_Kalvorin.txy", true},
+      {"setup_Kalvorin.txt~", true},
+      // Two edits, other names, other extensions.
+      {"setup_Kalvrn.txt", false},
+      {"setup_Kalvorin_old.txt", false},
+      {"setup_Kalvorin.csv", false},
+      {"setup_Kalvorin.docx", false},
+      {"setup.txt", false},
+      {"and.txt", false},
+      {"", false},
+      {"Kalvorin_setup.txt", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.jmeno);
+    EXPECT_EQ(skoro_stejne_jmeno(c.jmeno, SETUP_SOUBOR), c.blizko);
+  }
+}
+
+// The files of a folder named nearly the setup file's, in sorted order; no
+// folder, and nothing for a folder that cannot be read.
+TEST(PodobnaJmena, TheFilesOfTheFolderNamedNearlyTheSetupFile) {
+  namespace fs = std::filesystem;
+  const fs::path slozka = docasny_soubor("folder");
+  fs::remove_all(slozka);
+  fs::create_directories(slozka / "setup_kalvorin.txt");
+  for (const char* jmeno : {"setup_Kalvorin.txt.txt", "and.txt", "setupKalvorin.txt", "notes"})
+    zapis_soubor((slozka / jmeno).string(), "x\n");
+  EXPECT_EQ(podobna_jmena(slozka),
+            (std::vector<std::string>{"setupKalvorin.txt", "setup_Kalvorin.txt.txt"}));
+  EXPECT_TRUE(podobna_jmena(slozka / "missing").empty());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "check.h"
 
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <limits>
 #include <string>
@@ -64,48 +65,168 @@ TEST(VarovaniDat, WhatTheFindingsLookLike) {
   }
 }
 
-// The warnings on the targets of a matrix given row by row.
-std::vector<std::string> varovani_matice(std::vector<double> m, int s, int funkce) {
-  const int r = static_cast<int>(m.size()) / s;
+// Settings of a run on the data file jmeno, for the judgements that need
+// them.
+Nastaveni nastaveni(int funkce, double presnost, int max_pruchody, const char* jmeno = "d.txt") {
+  Nastaveni n = {};
+  std::snprintf(n.jmeno, sizeof(n.jmeno), "%s", jmeno);
+  odeber_priponu(n.jmeno, n.bez_pripony);
+  n.funkce = funkce;
+  n.rychlost = 0.5;
+  n.presnost = presnost;
+  n.max_pruchody = max_pruchody;
+  return n;
+}
+
+// The row table of a matrix given row by row in m.
+std::vector<double*> radky_matice(std::vector<double>* m, int s) {
   std::vector<double*> x;
-  for (int i = 0; i < r; ++i) x.push_back(m.data() + i * s);
-  return varovani_cilu(x.data(), r, s, funkce);
+  for (std::size_t i = 0; i + static_cast<std::size_t>(s) <= m->size(); i += static_cast<std::size_t>(s))
+    x.push_back(m->data() + i);
+  return x;
+}
+
+// The warnings on the targets of a matrix given row by row.
+std::vector<std::string> varovani_matice(std::vector<double> m, int s, const Nastaveni& n) {
+  std::vector<double*> x = radky_matice(&m, s);
+  return varovani_cilu(x.data(), static_cast<int>(x.size()), s, n);
 }
 
 TEST(VarovaniCilu, TargetsTheUnitCannotGiveAndContradictingPatterns) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
+  const Nastaveni prah = nastaveni(0, 0, 100);
   struct {
     const char* nazev;
     std::vector<double> m;
-    int s, funkce;
+    int s;
     std::vector<std::string> varovani;
   } cases[] = {
-      {"threshold on 0 and 1", {0, 0, 0, 1, 1, 1}, 3, 0, {}},
-      {"threshold on -1", {0, 0, -1, 1, 1, 1}, 3, 0, {KONTROLA_PRAH_CILE}},
-      {"sigmoid inside 0..1", {0, 0.2, 1, 0.8}, 2, 1, {}},
-      {"sigmoid on 0 and 1", {0, 0, 1, 1}, 2, 1, {KONTROLA_SIGMOIDA_CILE}},
-      {"equal inputs, other targets", {1, 2, 0, 3, 4, 1, 1, 2, 1, 1, 2, 0}, 3, 0,
+      {"threshold on 0 and 1", {0, 0, 0, 1, 1, 1}, 3, {}},
+      // The targets it never gives are named, the first five.
+      {"threshold on -1", {0, 0, -1, 1, 1, 1}, 3, {vypln(KONTROLA_PRAH_CILE, "-1")}},
+      {"threshold on a fraction and 2", {0, 2, 1, 0.5, 2, 0, 3, 2}, 2,
+       {vypln(KONTROLA_PRAH_CILE, "0.5, 2")}},
+      {"threshold on many", {1, 2, 3, 4, 5, 6, 7, 0}, 1,
+       {vypln(KONTROLA_PRAH_CILE, ("2, 3, 4, 5, 6" + vypln(KONTROLA_DALSI_CILE, 1)).c_str()),
+        vypln(KONTROLA_ROZPOR, 1, 2, 8)}},
+      {"equal inputs, other targets", {1, 2, 0, 3, 4, 1, 1, 2, 1, 1, 2, 0}, 3,
        {vypln(KONTROLA_ROZPOR, 1, 3, 3)}},
       // Zeros of both signs are one input.
-      {"plus and minus zero", {0.0, 0, -0.0, 1}, 2, 0, {vypln(KONTROLA_ROZPOR, 1, 2, 2)}},
-      {"equal patterns, equal targets", {1, 2, 1, 1, 2, 1, 5, 5, 0}, 3, 0, {}},
+      {"plus and minus zero", {0.0, 0, -0.0, 1}, 2, {vypln(KONTROLA_ROZPOR, 1, 2, 2)}},
+      {"equal patterns, equal targets", {1, 2, 1, 1, 2, 1, 5, 5, 0}, 3, {}},
       // Inputs are equal when their bits are: a NaN equals itself, and the
       // search ends.
-      {"not-a-number inputs", {nan, 0, nan, 1}, 2, 0, {vypln(KONTROLA_ROZPOR, 1, 2, 2)}},
-      {"not-a-number beside equal rows", {0, 0, 0, 0, nan, 0, nan, 0}, 2, 0, {}},
+      {"not-a-number inputs", {nan, 0, nan, 1}, 2, {vypln(KONTROLA_ROZPOR, 1, 2, 2)}},
+      {"not-a-number beside equal rows", {0, 0, 0, 0, nan, 0, nan, 0}, 2, {}},
       // Targets that are both not a number agree; with a number they do not.
-      {"not-a-number targets", {1, nan, 1, nan}, 2, 0, {KONTROLA_PRAH_CILE}},
-      {"not-a-number and a number", {1, nan, 1, 0}, 2, 0,
-       {KONTROLA_PRAH_CILE, vypln(KONTROLA_ROZPOR, 1, 2, 2)}},
+      {"not-a-number targets", {1, nan, 1, nan}, 2, {vypln(KONTROLA_PRAH_CILE, "nan")}},
+      {"not-a-number and a number", {1, nan, 1, 0}, 2,
+       {vypln(KONTROLA_PRAH_CILE, "nan"), vypln(KONTROLA_ROZPOR, 1, 2, 2)}},
       // Two groups: the one that starts first is named, both are counted.
-      {"two groups", {5, 1, 3, 0, 5, 0, 3, 1}, 2, 0, {vypln(KONTROLA_ROZPOR, 1, 3, 4)}},
+      {"two groups", {5, 1, 3, 0, 5, 0, 3, 1}, 2, {vypln(KONTROLA_ROZPOR, 1, 3, 4)}},
       // With no inputs every pattern is the bias alone.
-      {"one column", {0, 1, 1}, 1, 0, {vypln(KONTROLA_ROZPOR, 1, 2, 3)}},
+      {"one column", {0, 1, 1}, 1, {vypln(KONTROLA_ROZPOR, 1, 2, 3)}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.nazev);
-    EXPECT_EQ(varovani_matice(c.m, c.s, c.funkce), c.varovani);
+    EXPECT_EQ(varovani_matice(c.m, c.s, prah), c.varovani);
   }
+}
+
+// The sigmoid's targets with the precision and the pass limit: targets
+// outside 0..1 are named; targets 0 or 1 are told only where they keep the
+// run going to the pass limit.
+TEST(VarovaniCilu, WhatTheSigmoidsTargetsDoToTheRun) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  const std::string nula = vypln(KONTROLA_SIGMOIDA_NULA, 100);
+  struct {
+    const char* nazev;
+    std::vector<double> m;  // one input, then the target
+    double presnost;
+    int max_pruchody;
+    std::vector<std::string> varovani;
+  } cases[] = {
+      {"0 and 1, precision 0", {0, 0, 1, 1}, 0.0, 100, {nula}},
+      {"0 and 1, precision -0", {0, 0, 1, 1}, -0.0, 100, {nula}},
+      {"only 1, precision 0", {0, 1, 1, 1}, 0.0, 100, {nula}},
+      {"0 and 1, negative precision", {0, 0, 1, 1}, -1.0, 100,
+       {vypln(KONTROLA_SIGMOIDA_ZAPORNA, "-1", 100)}},
+      // A precision above 0 can be reached; one pass is all a limit of 1 or
+      // below runs anyway.
+      {"0 and 1, precision above 0", {0, 0, 1, 1}, 0.01, 100, {}},
+      {"0 and 1, a tiny precision", {0, 0, 1, 1}, 1e-300, 100, {}},
+      {"0 and 1, a limit of 1", {0, 0, 1, 1}, 0.0, 1, {}},
+      {"0 and 1, a limit of 0", {0, 0, 1, 1}, 0.0, 0, {}},
+      {"0 and 1, a limit of 2", {0, 0, 1, 1}, 0.0, 2, {vypln(KONTROLA_SIGMOIDA_NULA, 2)}},
+      // A precision that is no number ends the run after its first pass.
+      {"0 and 1, precision nan", {0, 0, 1, 1}, nan, 100, {}},
+      {"strictly inside", {0, 0.2, 1, 0.8}, 0.0, 100, {}},
+      // Targets outside are named, with or without 0 and 1 beside them.
+      {"outside only", {0, -1, 1, 2, 2, 0.5}, 0.01, 100,
+       {vypln(KONTROLA_SIGMOIDA_MIMO, "-1, 2")}},
+      {"outside and 0, precision 0", {0, 0, 1, 1.5}, 0.0, 100,
+       {vypln(KONTROLA_SIGMOIDA_MIMO, "1.5"), nula}},
+      // A value that is no number ends the run after one pass: a target as
+      // an input; it has a warning of its own.
+      {"a target not a number", {0, 0, 1, nan}, 0.0, 100, {vypln(KONTROLA_SIGMOIDA_MIMO, "nan")}},
+      {"an input not a number", {nan, 0, 1, 1}, 0.0, 100, {}},
+      {"an infinite input", {inf, 0, 1, 1}, 0.0, 100, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.nazev);
+    EXPECT_EQ(varovani_matice(c.m, 2, nastaveni(1, c.presnost, c.max_pruchody)), c.varovani);
+  }
+}
+
+TEST(VarovaniRozsahu, InputsOfVeryDifferentScales) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  auto rozsahy = [](const char* kolikrat, int a, const char* ra, int b, const char* rb) {
+    return vypln(KONTROLA_ROZSAHY, kolikrat, a, ra, b, rb, "d.txt", "d_skalovano.txt");
+  };
+  struct {
+    const char* nazev;
+    std::vector<double> m;
+    int s;  // the inputs and the target
+    std::vector<std::string> varovani;
+  } cases[] = {
+      {"equal scales", {0, 0, 0, 1, 1, 1}, 3, {}},
+      {"99 times", {0, 0, 0, 1, 99, 1}, 3, {}},
+      {"100 times", {0, 0, 0, 1, 100, 1}, 3, {rozsahy("100", 1, "1", 2, "100")}},
+      // The smallest and the largest of several, in the order of their
+      // columns; the target's range does not count.
+      {"three inputs", {0, 5, 10, 1e6, 2, 5.5, 2510, 0}, 4, {rozsahy("5000", 2, "0.5", 3, "2500")}},
+      {"the target is no input", {0, 0, 0, 1, 1, 1000}, 3, {}},
+      // Negative values: the range is max - min.
+      {"negative values", {-3, -0.01, 0, 3, 0.01, 1}, 3, {rozsahy("300", 2, "0.02", 1, "6")}},
+      // A column of one value adds to the bias only and is left out.
+      {"a constant column", {0, 7, 0, 0, 1, 7, 1, 1}, 4, {}},
+      {"a constant column beside two", {5, 0, 0, 0, 5, 1, 1000, 1}, 4,
+       {rozsahy("1000", 2, "1", 3, "1000")}},
+      {"one row", {0, 1000, 1}, 3, {}},
+      {"one input", {0, 0, 1000, 1}, 2, {}},
+      // Values that are no finite number are left out of their column, which
+      // keeps the range of the others.
+      {"infinite and nan values", {0, inf, 0, 1, 1, 1, nan, 1000, 0}, 3,
+       {rozsahy("999", 1, "1", 2, "999")}},
+      {"a column of nan only", {nan, 0, 0, nan, 1000, 1}, 3, {}},
+      {"huge factor", {0, 0, 0, 1e-300, 1, 1}, 3, {rozsahy("1e+300", 1, "1e-300", 2, "1")}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.nazev);
+    std::vector<double> m = c.m;
+    std::vector<double*> x = radky_matice(&m, c.s);
+    EXPECT_EQ(varovani_rozsahu(x.data(), static_cast<int>(x.size()), c.s, nastaveni(0, 0, 100)),
+              c.varovani);
+  }
+  // The command names the data file and the file neuron-scale writes for
+  // it, beside it; a full stop in a folder's name is no extension.
+  std::vector<double> m = {0, 0, 0, 1, 100, 1};
+  std::vector<double*> x = radky_matice(&m, 3);
+  EXPECT_EQ(varovani_rozsahu(x.data(), 2, 3, nastaveni(0, 0, 100, "data.v1/wine")),
+            std::vector<std::string>{vypln(KONTROLA_ROZSAHY, "100", 1, "1", 2, "100",
+                                           "data.v1/wine", "data.v1/wine_skalovano.txt")});
 }
 
 TEST(SeznamCilu, FirstFiveDistinctTargetsAndHowManyMore) {

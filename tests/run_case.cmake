@@ -7,7 +7,8 @@
 # "args" is copied into a fresh WORK/run, where the program runs with the
 # arguments that "args" lists, one a line, or with none. EXPECTED holds
 #   status  the exit status,
-#   stdout  the console output (standard error must stay empty),
+#   stdout  the console output (standard error must stay empty), where
+#           @SLOZKA@ stands for the absolute folder the program ran in,
 #   files/  every file the run creates or changes, as it must read.
 # Files of INPUT that EXPECTED/files does not name must come out unchanged,
 # and the run must create no other file.
@@ -73,11 +74,26 @@ if(IGNORE_EOL)
   list(APPEND compare --ignore-eol)
 endif()
 set(expected_stdout "${EXPECTED}/stdout")
-execute_process(COMMAND ${compare} "${WORK}/stdout" "${expected_stdout}"
+set(got_stdout "${WORK}/stdout")
+file(READ "${expected_stdout}" want)
+string(FIND "${want}" "@SLOZKA@" placeholder)
+if(NOT placeholder EQUAL -1)
+  # The folder as the program sees it: the real path, and for Wine on
+  # drive Z: with backslashes.
+  file(REAL_PATH "${run}" real_run)
+  file(READ "${WORK}/stdout" got)
+  foreach(folder IN ITEMS "${real_run}" "${run}")
+    string(REPLACE "/" "\\" windows_folder "Z:${folder}")
+    string(REPLACE "${windows_folder}" "@SLOZKA@" got "${got}")
+    string(REPLACE "${folder}" "@SLOZKA@" got "${got}")
+  endforeach()
+  set(got_stdout "${WORK}/stdout.folder")
+  file(WRITE "${got_stdout}" "${got}")
+endif()
+execute_process(COMMAND ${compare} "${got_stdout}" "${expected_stdout}"
   RESULT_VARIABLE differs OUTPUT_QUIET ERROR_QUIET)
 if(differs)
-  file(READ "${WORK}/stdout" got)
-  file(READ "${expected_stdout}" want)
+  file(READ "${got_stdout}" got)
   list(APPEND faults "standard output differs:\n--- got ---\n${got}--- expected ---\n${want}---")
 endif()
 
