@@ -22,8 +22,9 @@ struct ZapisVedle {
 // Has zapis write, for the file jmeno_souboru, a new file beside it, and
 // fills *z for dokonci_zapis or zrus_zapis. Returns what zapis returns; or
 // Stav::neotevren when no new file can be named, Stav::malo_pameti without
-// memory for the names; after a failure no new file is left (z->docasne
-// empty). The file jmeno_souboru is not touched.
+// memory for the names, Stav::neotevren also when jmeno_souboru is a folder
+// (or a link to one), before anything is written; after a failure no new
+// file is left (z->docasne empty). The file jmeno_souboru is not touched.
 Stav zapis_vedle(const char* jmeno_souboru, Zapisovac zapis, void* kontext, ZapisVedle* z);
 
 // Gives the new file of *z the name and the permissions of the file meant,

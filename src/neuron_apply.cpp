@@ -1,6 +1,7 @@
 // neuron-apply: applies the neuron of a result file to the patterns of a
 // data file and says how it did.
 //   neuron-apply [--funkce N] [RESULT_FILE DATA_FILE]
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -70,13 +71,15 @@ bool precti_argumenty(int argc, char** argv, Volby* v) {
 int dopln_z_nastaveni(Volby* v, std::string* vysledek, std::string* data, bool* cteno) {
   *cteno = false;
   if (v->vysledek != nullptr && v->s_funkci) return 0;
+  errno = 0;
   std::FILE* fr = std::fopen(SETUP_SOUBOR, "r");
   if (fr == nullptr) {
     if (v->vysledek == nullptr) {
       std::printf(ZPRAVA_NEOTEVREN, SETUP_SOUBOR);
       return 1;
     }
-    std::fputs(ZPRAVA_BEZ_AKTIVACE, stdout);
+    // Without memory for the stream the file is not known to be missing.
+    std::fputs(errno == ENOMEM ? ZPRAVA_MALO_PAMETI : ZPRAVA_BEZ_AKTIVACE, stdout);
     return 1;
   }
   ZaznamNastaveni nastaveni;

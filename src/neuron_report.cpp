@@ -183,6 +183,34 @@ int podej_zpravu(const ZaznamNastaveni& z, const std::string& vysledek, const st
   return zapis_stranku(zprava, stranka(p)) ? 0 : 1;
 }
 
+// The run after the arguments: the setup file read, and the page of the
+// result file and the data file that the command line or the setup file
+// names. Fills *d and *t for the caller to release. Returns the exit
+// status. Without memory for a setting's text or a name, bad_alloc.
+int podej_zpravu_behu(const Volby& v, Data* d, Data* t) {
+  std::FILE* fr = std::fopen(SETUP_SOUBOR, "r");
+  if (fr == nullptr) {
+    std::printf(ZPRAVA_NEOTEVREN, SETUP_SOUBOR);
+    return 1;
+  }
+  ZaznamNastaveni z;
+  int precteno;
+  try {
+    precteno = precti_nastaveni(fr, &z);
+  } catch (const std::bad_alloc&) {
+    std::fclose(fr);
+    throw;
+  }
+  std::fclose(fr);
+  if (precteno != 0) {
+    std::printf(ZPRAVA_NEOTEVREN, SETUP_SOUBOR);
+    return 1;
+  }
+  const std::string vysledek =
+      v.vysledek != nullptr ? v.vysledek : std::string(z.hodnoty.bez_pripony) + PRIPONA_VYSLEDKU;
+  const std::string data = v.data != nullptr ? v.data : z.hodnoty.jmeno;
+  return podej_zpravu(z, vysledek, data, v.test, d, t);
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -192,27 +220,13 @@ int main(int argc, char** argv) {
     std::fputs(NAPOVEDA_ZPRAVY, stdout);
     return 0;
   }
-  std::FILE* fr = std::fopen(SETUP_SOUBOR, "r");
-  if (fr == nullptr) {
-    std::printf(ZPRAVA_NEOTEVREN, SETUP_SOUBOR);
-    return 1;
-  }
-  ZaznamNastaveni z;
-  const int precteno = precti_nastaveni(fr, &z);
-  std::fclose(fr);
-  if (precteno != 0) {
-    std::printf(ZPRAVA_NEOTEVREN, SETUP_SOUBOR);
-    return 1;
-  }
-  const std::string vysledek =
-      v.vysledek != nullptr ? v.vysledek : std::string(z.hodnoty.bez_pripony) + PRIPONA_VYSLEDKU;
-  const std::string data = v.data != nullptr ? v.data : z.hodnoty.jmeno;
   Data d, t;
   int stav = 1;
-  // The lines, names and the page are strings, and a string without memory
-  // throws; the run then ends as every other allocation failure ends it.
+  // The settings' texts, the lines, names and the page are strings, and a
+  // string without memory throws; the run then ends as every other
+  // allocation failure ends it.
   try {
-    stav = podej_zpravu(z, vysledek, data, v.test, &d, &t);
+    stav = podej_zpravu_behu(v, &d, &t);
   } catch (const std::bad_alloc&) {
     std::fputs(ZPRAVA_MALO_PAMETI, stdout);
   }

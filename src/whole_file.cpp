@@ -25,6 +25,10 @@ Stav zapis_vedle(const char* jmeno_souboru, Zapisovac zapis, void* kontext, Zapi
       fs::path odkaz = fs::canonical(cil, e);
       if (!e) cil = odkaz;
     }
+    // A folder never takes the new file's name: refused before anything is
+    // written, so that a write of several files stops before any of them
+    // takes its name.
+    if (fs::is_directory(cil, e)) return Stav::neotevren;
     // A name that no file has yet, so that nothing is written over on the
     // way.
     const std::string zaklad = cil.string() + PRIPONA_DOCASNA;
