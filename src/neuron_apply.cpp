@@ -157,6 +157,7 @@ int proved(Volby* v) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  konci_bez_pameti_zpravou();
   Volby v;
   if (!precti_argumenty(argc, argv, &v)) return 1;
   if (v.napoveda) {

@@ -198,6 +198,7 @@ int skaluj_soubory(const Volby& v, Data* d, Data* t) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  konci_bez_pameti_zpravou();
   Volby v;
   if (!precti_argumenty(argc, argv, &v)) return 1;
   if (v.napoveda) {
