@@ -4,6 +4,7 @@
 #ifndef NEURON_SCALE_H
 #define NEURON_SCALE_H
 
+#include <cstddef>
 #include <vector>
 
 // Min, max, mean and standard deviation (of the population) of a column.
@@ -34,6 +35,18 @@ struct Skalovani {
   int sloupec = 0;       // the column from 1
   double hodnota = 0.0;  // the value as it was read, except for odchylka_mimo_rozsah
 };
+
+// The factor between two input columns' ranges from which they count as
+// of very different scales.
+constexpr double POMER_ROZSAHU = 100.0;
+
+// Of the ranges (max - min) of the input columns, rozsahy, the smallest and
+// the largest that are positive and finite, the first of equals, into
+// *nejmensi and *nejvetsi: whether the largest is POMER_ROZSAHU times the
+// smallest or more. False, the two untouched, when no range is positive and
+// finite.
+bool rozsahy_se_lisi(const std::vector<double>& rozsahy, std::size_t* nejmensi,
+                     std::size_t* nejvetsi);
 
 // Whether the column of the statistics a is written as zeros: its
 // deviation is 0, so no pattern differs from the mean by a share of it.

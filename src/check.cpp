@@ -15,6 +15,7 @@
 #include "apply.h"
 #include "constants.h"
 #include "messages.h"
+#include "scale.h"
 
 void varuj(const std::string& co, int* varovani) {
   std::printf(KONTROLA_VAROVANI, co.c_str());
@@ -252,11 +253,15 @@ std::vector<std::string> varovani_dat(const RozborDat& d, const Postrehy& p) {
 
 std::string seznam_cilu(double** x, int r, int s) { return vycet(ruzne_cile(x, r, s)); }
 
-std::vector<std::string> varovani_cilu(double** x, int r, int s, const Nastaveni& n) {
+namespace {
+
+// varovani_cilu with the distinct targets ruzne of x found already.
+std::vector<std::string> varovani_cilu_z(double** x, int r, int s, const Nastaveni& n,
+                                         const std::vector<double>& ruzne) {
   std::vector<std::string> varovani;
   std::vector<double> mimo;  // the targets the unit never gives
   bool nula_jedna = false;   // a target 0 or 1
-  for (double t : ruzne_cile(x, r, s)) {
+  for (double t : ruzne) {
     if (t == 0.0 || t == 1.0) nula_jedna = true;
     else if (n.funkce == 0 || !(t > 0.0 && t < 1.0)) mimo.push_back(t);
   }
@@ -285,6 +290,12 @@ std::vector<std::string> varovani_cilu(double** x, int r, int s, const Nastaveni
     varovani.push_back(vypln(KONTROLA_ROZPOR, static_cast<int>(prvni_a + 1),
                              static_cast<int>(prvni_b + 1), rozpornych));
   return varovani;
+}
+
+}  // namespace
+
+std::vector<std::string> varovani_cilu(double** x, int r, int s, const Nastaveni& n) {
+  return varovani_cilu_z(x, r, s, n, ruzne_cile(x, r, s));
 }
 
 int vypis_data(const char* jmeno, const RozborDat& d, const Postrehy& p) {
@@ -318,9 +329,11 @@ int vypis_hodnoty(double** x, int r, int s, const Nastaveni& n) {
 }
 
 int vypis_cile(double** x, int r, int s, const Nastaveni& n) {
-  std::printf(KONTROLA_CILE, seznam_cilu(x, r, s).c_str());
+  // The distinct targets once: many of them take a sort of a copy.
+  const std::vector<double> ruzne = ruzne_cile(x, r, s);
+  std::printf(KONTROLA_CILE, vycet(ruzne).c_str());
   int varovani = 0;
-  for (const std::string& v : varovani_cilu(x, r, s, n)) varuj(v, &varovani);
+  for (const std::string& v : varovani_cilu_z(x, r, s, n, ruzne)) varuj(v, &varovani);
   return varovani;
 }
 
@@ -341,16 +354,11 @@ std::vector<std::string> varovani_rozsahu(double** x, int r, int s, const Nastav
       if (v < meze[2 * j]) meze[2 * j] = v;
       if (v > meze[2 * j + 1]) meze[2 * j + 1] = v;
     }
-  auto rozsah = [&](std::size_t j) { return meze[2 * j + 1] - meze[2 * j]; };
-  std::size_t nejmensi = vstupu, nejvetsi = vstupu;
-  for (std::size_t j = 0; j < vstupu; ++j) {
-    const double d = rozsah(j);
-    if (!(d > 0.0) || !std::isfinite(d)) continue;
-    if (nejmensi == vstupu || d < rozsah(nejmensi)) nejmensi = j;
-    if (nejvetsi == vstupu || d > rozsah(nejvetsi)) nejvetsi = j;
-  }
-  if (nejmensi == vstupu || !(rozsah(nejvetsi) >= 100.0 * rozsah(nejmensi))) return {};
-  const double a = rozsah(nejmensi), b = rozsah(nejvetsi);
+  std::vector<double> rozsahy(vstupu);
+  for (std::size_t j = 0; j < vstupu; ++j) rozsahy[j] = meze[2 * j + 1] - meze[2 * j];
+  std::size_t nejmensi = 0, nejvetsi = 0;
+  if (!rozsahy_se_lisi(rozsahy, &nejmensi, &nejvetsi)) return {};
+  const double a = rozsahy[nejmensi], b = rozsahy[nejvetsi];
   return {vypln(KONTROLA_ROZSAHY, pomer(b / a).c_str(), static_cast<int>(nejmensi) + 1,
                 vypln("%g", a).c_str(), static_cast<int>(nejvetsi) + 1, vypln("%g", b).c_str(),
                 n.jmeno, jmeno_vedle_dat(n.jmeno, PRIPONA_SKALOVANI).c_str())};

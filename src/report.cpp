@@ -195,22 +195,13 @@ void prehrej_beh(const Vzory& trenink, const Vzory& test, double* w, const Nasta
 }
 
 bool rozsahy_se_lisi(const std::vector<Statistika>& st, int* a, int* b) {
-  auto rozsah = [&](int j) {
-    const Statistika& s = st[static_cast<std::size_t>(j)];
-    return s.max - s.min;
-  };
-  int nejvetsi = -1;
-  int nejmensi = -1;
-  for (int j = 0; j < static_cast<int>(st.size()); ++j) {
-    const double d = rozsah(j);
-    if (!(d > 0.0) || !std::isfinite(d)) continue;
-    if (nejvetsi < 0 || d > rozsah(nejvetsi)) nejvetsi = j;
-    if (nejmensi < 0 || d < rozsah(nejmensi)) nejmensi = j;
-  }
-  if (nejvetsi < 0) return false;
-  *a = nejvetsi;
-  *b = nejmensi;
-  return rozsah(nejvetsi) >= 100.0 * rozsah(nejmensi);
+  std::vector<double> rozsahy;
+  for (const Statistika& s : st) rozsahy.push_back(s.max - s.min);
+  std::size_t nejmensi = 0, nejvetsi = 0;
+  if (!rozsahy_se_lisi(rozsahy, &nejmensi, &nejvetsi)) return false;
+  *a = static_cast<int>(nejvetsi);
+  *b = static_cast<int>(nejmensi);
+  return true;
 }
 
 std::string cislo_json(double v) {

@@ -33,6 +33,22 @@ std::vector<Statistika> spocti_statistiku(double** x, int r, int s) {
   return st;
 }
 
+bool rozsahy_se_lisi(const std::vector<double>& rozsahy, std::size_t* nejmensi,
+                     std::size_t* nejvetsi) {
+  const std::size_t n = rozsahy.size();
+  std::size_t a = n, b = n;
+  for (std::size_t j = 0; j < n; ++j) {
+    const double d = rozsahy[j];
+    if (!(d > 0.0) || !std::isfinite(d)) continue;
+    if (a == n || d < rozsahy[a]) a = j;
+    if (b == n || d > rozsahy[b]) b = j;
+  }
+  if (a == n) return false;
+  *nejmensi = a;
+  *nejvetsi = b;
+  return rozsahy[b] >= POMER_ROZSAHU * rozsahy[a];
+}
+
 bool stala(const Statistika& a) { return a.odchylka == 0.0; }
 
 std::vector<Statistika> spocti_meritka(double** x, int r, int s, Skalovani* c) {
