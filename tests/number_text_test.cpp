@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include "number_samples.h"
 #include "test_files.h"
 
 #ifndef NEURON_CORPUS_DIR
@@ -276,6 +277,63 @@ TEST(FormatujCislo, WritesWhatPrintfWrites) {
   EXPECT_EQ(rychle(std::numeric_limits<double>::quiet_NaN()),
             podle_printf(std::numeric_limits<double>::quiet_NaN()));
   EXPECT_EQ(rychle(-std::numeric_limits<double>::infinity()), "-inf");
+}
+
+// The digits and the exponent that "%.14e" gives a > 0, as m and e of
+// m * 10^(e - 14).
+std::uint64_t cislice_printf(double a, int* e) {
+  char text[DELKA_CISLA];
+  std::snprintf(text, sizeof(text), "%.14e", a);
+  std::string cislice = std::string(1, text[0]) + std::string(text + 2, 14);
+  *e = std::atoi(std::strchr(text, 'e') + 1);
+  return std::strtoull(cislice.c_str(), nullptr, 10);
+}
+
+TEST(FormatujCislo, EveryKindOfHardValueAsPrintf) {
+  // A seeded share of the differential run (bench/digits): ties and their
+  // neighbours at every power where a tie is a double, the doubles
+  // nearest a tie at every other, powers of ten, subnormals and the
+  // extremes, through the writer and through the exact comparison alone.
+  std::mt19937_64 nahoda(2025);
+  const int druhu = static_cast<int>(DruhVzorku::pocet);
+  for (int i = 0; i < 400000; ++i) {
+    const double v = vzorek(nahoda, static_cast<DruhVzorku>(i % druhu));
+    if (std::isnan(v)) continue;
+    ASSERT_EQ(rychle(v), podle_printf(v)) << "bits " << std::hex << bity(v);
+    if (i % 16 != 0 || !std::isfinite(v) || v == 0.0) continue;
+    int e = 0;
+    int podle_e = 0;
+    const std::uint64_t m = zaokrouhli_na_15(std::fabs(v), &e, true);
+    ASSERT_EQ(m, cislice_printf(std::fabs(v), &podle_e)) << "bits " << std::hex << bity(v);
+    ASSERT_EQ(e, podle_e) << "bits " << std::hex << bity(v);
+  }
+}
+
+TEST(FormatujCislo, TiesGoToTheEvenDigitAndTheirNeighboursAway) {
+  // Values exactly halfway between two decimals of 15 digits, at powers
+  // whose table entry is exact (k >= 0) and inexact (k < 0, decided by the
+  // exact comparison), with the doubles on either side.
+  const struct {
+    double v;
+    const char* pod;  // the double below
+    const char* presne;
+    const char* nad;  // the double above
+  } cases[] = {
+      {123456789012345.5, "123456789012345", "123456789012346", "123456789012346"},
+      {123456789012344.5, "123456789012344", "123456789012344", "123456789012345"},
+      {1000000000000005.0, "1e+15", "1e+15", "1.00000000000001e+15"},
+      {1000000000000015.0, "1.00000000000001e+15", "1.00000000000002e+15", "1.00000000000002e+15"},
+      {10000000000000.25, "10000000000000.2", "10000000000000.2", "10000000000000.3"},
+      {100000000000.0625, "100000000000.062", "100000000000.062", "100000000000.063"},
+      {11.0 / 1048576, "1.04904174804687e-05", "1.04904174804688e-05", "1.04904174804688e-05"},
+      {13.0 / 1048576, "1.23977661132812e-05", "1.23977661132812e-05", "1.23977661132813e-05"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(rychle(std::nextafter(c.v, 0.0)), c.pod) << c.presne;
+    EXPECT_EQ(rychle(c.v), c.presne);
+    EXPECT_EQ(rychle(std::nextafter(c.v, HUGE_VAL)), c.nad) << c.presne;
+    EXPECT_EQ(rychle(-c.v), std::string("-") + c.presne);
+  }
 }
 
 }  // namespace
