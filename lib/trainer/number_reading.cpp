@@ -9,10 +9,12 @@
 #include <cstring>
 #include <system_error>
 
-const char* precti_presne_vse(const char* p, const char* konec, double* cislo) {
+const char* precti_presne_vse(const char* p, const char* konec, double* cislo,
+                              const char** dosah) {
+  if (dosah != nullptr) *dosah = nullptr;
   Mantisa c;
   p = cti_mantisu<false>(p, konec, &c);
-  if (c.cislic == 0 || c.cislic > NEJVICE_CISLIC || c.m > NEJVETSI_PRESNA_MANTISA) return nullptr;
+  if (c.cislic == 0) return nullptr;
   int exponent = -c.desetinnych;
   if (p < konec && (*p == 'e' || *p == 'E')) {
     ++p;
@@ -25,6 +27,8 @@ const char* precti_presne_vse(const char* p, const char* konec, double* cislo) {
     if (p == cifry) return nullptr;
     exponent += zaporny ? -e : e;
   }
+  if (dosah != nullptr) *dosah = p;
+  if (c.cislic > NEJVICE_CISLIC || c.m > NEJVETSI_PRESNA_MANTISA) return nullptr;
   // A zero stays a zero whatever its exponent.
   double v;
   if (c.m == 0) {

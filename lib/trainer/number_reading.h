@@ -141,7 +141,8 @@ NEURON_V_RADKU const char* cti_mantisu(const char* p, const char* konec, Mantisa
 // What precti_presne does, for every number it takes: those with an
 // exponent or a fraction of eight or more digits too. Out of line, as data
 // files seldom hold them.
-const char* precti_presne_vse(const char* p, const char* konec, double* cislo);
+const char* precti_presne_vse(const char* p, const char* konec, double* cislo,
+                              const char** dosah);
 
 // Reads [-]digits[.digits][(e|E)[+|-]digits] from p on, up to the first
 // character that cannot continue it or konec (with PRESAH_CTENI readable
@@ -150,16 +151,20 @@ const char* precti_presne_vse(const char* p, const char* konec, double* cislo);
 // NEJVETSI_PRESNA_MOCNINA of zero. Then m and 10^|e| are exact doubles, and
 // the one multiplication or division that joins them is correctly rounded,
 // as strtod is. Sets *cislo and returns where the number ended; returns
-// null, leaving *cislo alone, for any other number. Little-endian only.
-// The common case, up to seven fraction digits and no exponent, is read
-// here; the rest by precti_presne_vse.
-NEURON_V_RADKU const char* precti_presne(const char* p, const char* konec, double* cislo) {
+// null, leaving *cislo alone, for any other number; then *dosah, unless
+// null, is where such a number of the same form but too many digits or too
+// large an exponent ended, so that the token's end need not be looked for
+// again, and null when there is none. Little-endian only. The common case,
+// up to seven fraction digits and no exponent, is read here; the rest by
+// precti_presne_vse.
+NEURON_V_RADKU const char* precti_presne(const char* p, const char* konec, double* cislo,
+                                         const char** dosah = nullptr) {
   Mantisa c;
   const char* e = cti_mantisu<true>(p, konec, &c);
   // Leading zeros count among the digits; more are for the library.
   if (e == nullptr || c.cislic == 0 || c.cislic > NEJVICE_CISLIC ||
       c.m > NEJVETSI_PRESNA_MANTISA || (e < konec && (*e == 'e' || *e == 'E')))
-    return precti_presne_vse(p, konec, cislo);
+    return precti_presne_vse(p, konec, cislo, dosah);
   // desetinnych < 8; 0 gives +0.0.
   *cislo = se_znamenkem(static_cast<double>(c.m) / MOCNINY_DESETI[c.desetinnych], c.zaporne);
   return e;
@@ -186,16 +191,19 @@ Prevod preved_strtod(const char* a, const char* b, double* cislo, Posudek* posud
 NEURON_V_RADKU Prevod preved_token(const char* p, const char* konec, double* cislo,
                                    const char** b, Posudek* posudek) {
   // 1. The exact reader: most tokens are plain decimals such as -0.311261,
-  //    5.1 or 1, and it finds where they end by itself.
+  //    5.1 or 1, and it finds where they end by itself; of a decimal with
+  //    more digits, such as 0.31126009923882025, it finds the end too.
+  const char* dosah = nullptr;
   if (MALY_KONEC) {
-    const char* e = precti_presne(p, konec, cislo);
+    const char* e = precti_presne(p, konec, cislo, &dosah);
     if (e != nullptr && (e == konec || je_oddelovac(*e))) {
       *b = e;
       return Prevod::prevedeno;
     }
   }
   // 2. The token's end, which every later step needs.
-  *b = konec_tokenu(p, konec);
+  *b = dosah != nullptr && (dosah == konec || je_oddelovac(*dosah)) ? dosah
+                                                                    : konec_tokenu(p, konec);
   // 3. The library's reader: more digits, larger exponents, subnormals.
   if (precti_knihovnou(p, *b, cislo)) return Prevod::prevedeno;
   // 4. strtod, for what only it can judge: hexadecimal forms, infinities and
