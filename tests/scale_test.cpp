@@ -3,6 +3,7 @@
 // scaled.
 #include "scale.h"
 
+#include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -66,6 +67,72 @@ TEST(SpoctiStatistiku, EqualValuesHaveThatMeanAndNoDeviation) {
   }
 }
 
+TEST(SpoctiStatistiku, AScalingByAPowerOfTwoIsExact) {
+  // Columns whose squared differences overflow or underflow when taken as
+  // they are: their figures must be exactly 2^k times those of the same
+  // column at an ordinary scale, and their scaled values the same.
+  const std::vector<std::vector<double>> zaklady = {
+      {2, 4, 4, 4, 5, 5, 7, 9},
+      {1e9 + 2, 1e9 + 4, 1e9 + 7, 1e9 + 9},
+      {-0.311261, 0.503638, 0.711066, -0.667723, -0.272778, 0.743686, 0.080131},
+      {1, -1, 1, 0.1, 0.3},
+  };
+  for (const std::vector<double>& zaklad : zaklady) {
+    for (int k : {-1000, -700, -450, 450, 600, 950}) {
+      std::vector<std::vector<double>> radky;
+      std::vector<std::vector<double>> velke;
+      for (double v : zaklad) {
+        radky.push_back({v, 0});
+        velke.push_back({std::ldexp(v, k), 0});
+      }
+      Matice m(radky);
+      Matice n(velke);
+      const std::vector<Statistika> a = spocti_statistiku(m.x.data(), m.r(), m.s());
+      Skalovani c;
+      const std::vector<Statistika> b = spocti_meritka(n.x.data(), n.r(), n.s(), &c);
+      ASSERT_EQ(c.vada, VadaSkalovani::zadna) << k;
+      EXPECT_EQ(bity(b[0].prumer), bity(std::ldexp(a[0].prumer, k))) << zaklad[0] << " at 2^" << k;
+      EXPECT_EQ(bity(b[0].odchylka), bity(std::ldexp(a[0].odchylka, k))) << zaklad[0] << " at 2^" << k;
+      skaluj(m.x.data(), m.r(), m.s(), a, &c);
+      skaluj(n.x.data(), n.r(), n.s(), b, &c);
+      ASSERT_EQ(c.vada, VadaSkalovani::zadna) << k;
+      for (std::size_t i = 0; i < zaklad.size(); ++i)
+        EXPECT_EQ(bity(n.radky[i][0]), bity(m.radky[i][0])) << zaklad[0] << " at 2^" << k;
+    }
+  }
+}
+
+TEST(SpoctiStatistiku, ExtremeColumnsAreScaled) {
+  // Each column's deviation (of the population) and its first value scaled.
+  const struct {
+    const char* popis;
+    std::vector<double> sloupec;
+    double prumer, odchylka, prvni;
+  } cases[] = {
+      {"squares overflow", {1e200, -1e200}, 0.0, 1e200, 1.0},
+      {"squares overflow, mean off zero", {2e154, -2e154, 1}, 1.0 / 3, 2e154 * std::sqrt(2.0 / 3),
+       1.224744871391589},
+      {"squares underflow", {1e-200, 2e-200}, 1.5e-200, 5e-201, -1.0},
+      {"the sum overflows", {1e308, 1.5e308}, 1.25e308, 0.25e308, -1.0},
+      {"a difference overflows", {DBL_MAX, -DBL_MAX, -DBL_MAX}, -DBL_MAX / 3,
+       0.9428090415820634 * DBL_MAX, 1.414213562373095},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::vector<double>> radky;
+    for (double v : c.sloupec) radky.push_back({v, 0});
+    Matice m(radky);
+    Skalovani nalez;
+    const std::vector<Statistika> st = spocti_meritka(m.x.data(), m.r(), m.s(), &nalez);
+    ASSERT_EQ(nalez.vada, VadaSkalovani::zadna) << c.popis;
+    EXPECT_DOUBLE_EQ(st[0].prumer, c.prumer) << c.popis;
+    EXPECT_DOUBLE_EQ(st[0].odchylka, c.odchylka) << c.popis;
+    EXPECT_FALSE(stala(st[0])) << c.popis;
+    skaluj(m.x.data(), m.r(), m.s(), st, &nalez);
+    ASSERT_EQ(nalez.vada, VadaSkalovani::zadna) << c.popis;
+    EXPECT_NEAR(m.radky[0][0], c.prvni, 1e-14) << c.popis;
+  }
+}
+
 TEST(Skaluj, TheTrainingFiguresForBothFilesAndTheTargetsUntouched) {
   Matice trenink({{2, 0.1, 0.3}, {4, 0.1, -0.0}, {4, 0.1, 1}, {4, 0.1, HUGE_VAL},
                   {5, 0.1, 0}, {5, 0.1, 1}, {7, 0.1, 0}, {9, 0.1, 1}});
@@ -109,10 +176,6 @@ TEST(Skaluj, WhatCannotBeScaledIsNamed) {
        VadaSkalovani::nekonecna_hodnota, 2, 2, -inf},
       {"not a number, before a later infinity", {{1, 2, 0}, {nan, inf, 1}}, {}, false,
        VadaSkalovani::nekonecna_hodnota, 2, 1, nan},
-      {"the sum overflows", {{1, 1e308, 0}, {2, 1.5e308, 1}}, {}, false,
-       VadaSkalovani::odchylka_mimo_rozsah, 0, 2, 0.0},
-      {"the squares overflow", {{1e200, 1, 0}, {-1e200, 1, 1}, {1e200, 2, 0}}, {}, false,
-       VadaSkalovani::odchylka_mimo_rozsah, 0, 1, 0.0},
       {"a test value far out", {{0, 1, 0}, {1e-160, 2, 1}}, {{1, 1, 0}, {1e200, 1, 0}}, true,
        VadaSkalovani::vysledek_mimo_rozsah, 2, 1, 1e200},
       {"an infinite test value", {{0, 1, 0}, {1, 2, 1}}, {{1, inf, 0}}, true,

@@ -16,9 +16,14 @@ struct Statistika {
 // each in row order and so the same bytes on every machine: the mean as
 // the plain sum of the values divided by r; then the deviation as the
 // square root of the plain sum of the squared differences from that mean,
-// divided by r (not r - 1). A column whose values are all equal has that
-// value as its mean and a deviation of exactly 0, however its sum rounds.
-// Without memory, bad_alloc.
+// divided by r (not r - 1). Where a sum or the squares would overflow or
+// underflow (differences beyond about 2^480 or below 2^-400), the values
+// are first scaled by a power of two, exactly, and the result scaled
+// back: the mean and the deviation of finite values are then right
+// wherever they are finite and the deviation nonzero, and those of a
+// column times 2^k are 2^k times its own. A column whose values are all
+// equal has that value as its mean and a deviation of exactly 0, however
+// its sum rounds. Without memory, bad_alloc.
 std::vector<Statistika> spocti_statistiku(double** x, int r, int s);
 
 // What stands in the way of scaling.
@@ -63,7 +68,8 @@ std::vector<Statistika> spocti_meritka(double** x, int r, int s, Skalovani* c);
 // Brings the input columns 0 ... s - 2 of the r x s matrix x to the
 // statistics st of the training patterns (s - 1 of them, free of faults):
 // every value v becomes (v - mean) / deviation, and 0 in a column that
-// stala calls so. The last column, the targets, stays as it is. Stops at
+// stala calls so; a difference v - mean beyond the range of doubles is
+// taken at half the size, exactly. The last column, the targets, stays as it is. Stops at
 // the first input value that is not finite, or whose scaled value would not
 // be, in row order, and names it in *c; x is then partly changed.
 void skaluj(double** x, int r, int s, const std::vector<Statistika>& st, Skalovani* c);

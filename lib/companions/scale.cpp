@@ -4,31 +4,94 @@
 #include <cmath>
 #include <cstddef>
 
+namespace {
+
+// Differences from the mean of at most this size and no less than
+// NEJMENSI_PRIMA are squared and summed as they are: no square of one, nor
+// a sum of 2^31 of them, can overflow, and the largest square is far above
+// the squares that underflow, whose losses cannot reach its last bit.
+const double NEJVETSI_PRIMA = std::ldexp(1.0, 480);
+const double NEJMENSI_PRIMA = std::ldexp(1.0, -400);
+
+// For a column whose plain sum overflows: the sum in row order of the
+// values of column j of the r x s matrix x times 2^-c, with c chosen from
+// the largest size in the column, nejvetsi, so that no sum of 2^31 scaled
+// values can overflow.
+double soucet_pod_meritkem(double** x, int r, std::size_t j, double nejvetsi, int* c) {
+  *c = std::ilogb(nejvetsi) + 32;  // every scaled value below 2^-31
+  const double h = std::ldexp(1.0, -*c);
+  double soucet = 0.0;
+  for (int i = 0; i < r; ++i) soucet += x[i][j] * h;
+  return soucet;
+}
+
+}  // namespace
+
 std::vector<Statistika> spocti_statistiku(double** x, int r, int s) {
-  std::vector<Statistika> st;
-  for (int j = 0; j + 1 < s; ++j) {
-    Statistika a;
-    double soucet = 0.0;
-    for (int i = 0; i < r; ++i) {
-      const double v = x[i][j];
-      if (i == 0 || v < a.min) a.min = v;
-      if (i == 0 || v > a.max) a.max = v;
-      soucet += v;
+  const std::size_t n = s > 1 ? static_cast<std::size_t>(s) - 1 : 0;
+  std::vector<Statistika> st(n);
+  if (r <= 0) return st;
+  // One pass over the rows for every column's least, largest and sum, and
+  // one more for the squares: each column's values are added in row order,
+  // as a pass over the column alone would add them.
+  std::vector<double> soucty(n, 0.0);
+  for (std::size_t j = 0; j < n; ++j) st[j].min = st[j].max = x[0][j];
+  for (int i = 0; i < r; ++i) {
+    const double* xi = x[i];
+    for (std::size_t j = 0; j < n; ++j) {
+      const double v = xi[j];
+      Statistika& a = st[j];
+      if (v < a.min) a.min = v;
+      if (v > a.max) a.max = v;
+      soucty[j] += v;
     }
-    // Two passes: the differences from the mean are small where the values
-    // are large beside their spread, and their squares keep the digits
-    // that the squares of the values themselves would lose.
-    a.prumer = r > 0 ? soucet / r : 0.0;
-    double ctverce = 0.0;
-    for (int i = 0; i < r; ++i) ctverce += (x[i][j] - a.prumer) * (x[i][j] - a.prumer);
-    a.odchylka = r > 0 ? std::sqrt(ctverce / r) : 0.0;
+  }
+  // The differences from the mean are small where the values are large
+  // beside their spread, and their squares keep the digits that the squares
+  // of the values themselves would lose. Where the differences are too
+  // large or too small for their squares, values and mean are first scaled
+  // by the power of two h that brings the largest difference to [1, 2):
+  // exactly, so that the deviation is the one of unbounded exponents, and
+  // exactly h times a scaled column's. Elsewhere h is 1, and the
+  // deviation is the plain one, bit for bit.
+  std::vector<double> h(n, 1.0);
+  std::vector<double> prumer_h(n);
+  for (std::size_t j = 0; j < n; ++j) {
+    Statistika& a = st[j];
+    a.prumer = soucty[j] / r;
+    if (!std::isfinite(a.prumer) && std::isfinite(a.min) && std::isfinite(a.max)) {
+      int c = 0;
+      const double soucet = soucet_pod_meritkem(x, r, j, std::fmax(std::fabs(a.min), std::fabs(a.max)), &c);
+      a.prumer = std::ldexp(soucet / r, c);
+    }
+    // A column with a value that is not finite keeps the plain arithmetic.
+    const double nejvetsi = std::fmax(a.max - a.prumer, a.prumer - a.min);
+    if (std::isfinite(a.prumer) && std::isfinite(a.min) && std::isfinite(a.max) &&
+        nejvetsi > 0.0 && !(nejvetsi >= NEJMENSI_PRIMA && nejvetsi <= NEJVETSI_PRIMA)) {
+      // 2^-1024 where the largest difference itself overflows; no more
+      // than 2^1023 where it is subnormal.
+      const int k = std::isfinite(nejvetsi) ? std::ilogb(nejvetsi) : 1024;
+      h[j] = std::ldexp(1.0, k < -1023 ? 1023 : -k);
+    }
+    prumer_h[j] = a.prumer * h[j];
+  }
+  std::vector<double> ctverce(n, 0.0);
+  for (int i = 0; i < r; ++i) {
+    const double* xi = x[i];
+    for (std::size_t j = 0; j < n; ++j) {
+      const double d = xi[j] * h[j] - prumer_h[j];
+      ctverce[j] += d * d;
+    }
+  }
+  for (std::size_t j = 0; j < n; ++j) {
+    Statistika& a = st[j];
+    a.odchylka = std::sqrt(ctverce[j] / r) / h[j];
     // Equal values sum with rounding: three times 0.1 divided by 3 is
     // 0.1 and a little more, and the deviation would be that little.
-    if (r > 0 && a.min == a.max) {
+    if (a.min == a.max) {
       a.prumer = a.min;
       a.odchylka = 0.0;
     }
-    st.push_back(a);
   }
   return st;
 }
@@ -75,7 +138,11 @@ void skaluj(double** x, int r, int s, const std::vector<Statistika>& st, Skalova
     for (int j = 0; j + 1 < s; ++j) {
       const double v = x[i][j];
       const Statistika& a = st[static_cast<std::size_t>(j)];
-      const double z = stala(a) ? 0.0 : (v - a.prumer) / a.odchylka;
+      double z = stala(a) ? 0.0 : (v - a.prumer) / a.odchylka;
+      // A difference beyond the range of doubles, of values of either sign
+      // near its ends, is taken at half the size, exactly.
+      if (std::isinf(v - a.prumer) && std::isfinite(v) && !stala(a))
+        z = (v * 0.5 - a.prumer * 0.5) / (a.odchylka * 0.5);
       if (!std::isfinite(v) || !std::isfinite(z)) {
         const VadaSkalovani vada = std::isfinite(v) ? VadaSkalovani::vysledek_mimo_rozsah
                                                     : VadaSkalovani::nekonecna_hodnota;
