@@ -307,6 +307,23 @@ TEST(FormatujCislo, EveryKindOfHardValueAsPrintf) {
     ASSERT_EQ(m, cislice_printf(std::fabs(v), &podle_e)) << "bits " << std::hex << bity(v);
     ASSERT_EQ(e, podle_e) << "bits " << std::hex << bity(v);
   }
+  // Runs of one kind through the row writer, which takes long values
+  // straight to their 15 digits once a pair of them has come.
+  std::vector<char> radek(64 * (DELKA_CISLA + 1));
+  for (int k = 0; k < 4000; ++k) {
+    const DruhVzorku d = static_cast<DruhVzorku>(k % druhu);
+    std::vector<double> hodnoty;
+    std::string ocekavano;
+    for (int i = 0; i < 1 + k % 64; ++i) {
+      // A short decimal now and then in a run of long ones.
+      const double v = i % 7 == 6 ? 0.25 : vzorek(nahoda, d);
+      hodnoty.push_back(v);
+      ocekavano += podle_printf(v) + '\t';
+    }
+    char* konec = formatuj_cisla(radek.data(), hodnoty.data(), hodnoty.size(), true);
+    if (std::any_of(hodnoty.begin(), hodnoty.end(), [](double v) { return std::isnan(v); })) continue;
+    ASSERT_EQ(std::string(radek.data(), static_cast<std::size_t>(konec - radek.data())), ocekavano);
+  }
 }
 
 TEST(FormatujCislo, TiesGoToTheEvenDigitAndTheirNeighboursAway) {

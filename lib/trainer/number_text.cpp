@@ -513,18 +513,21 @@ NEURON_V_RADKU char* formatuj_kratke(char* out, double v) {
 }
 
 // The rest of the fast path of formatuj_cislo: a finite v that
-// formatuj_kratke does not take, written with zaokrouhli_na_15's digits.
-// Out of line, so that formatuj_cislo stays small.
-NEURON_MIMO_RADEK char* formatuj_dlouhe(char* out, double v) {
+// formatuj_kratke does not take, written with zaokrouhli_na_15's digits;
+// right for every finite v, and *cislic (unless null) is how many digits
+// it wrote. Out of line, so that formatuj_cislo stays small.
+NEURON_MIMO_RADEK char* formatuj_dlouhe(char* out, double v, int* cislic = nullptr) {
   if (std::signbit(v)) *out++ = '-';
   if (v == 0.0) {
     *out++ = '0';
+    if (cislic != nullptr) *cislic = 1;
     return out;
   }
   int e;
   const std::uint64_t m = zaokrouhli<false>(std::fabs(v), &e);
   int n;
   const Cislice c = cislice_15(m, &n);
+  if (cislic != nullptr) *cislic = n;
   return rozloz(out, c, n, e);
 }
 
@@ -646,14 +649,28 @@ char* formatuj_cisla(char* out, const double* x, std::size_t n, bool rychle) {
   std::size_t j = 0;
 #ifdef NEURON_SSE2
   // Two at a time while both take the 8-digit candidate; a pair that does
-  // not goes value by value.
+  // not goes value by value. Long values come in runs, as a file holds
+  // numbers of one kind: after a pair of them, pairs go straight to their
+  // 15 digits until one has 8 digits or fewer again.
   if (rychle) {
+    bool dlouha_rada = false;
     for (; j + 1 < n; j += 2) {
+      if (dlouha_rada && std::isfinite(x[j]) && std::isfinite(x[j + 1])) {
+        int n0;
+        int n1;
+        out = formatuj_dlouhe(out, x[j], &n0);
+        *out++ = '\t';
+        out = formatuj_dlouhe(out, x[j + 1], &n1);
+        *out++ = '\t';
+        dlouha_rada = n0 > 8 && n1 > 8;
+        continue;
+      }
       int dlouhe;
       if (char* konec = formatuj_dvojici(out, x[j], x[j + 1], &dlouhe)) {
         out = konec;
         continue;
       }
+      dlouha_rada = dlouhe == 3;
       // What the pair found too long goes straight to its 15 digits.
       out = (dlouhe & 1) != 0 ? formatuj_dlouhe(out, x[j]) : formatuj_cislo(out, x[j], true);
       *out++ = '\t';
