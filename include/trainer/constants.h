@@ -64,9 +64,10 @@ constexpr int NEJVETSI_PRESNA_MOCNINA = 22;
 // out of range either way.
 constexpr int MEZ_EXPONENTU = 10000;
 
-// The echo's own digits serve values in [NEJMENSI_KRATKE, MEZ_KRATKYCH):
-// their 15-digit roundings are found by one scaling by an exact power of
-// ten. Other values take the shortest digits or the library's.
+// Values in [NEJMENSI_KRATKE, MEZ_KRATKYCH) whose 15-digit rounding has 8
+// digits or fewer are found by one scaling by an exact power of ten; all
+// other finite values take the exact 15-digit rounding of the echo's
+// writer.
 constexpr double NEJMENSI_KRATKE = 1e-8;
 constexpr double MEZ_KRATKYCH = 1e15;
 

@@ -415,8 +415,8 @@ constexpr const char ZPRAVA_NEKONECNA_HODNOTA[] =
 constexpr const char ZPRAVA_VYSLEDEK_MIMO_ROZSAH[] =
     "V souboru %s je na radku %d ve sloupci %d hodnota %.*g, ktera by po skalovani byla mimo "
     "rozsah realnych cisel.\n";
-// The column and the file: its values are finite, their sum or the sum of
-// their squared differences is not.
+// The column and the file: its values are finite, their deviation rounds
+// beyond the largest double.
 constexpr const char ZPRAVA_ODCHYLKA_MIMO_ROZSAH[] =
     "Sloupec %d souboru %s nelze skalovat: jeho prumer nebo odchylka je mimo rozsah realnych "
     "cisel.\n";
