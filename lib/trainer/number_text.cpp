@@ -300,6 +300,8 @@ constexpr TabulkaMocnin vytvor_tabulku_mocnin() {
 
 inline constexpr TabulkaMocnin MOCNINY = vytvor_tabulku_mocnin();
 
+constexpr std::uint64_t DESET_NA_15 = 1000000000000000;
+
 // How near zero a residual of an inexact power may be and still be
 // trusted; the error is below 2^-48 (above), the margin is wide.
 constexpr double MEZ_ROZHODNUTI = 1.0 / 1099511627776.0;  // 2^-40
@@ -412,7 +414,7 @@ int znamenko(double x) { return (x > 0.0) - (x < 0.0); }
 
 // zaokrouhli_na_15, in line where the writer needs it.
 template <bool jen_presne>
-NEURON_V_RADKU std::uint64_t zaokrouhli(double a, int* e) {
+NEURON_V_RADKU std::uint64_t najdi_15_cislic(double a, int* e) {
   std::uint64_t bity;
   std::memcpy(&bity, &a, sizeof(bity));
   constexpr std::uint64_t MANTISA = (std::uint64_t{1} << 52) - 1;
@@ -457,7 +459,7 @@ NEURON_V_RADKU std::uint64_t zaokrouhli(double a, int* e) {
         ++m;
       else if (pod_znamenko < 0 || (pod_znamenko == 0 && m % 2 == 1))
         --m;
-      if (m < CELE_MOCNINY_DESETI[8] * 10000000) {  // 10^15
+      if (m < DESET_NA_15) {
         *e = g;
         return m;
       }
@@ -469,7 +471,7 @@ NEURON_V_RADKU std::uint64_t zaokrouhli(double a, int* e) {
 }  // namespace
 
 std::uint64_t zaokrouhli_na_15(double a, int* e, bool jen_presne) {
-  return jen_presne ? zaokrouhli<true>(a, e) : zaokrouhli<false>(a, e);
+  return jen_presne ? najdi_15_cislic<true>(a, e) : najdi_15_cislic<false>(a, e);
 }
 
 namespace {
@@ -524,7 +526,7 @@ NEURON_MIMO_RADEK char* formatuj_dlouhe(char* out, double v, int* cislic = nullp
     return out;
   }
   int e;
-  const std::uint64_t m = zaokrouhli<false>(std::fabs(v), &e);
+  const std::uint64_t m = najdi_15_cislic<false>(std::fabs(v), &e);
   int n;
   const Cislice c = cislice_15(m, &n);
   if (cislic != nullptr) *cislic = n;
