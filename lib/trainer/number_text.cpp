@@ -412,6 +412,65 @@ int porovnej_s_polovinou(std::uint64_t f, int E, int k, std::uint64_t c) {
 
 int znamenko(double x) { return (x > 0.0) - (x < 0.0); }
 
+// The powers of ten that doubles hold exactly, split as rozdel splits.
+struct Pulky {
+  double h[NEJVETSI_PRESNA_MOCNINA + 1];
+  double l[NEJVETSI_PRESNA_MOCNINA + 1];
+};
+constexpr Pulky vytvor_pulky() {
+  Pulky p{};
+  for (int k = 0; k <= NEJVETSI_PRESNA_MOCNINA; ++k) {
+    const double c = 134217729.0 * MOCNINY_DESETI[k];
+    p.h[k] = c - (c - MOCNINY_DESETI[k]);
+    p.l[k] = MOCNINY_DESETI[k] - p.h[k];
+  }
+  return p;
+}
+inline constexpr Pulky PULKY_MOCNIN = vytvor_pulky();
+
+// m0 when r = x - m0 and x = m0 + r + c exactly, m0 an integer, |r| <=
+// 1/2: m0, m0 + 1 or m0 - 1 as x rounds, ties to even, from the signs of
+// r - 1/2 + c and r + 1/2 + c (nad_znamenko and pod_znamenko).
+inline std::uint64_t rozhodni(std::uint64_t m, int nad_znamenko, int pod_znamenko) {
+  if (nad_znamenko > 0 || (nad_znamenko == 0 && m % 2 == 1)) return m + 1;
+  if (pod_znamenko < 0 || (pod_znamenko == 0 && m % 2 == 1)) return m - 1;
+  return m;
+}
+
+// What najdi_15_cislic finds, for a normal a whose first guess g of the
+// exponent puts k = 14 - g within the exact powers 0 ... 22 (about 1e-8 <=
+// a < 1e15): a itself is multiplied by the exact 10^k, a * 10^k = p + c by
+// Dekker's product, and no scaling is needed. A rounding m0 of p that
+// reads back as a (m0 / 10^k == a, one division) is the rounding itself:
+// a is then within half a unit in its last place of m0 * 10^-k, which puts
+// a * 10^k within 0.12 of m0; the 15-digit values of files written as
+// the echo is all read back so. Returns false, with nothing set, when k
+// leaves the exact powers.
+NEURON_V_RADKU bool najdi_s_presnou_mocninou(double a, int g, int* e, std::uint64_t* vysledek) {
+  for (;;) {
+    const int k = PRESNOST_VYPISU - 1 - g;
+    if (k < 0 || k > NEJVETSI_PRESNA_MOCNINA) return false;
+    const double q = MOCNINY_DESETI[k];
+    const double p = a * q;
+    if (p < DVE_NA_52) {
+      const double m0 = zaokrouhli(p);
+      std::uint64_t m = static_cast<std::uint64_t>(m0);
+      if (m0 / q != a) {
+        double c;
+        soucin_presne(a, q, PULKY_MOCNIN.h[k], PULKY_MOCNIN.l[k], &c);
+        const double r = p - m0;
+        m = rozhodni(m, znamenko((r - 0.5) + c), znamenko((r + 0.5) + c));
+      }
+      if (m < DESET_NA_15) {
+        *e = g;
+        *vysledek = m;
+        return true;
+      }
+    }
+    ++g;
+  }
+}
+
 // zaokrouhli_na_15, in line where the writer needs it.
 template <bool jen_presne>
 NEURON_V_RADKU std::uint64_t najdi_15_cislic(double a, int* e) {
@@ -432,8 +491,10 @@ NEURON_V_RADKU std::uint64_t najdi_15_cislic(double a, int* e) {
     f |= std::uint64_t{1} << 52;
     E = exponent - 1075;
   }
-  const double fd = static_cast<double>(static_cast<std::int64_t>(f));
   int g = rad_mocniny_dvou(E + 52);  // e or e - 1
+  std::uint64_t vysledek;
+  if (!jen_presne && exponent != 0 && najdi_s_presnou_mocninou(a, g, e, &vysledek)) return vysledek;
+  const double fd = static_cast<double>(static_cast<std::int64_t>(f));
   for (;;) {
     const int k = PRESNOST_VYPISU - 1 - g;
     const Mocnina& t = MOCNINY.m[k - NEJMENSI_K];
@@ -455,10 +516,7 @@ NEURON_V_RADKU std::uint64_t najdi_15_cislic(double a, int* e) {
         nad_znamenko = porovnej_s_polovinou(f, E, k, 2 * m + 1);
       if (jen_presne || (!t.presne && !(std::fabs(pod) > MEZ_ROZHODNUTI)))
         pod_znamenko = porovnej_s_polovinou(f, E, k, 2 * m - 1);
-      if (nad_znamenko > 0 || (nad_znamenko == 0 && m % 2 == 1))
-        ++m;
-      else if (pod_znamenko < 0 || (pod_znamenko == 0 && m % 2 == 1))
-        --m;
+      m = rozhodni(m, nad_znamenko, pod_znamenko);
       if (m < DESET_NA_15) {
         *e = g;
         return m;
