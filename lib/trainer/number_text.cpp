@@ -440,12 +440,9 @@ inline std::uint64_t rozhodni(std::uint64_t m, int nad_znamenko, int pod_znamenk
 // What najdi_15_cislic finds, for a normal a whose first guess g of the
 // exponent puts k = 14 - g within the exact powers 0 ... 22 (about 1e-8 <=
 // a < 1e15): a itself is multiplied by the exact 10^k, a * 10^k = p + c by
-// Dekker's product, and no scaling is needed. A rounding m0 of p that
-// reads back as a (m0 / 10^k == a, one division) is the rounding itself:
-// a is then within half a unit in its last place of m0 * 10^-k, which puts
-// a * 10^k within 0.12 of m0; the 15-digit values of files written as
-// the echo is all read back so. Returns false, with nothing set, when k
-// leaves the exact powers.
+// Dekker's product, and no scaling is needed; c is only needed where p
+// lies near a half. Returns false, with nothing set, when k leaves the
+// exact powers.
 NEURON_V_RADKU bool najdi_s_presnou_mocninou(double a, int g, int* e, std::uint64_t* vysledek) {
   for (;;) {
     const int k = PRESNOST_VYPISU - 1 - g;
@@ -454,11 +451,14 @@ NEURON_V_RADKU bool najdi_s_presnou_mocninou(double a, int g, int* e, std::uint6
     const double p = a * q;
     if (p < DVE_NA_52) {
       const double m0 = zaokrouhli(p);
+      const double r = p - m0;
       std::uint64_t m = static_cast<std::uint64_t>(m0);
-      if (m0 / q != a) {
+      // What the rounding of p lost, c, is at most half its spacing, 2^-4
+      // below 2^50 (above it, m is 10^15 or more either way): a residual r
+      // further than that from 1/2 decides alone.
+      if (!(std::fabs(r) < 0.5 - 0.0625)) {
         double c;
         soucin_presne(a, q, PULKY_MOCNIN.h[k], PULKY_MOCNIN.l[k], &c);
-        const double r = p - m0;
         m = rozhodni(m, znamenko((r - 0.5) + c), znamenko((r + 0.5) + c));
       }
       if (m < DESET_NA_15) {
