@@ -6,6 +6,7 @@
 #include "matrix_file.h"
 #include "memory.h"
 #include "messages.h"
+#include "outcome.h"
 #include "setup_file.h"
 #include "training.h"
 
@@ -26,17 +27,14 @@ int main() {
   double* spravny_vystup = nullptr;
   double* w = nullptr;
 
-  std::FILE* fr = std::fopen(SETUP_SOUBOR, "r");
-  if (fr == nullptr) {
-    std::printf(ZPRAVA_NEOTEVREN, SETUP_SOUBOR);
-    return 1;
-  }
-  const int precteno = precti_nastaveni(fr, &nastaveni);
-  const bool uzavreno = std::fclose(fr) == 0;
-  vypis_nastaveni(stdout, nastaveni);
-  if (precteno != 0) return 1;
-  if (!uzavreno) {
-    std::printf(ZPRAVA_NEUZAVREN, SETUP_SOUBOR);
+  // The settings read are echoed, also before a read that failed, whose
+  // message the echo ends with; without memory for a line's text the run
+  // ends after those read before it.
+  const Stav nastaveno = nacti_nastaveni(SETUP_SOUBOR, &nastaveni);
+  if (nastaveno != Stav::neotevren || nastaveni.necitelny) vypis_nastaveni(stdout, nastaveni);
+  if (nastaveni.necitelny) return 1;
+  if (nastaveno != Stav::hotovo) {
+    ohlas_stav(nastaveno, SETUP_SOUBOR);
     return 1;
   }
   const Nastaveni& n = nastaveni.hodnoty;

@@ -3,11 +3,10 @@
 // expect; writes no file.
 //   neuron-check [--help]
 #include <cstdio>
-#include <cstring>
-#include <new>
 #include <vector>
 
 #include "check.h"
+#include "companion.h"
 #include "matrix_file.h"
 #include "memory.h"
 #include "messages.h"
@@ -15,7 +14,7 @@
 namespace {
 
 // The whole report; returns the exit status.
-int zkontroluj_beh() {
+int zkontroluj_beh(void*) {
   ZaznamNastaveni nastaveni;
   const int varovani_nastaveni = zkontroluj_nastaveni(&nastaveni);
   if (varovani_nastaveni == -2) {
@@ -79,19 +78,13 @@ int zkontroluj_beh() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  konci_bez_pameti_zpravou();
-  if (argc > 1) {
-    const bool napoveda = std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0;
-    std::fputs(NAPOVEDA_KONTROLY, napoveda ? stdout : stderr);
-    return napoveda ? 0 : 1;
-  }
+  const Prikaz prikaz = {"neuron-check", POUZITI_KONTROLY, NAPOVEDA_KONTROLY, nullptr, 0,
+                         Soubory::zadne};
+  Argumenty a;
+  const int stav = precti_prikaz(prikaz, argc, argv, &a);
+  if (stav >= 0) return stav;
   // The report's texts and its search for equal patterns take memory of
   // their own; without it the check ends as the trainer does without
   // memory, never clean.
-  try {
-    return zkontroluj_beh();
-  } catch (const std::bad_alloc&) {
-    std::fputs(ZPRAVA_MALO_PAMETI, stdout);
-    return 1;
-  }
+  return spust_s_pameti(zkontroluj_beh, nullptr);
 }

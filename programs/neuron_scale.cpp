@@ -2,14 +2,11 @@
 // standard deviation 1, and a test file's with the same figures.
 //   neuron-scale [--test DATA_FILE] DATA_FILE
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
-#include <new>
 #include <string>
-#include <system_error>
 #include <vector>
 
-#include "apply.h"
+#include "companion.h"
 #include "constants.h"
 #include "matrix_file.h"
 #include "memory.h"
@@ -24,35 +21,7 @@ namespace {
 struct Volby {
   const char* data = nullptr;  // the data file
   const char* test = nullptr;  // the test file, or null for none
-  bool napoveda = false;
 };
-
-// Reads the arguments into *v; false after a message for one it does not
-// take, or when no data file is named.
-bool precti_argumenty(int argc, char** argv, Volby* v) {
-  for (int k = 1; k < argc; ++k) {
-    const char* a = argv[k];
-    if (std::strcmp(a, "--help") == 0 || std::strcmp(a, "-h") == 0) {
-      v->napoveda = true;
-      return true;
-    }
-    if (std::strcmp(a, "--test") == 0 && k + 1 < argc && v->test == nullptr) {
-      v->test = argv[++k];
-    } else if (std::strncmp(a, "--test=", 7) == 0 && a[7] != '\0' && v->test == nullptr) {
-      v->test = a + 7;
-    } else if (a[0] != '-' && v->data == nullptr) {
-      v->data = a;
-    } else {
-      std::printf(ZPRAVA_SPATNY_ARGUMENT_SKALOVANI, a);
-      return false;
-    }
-  }
-  if (v->data == nullptr) {
-    std::fputs(ZPRAVA_CHYBI_DATA_SKALOVANI, stdout);
-    return false;
-  }
-  return true;
-}
 
 // A data file as the loader made it, and the file its scaled matrix goes to.
 struct Data {
@@ -63,30 +32,12 @@ struct Data {
   std::string vystup;
 };
 
-// Whether the names a and b are one file, or would be one once created:
-// tentyz_soubor, or the same place spelt otherwise ("./d" and "d").
-bool tentyz_cil(const std::string& a, const std::string& b) {
-  if (tentyz_soubor(a.c_str(), b.c_str())) return true;
-  std::error_code e;
-  const std::filesystem::path pa = std::filesystem::absolute(a, e).lexically_normal();
-  if (e) return false;
-  const std::filesystem::path pb = std::filesystem::absolute(b, e).lexically_normal();
-  return !e && pa == pb;
-}
-
 // Whether no output is a file read and the two outputs are two files;
 // false after a message. Without memory, bad_alloc.
 bool vystupy_necte(const Data& d, const Data& t) {
-  const Data* soubory[] = {&d, t.jmeno != nullptr ? &t : nullptr};
-  for (const Data* vystup : soubory) {
-    if (vystup == nullptr) continue;
-    for (const Data* vstup : soubory) {
-      if (vstup == nullptr || !tentyz_soubor(vystup->vystup.c_str(), vstup->jmeno)) continue;
-      std::printf(ZPRAVA_STEJNY_SOUBOR, vystup->vystup.c_str(), vstup->jmeno);
-      return false;
-    }
-  }
-  if (t.jmeno != nullptr && tentyz_cil(d.vystup, t.vystup)) {
+  if (!vystup_neni_vstupem(d.vystup, {d.jmeno, t.jmeno})) return false;
+  if (t.jmeno != nullptr && !vystup_neni_vstupem(t.vystup, {d.jmeno, t.jmeno})) return false;
+  if (t.jmeno != nullptr && tentyz_soubor(d.vystup.c_str(), t.vystup.c_str())) {
     std::printf(ZPRAVA_STEJNY_VYSTUP, d.jmeno, t.jmeno, d.vystup.c_str());
     return false;
   }
@@ -195,29 +146,31 @@ int skaluj_soubory(const Volby& v, Data* d, Data* t) {
   return zapis_vystupy(*d, *t);
 }
 
+// The run of the command line: its options, and the files loaded, for
+// main to release.
+struct Beh {
+  Volby v;
+  Data d, t;
+};
+
+int skaluj_beh(void* kontext) {
+  Beh* b = static_cast<Beh*>(kontext);
+  return skaluj_soubory(b->v, &b->d, &b->t);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  konci_bez_pameti_zpravou();
-  Volby v;
-  if (!precti_argumenty(argc, argv, &v)) return 1;
-  if (v.napoveda) {
-    std::fputs(NAPOVEDA_SKALOVANI, stdout);
-    return 0;
-  }
-  // The names and the figures are strings and vectors, which throw without
-  // memory; the run then ends as every other allocation failure ends it,
-  // the matrices released here.
-  Data d;
-  Data t;
-  int vysledek;
-  try {
-    vysledek = skaluj_soubory(v, &d, &t);
-  } catch (const std::bad_alloc&) {
-    std::fputs(ZPRAVA_MALO_PAMETI, stdout);
-    vysledek = 1;
-  }
-  uvolni_pamet_pro_matici(&d.x, &d.p_i);
-  uvolni_pamet_pro_matici(&t.x, &t.p_i);
+  Beh b;
+  const Volba volby[] = {{"--test", &b.v.test}};
+  const Prikaz prikaz = {"neuron-scale", POUZITI_SKALOVANI, NAPOVEDA_SKALOVANI, volby, 1,
+                         Soubory::jeden};
+  Argumenty a;
+  const int stav = precti_prikaz(prikaz, argc, argv, &a);
+  if (stav >= 0) return stav;
+  b.v.data = a.soubor[0];
+  const int vysledek = spust_s_pameti(skaluj_beh, &b);
+  uvolni_pamet_pro_matici(&b.d.x, &b.d.p_i);
+  uvolni_pamet_pro_matici(&b.t.x, &b.t.p_i);
   return vysledek;
 }

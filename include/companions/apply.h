@@ -63,20 +63,9 @@ double mez_posunu(const double* xi, const double* w, int n);
 // the trainer's.
 bool blizko_nuly(const double* xi, const double* w, int n);
 
-// The name of a file that a companion writes for the data file data: in
-// the data file's folder, the data file's name without its extension (its
-// last full stop and what follows, when the full stop is not the name's
-// first character) and pripona. Without memory, bad_alloc.
-std::string jmeno_vedle_dat(const char* data, const char* pripona);
-
 // The name of the file that neuron-apply writes for the data file data:
 // jmeno_vedle_dat with PRIPONA_APLIKACE. Without memory, bad_alloc.
 std::string jmeno_aplikace(const char* data);
-
-// Whether the names a and b are one file: the same text, or two names
-// (links, hard or symbolic, or paths) of one existing file. Without memory,
-// bad_alloc.
-bool tentyz_soubor(const char* a, const char* b);
 
 // What aplikuj found.
 struct Souhrn {

@@ -71,11 +71,34 @@ constexpr const char VETA_VAHA[] = "%.*g ";
 constexpr const char VETA_VAHY[] = "Vektor vah je (";
 constexpr const char VETA_VAHY_KONEC[] = ")\n";
 
+// --- Every companion --------------------------------------------------------
+
+// The usage line, before the help; %s is a companion's usage.
+constexpr const char ZPRAVA_POUZITI[] = "Pouziti: %s\n\n";
+// Mistakes on a command line, each with the usage: an argument that is no
+// option (or a file too many), an option given twice, an option without its
+// value, a value that is no whole number (the option, the value).
+constexpr const char ZPRAVA_SPATNY_ARGUMENT[] = "Neznamy argument %s. Pouziti: %s\n";
+constexpr const char ZPRAVA_DVAKRAT[] = "Volba %s je zadana dvakrat. Pouziti: %s\n";
+constexpr const char ZPRAVA_BEZ_HODNOTY[] = "Volbe %s chybi hodnota. Pouziti: %s\n";
+constexpr const char ZPRAVA_SPATNA_HODNOTA[] =
+    "Volba %s chce cele cislo, ne \"%s\". Pouziti: %s\n";
+// One file named where two or none are taken: the file given, the
+// companion, its usage.
+constexpr const char ZPRAVA_JEDEN_SOUBOR[] =
+    "Zadan jen soubor %s: %s potrebuje soubor vysledku i soubor dat, nebo zadny "
+    "(pak vezme beh teto slozky). Pouziti: %s\n";
+// No data file named where one is needed.
+constexpr const char ZPRAVA_CHYBI_DATA[] = "Chybi soubor dat. Pouziti: %s\n";
+// The output would be a file that is read: the output's name, the input's.
+constexpr const char ZPRAVA_STEJNY_SOUBOR[] =
+    "Do souboru %s nelze zapsat: je to soubor %s, ze ktereho se cte.\n";
+
 // --- neuron-apply -----------------------------------------------------------
 
+constexpr const char POUZITI_APLIKACE[] = "neuron-apply [--funkce N] [SOUBOR_VYSLEDKU SOUBOR_DAT]";
+// The help after the usage line.
 constexpr const char NAPOVEDA_APLIKACE[] =
-    "Pouziti: neuron-apply [--funkce N] [SOUBOR_VYSLEDKU SOUBOR_DAT]\n"
-    "\n"
     "Pouzije natrenovany neuron na vzory souboru dat: vezme vektor vah ze\n"
     "souboru vysledku (radek \"Vektor vah je (...)\"), spocte pro kazdy vzor\n"
     "cisty vstup a vystup a zapise je, se spravnym vystupem, pokud ho data maji,\n"
@@ -94,14 +117,6 @@ constexpr const char NAPOVEDA_APLIKACE[] =
     "  --help      vypise tento text\n"
     "\n"
     "Navratovy kod: 0 hotovo, 1 chyba (zprava rika jaka; nic se nezapise).\n";
-// An argument that neuron-apply does not take.
-constexpr const char ZPRAVA_SPATNY_ARGUMENT[] =
-    "Neznamy argument %s. Pouziti: neuron-apply [--funkce N] [SOUBOR_VYSLEDKU SOUBOR_DAT]\n";
-// One file named, the other missing: the file given.
-constexpr const char ZPRAVA_JEDEN_SOUBOR[] =
-    "Zadan jen soubor %s: neuron-apply potrebuje soubor vysledku i soubor dat, nebo zadny "
-    "(pak vezme beh teto slozky). Pouziti: neuron-apply [--funkce N] "
-    "[SOUBOR_VYSLEDKU SOUBOR_DAT]\n";
 // No activation: no option and no setup file.
 constexpr const char ZPRAVA_BEZ_AKTIVACE[] =
     "Aktivace neni dana: chybi soubor setup_Kalvorin.txt i volba --funkce N.\n";
@@ -128,15 +143,12 @@ constexpr const char ZPRAVA_BLIZKO_NULY[] =
     "Cisty vstup blizko 0: %lld vzoru (prvni je vzor %lld); vahy zapsane na %d cislic ho "
     "mohou posunout pres 0, vystup se tak muze lisit od vystupu pri treninku.\n";
 constexpr const char ZPRAVA_ZAPSANO[] = "Zapsano do souboru %s\n";
-// The output would be a file that is read: the output's name, the input's.
-constexpr const char ZPRAVA_STEJNY_SOUBOR[] =
-    "Do souboru %s nelze zapsat: je to soubor %s, ze ktereho se cte.\n";
 
 // --- neuron-check -----------------------------------------------------------
 
+constexpr const char POUZITI_KONTROLY[] = "neuron-check";
+// The help after the usage line.
 constexpr const char NAPOVEDA_KONTROLY[] =
-    "Pouziti: neuron-check\n"
-    "\n"
     "Precte v pracovni slozce setup_Kalvorin.txt a soubor dat, ktery jmenuje,\n"
     "stejnym kodem jako neuron, nic nezapise a vypise, jak je neuron chape:\n"
     "kazde nastaveni (text radku a hodnotu, kterou neuron bere), radky a sloupce\n"
@@ -289,9 +301,9 @@ constexpr const char KONTROLA_DVAKRAT_TXT[] =
 
 // --- neuron-report ----------------------------------------------------------
 
+constexpr const char POUZITI_ZPRAVY[] = "neuron-report [--test SOUBOR_DAT] [SOUBOR_VYSLEDKU SOUBOR_DAT]";
+// The help after the usage line.
 constexpr const char NAPOVEDA_ZPRAVY[] =
-    "Pouziti: neuron-report [--test SOUBOR_DAT] [SOUBOR_VYSLEDKU SOUBOR_DAT]\n"
-    "\n"
     "Natrenuje neuron znovu, s nastavenim ze setup_Kalvorin.txt a s daty behu,\n"
     "porovna soucet chyb kazdeho pruchodu, zaverecnou vetu a radek s vahami se\n"
     "souborem vysledku a zapise jednu samostatnou stranku HTML,\n"
@@ -307,8 +319,6 @@ constexpr const char NAPOVEDA_ZPRAVY[] =
     "  --help             vypise tento text\n"
     "\n"
     "Navratovy kod: 0 hotovo, 1 chyba (zprava rika jaka; nic se nezapise).\n";
-constexpr const char ZPRAVA_SPATNY_ARGUMENT_ZPRAVY[] =
-    "Neznamy argument %s. Pouziti: neuron-report [--test SOUBOR_DAT] [SOUBOR_VYSLEDKU SOUBOR_DAT]\n";
 // The result file and the run differ: the pass, the file's line, what the
 // run writes there and what the file holds.
 constexpr const char ZPRAVA_JINY_PRUCHOD[] =
@@ -320,8 +330,6 @@ constexpr const char ZPRAVA_JINY_RADEK[] =
 constexpr const char ZPRAVA_NAVIC[] =
     "Soubor %s neodpovida behu: radek %lld \"%s\" uz beh nepise.\n";
 // The test file's columns, and the training data's.
-// The report would be written over one of the files it reads.
-constexpr const char ZPRAVA_VSTUP_BEHU[] = "Soubor %s je vstupem behu; zprava ho neprepise.\n";
 constexpr const char ZPRAVA_JINY_TVAR_TESTU[] =
     "Soubor %s ma %d sloupcu, data behu %d.\n";
 
@@ -377,9 +385,9 @@ constexpr const char STRANKA_SIGMOIDA_POLOVINA[] = "Vystup sigmoidy nad 0.5 se p
 
 // --- neuron-scale -----------------------------------------------------------
 
+constexpr const char POUZITI_SKALOVANI[] = "neuron-scale [--test SOUBOR_DAT] SOUBOR_DAT";
+// The help after the usage line.
 constexpr const char NAPOVEDA_SKALOVANI[] =
-    "Pouziti: neuron-scale [--test SOUBOR_DAT] SOUBOR_DAT\n"
-    "\n"
     "Prevede kazdy vstupni sloupec souboru dat (vsechny krome posledniho) na\n"
     "prumer 0 a smerodatnou odchylku 1: od kazde hodnoty odecte prumer sloupce\n"
     "a rozdil vydeli smerodatnou odchylkou sloupce. Je to odchylka populace:\n"
@@ -397,11 +405,6 @@ constexpr const char NAPOVEDA_SKALOVANI[] =
     "  --help             vypise tento text\n"
     "\n"
     "Navratovy kod: 0 hotovo, 1 chyba (zprava rika jaka; nic se nezapise).\n";
-// An argument that neuron-scale does not take, and no data file named.
-constexpr const char ZPRAVA_SPATNY_ARGUMENT_SKALOVANI[] =
-    "Neznamy argument %s. Pouziti: neuron-scale [--test SOUBOR_DAT] SOUBOR_DAT\n";
-constexpr const char ZPRAVA_CHYBI_DATA_SKALOVANI[] =
-    "Chybi soubor dat. Pouziti: neuron-scale [--test SOUBOR_DAT] SOUBOR_DAT\n";
 // The test file and its columns, the data file and its.
 constexpr const char ZPRAVA_JINY_TVAR_SKALOVANI[] =
     "Soubor %s ma %d sloupcu, soubor dat %s ma %d; testovaci soubor musi mit stejne sloupce.\n";

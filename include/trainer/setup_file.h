@@ -10,6 +10,7 @@
 #include <string>
 
 #include "constants.h"
+#include "outcome.h"
 
 // The settings of a run, in the order of the setup file's lines.
 constexpr int POCET_NASTAVENI = 5;
@@ -113,6 +114,15 @@ bool cti_realne_cislo(std::FILE* fr, double* hodnota, std::string* vzato);
 // fails, with z->necitelny set, and goes on with no setting after it.
 // Returns 1 then, 0 otherwise, whatever the settings hold.
 int precti_nastaveni(std::FILE* fr, ZaznamNastaveni* z);
+
+// Opens the setup file jmeno, reads it into *z with precti_nastaveni and
+// closes it, printing nothing. Returns Stav::hotovo after a whole reading,
+// also of missing values; Stav::neotevren when it cannot be opened, or not
+// read (then z->necitelny, with what came before the read that failed);
+// Stav::malo_pameti when the C library had no memory to open it, or there
+// was none for a line's text (z then holds the settings read before it);
+// Stav::neuzavren when closing it failed after a whole reading.
+Stav nacti_nastaveni(const char* jmeno, ZaznamNastaveni* z);
 
 // Prints to ven what the trainer prints of a reading: the "Precteno" line of
 // every setting read, each after "Chybi hodnota v souboru!" when its value

@@ -243,31 +243,7 @@ bool blizko_nuly(const double* xi, const double* w, int n) {
   return mez > 0.0 && std::fabs(cisty_vstup_vzoru(xi, w, n)) <= mez;
 }
 
-std::string jmeno_vedle_dat(const char* data, const char* pripona) {
-  // The name begins after the last separator of a folder.
-  std::size_t jmeno = 0;
-  for (std::size_t k = 0; data[k] != '\0'; ++k) {
-    const bool oddelovac = data[k] == '/'
-#if defined(_WIN32)
-                           || data[k] == '\\' || data[k] == ':'
-#endif
-        ;
-    if (oddelovac) jmeno = k + 1;
-  }
-  const char* tecka = std::strrchr(data + jmeno, '.');
-  const std::size_t bez_pripony = tecka != nullptr && tecka != data + jmeno
-                                      ? static_cast<std::size_t>(tecka - data)
-                                      : std::strlen(data);
-  return std::string(data, bez_pripony) + pripona;
-}
-
 std::string jmeno_aplikace(const char* data) { return jmeno_vedle_dat(data, PRIPONA_APLIKACE); }
-
-bool tentyz_soubor(const char* a, const char* b) {
-  if (std::strcmp(a, b) == 0) return true;
-  std::error_code e;
-  return std::filesystem::equivalent(a, b, e) && !e;
-}
 
 Stav aplikuj(int r, int s, double** x, const double* w, int n, int funkce,
              const char* jmeno_vystupu, Souhrn* souhrn) {

@@ -12,10 +12,10 @@
 #include <system_error>
 #include <utility>
 
-#include "apply.h"
 #include "constants.h"
 #include "messages.h"
 #include "scale.h"
+#include "whole_file.h"
 
 void varuj(const std::string& co, int* varovani) {
   std::printf(KONTROLA_VAROVANI, co.c_str());

@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "messages.h"
+#include "outcome.h"
 
 namespace {
 
@@ -209,23 +210,15 @@ std::vector<std::string> posud_nastaveni(const ZaznamNastaveni& z, int k) {
 }
 
 int zkontroluj_nastaveni(ZaznamNastaveni* z) {
-  *z = ZaznamNastaveni{};
-  errno = 0;
-  std::FILE* fr = std::fopen(SETUP_SOUBOR, "r");
-  if (fr == nullptr) {
-    // Without memory for the stream the file is not known to be missing.
-    if (errno == ENOMEM) {
-      std::printf(KONTROLA_BEZ_PAMETI, SETUP_SOUBOR);
-      return -2;
-    }
-    std::printf(ZPRAVA_NEOTEVREN, SETUP_SOUBOR);
-    ukaz_kde_hledal();
-    return -1;
+  const Stav stav = nacti_nastaveni(SETUP_SOUBOR, z);
+  if (stav == Stav::malo_pameti) {
+    // Without memory the file is not known to be missing, nor what it holds.
+    std::printf(KONTROLA_BEZ_PAMETI, SETUP_SOUBOR);
+    return -2;
   }
-  const int precteno = precti_nastaveni(fr, z);
-  std::fclose(fr);
-  if (precteno != 0) {
-    std::printf(ZPRAVA_NEOTEVREN, SETUP_SOUBOR);
+  if (stav != Stav::hotovo) {
+    ohlas_stav(stav, SETUP_SOUBOR);
+    if (stav == Stav::neotevren && !z->necitelny) ukaz_kde_hledal();
     return -1;
   }
   std::printf(KONTROLA_NASTAVENI, SETUP_SOUBOR);

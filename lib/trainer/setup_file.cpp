@@ -2,9 +2,11 @@
 // record each line, and the console echo printed from that record.
 #include "setup_file.h"
 
+#include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 
 #include "messages.h"
 
@@ -293,6 +295,24 @@ int precti_nastaveni(std::FILE* fr, ZaznamNastaveni* z) {
   if (!precteno()) return 1;
   n->max_pruchody = precti_cele(fr, &z->radky[NASTAVENI_PRUCHODY]);
   return precteno() ? 0 : 1;
+}
+
+Stav nacti_nastaveni(const char* jmeno, ZaznamNastaveni* z) {
+  *z = ZaznamNastaveni{};
+  errno = 0;
+  std::FILE* fr = std::fopen(jmeno, "r");
+  // Without memory for the stream the file is not known to be missing.
+  if (fr == nullptr) return errno == ENOMEM ? Stav::malo_pameti : Stav::neotevren;
+  int precteno;
+  try {
+    precteno = precti_nastaveni(fr, z);
+  } catch (const std::bad_alloc&) {
+    std::fclose(fr);
+    return Stav::malo_pameti;
+  }
+  const bool uzavreno = std::fclose(fr) == 0;
+  if (precteno != 0) return Stav::neotevren;
+  return uzavreno ? Stav::hotovo : Stav::neuzavren;
 }
 
 int vypis_nastaveni(std::FILE* ven, const ZaznamNastaveni& z) {
