@@ -277,6 +277,45 @@ TEST(TentyzSoubor, ByNameAndByIdentity) {
   if (e) GTEST_SKIP() << "no symbolic link here: " << e.message();
 }
 
+TEST(TentyzSoubor, ANameOfNoFileYetByWhereItLeads) {
+  namespace fs = std::filesystem;
+  const fs::path slozka = fs::absolute(docasny_soubor("kam_vede"));
+  std::error_code e;
+  fs::remove_all(slozka, e);
+  fs::create_directories(slozka / "sub");
+  const std::string novy = (slozka / "novy.txt").string();
+  const std::string spelt = (slozka / "sub" / ".." / "." / "novy.txt").string();
+  EXPECT_TRUE(tentyz_soubor(novy.c_str(), spelt.c_str()));
+  EXPECT_FALSE(tentyz_soubor(novy.c_str(), (slozka / "sub" / "novy.txt").string().c_str()));
+#ifdef _WIN32
+  // Windows folds case in its file names.
+  EXPECT_TRUE(tentyz_soubor(novy.c_str(), (slozka / "NOVY.TXT").string().c_str()));
+#else
+  EXPECT_FALSE(tentyz_soubor(novy.c_str(), (slozka / "NOVY.TXT").string().c_str()));
+#endif
+  // Through a link to the folder: one place, though neither name is a file.
+  fs::create_directory_symlink(slozka, slozka / "odkaz", e);
+  if (e) GTEST_SKIP() << "no symbolic link here: " << e.message();
+  EXPECT_TRUE(tentyz_soubor(novy.c_str(), (slozka / "odkaz" / "novy.txt").string().c_str()));
+}
+
+TEST(JmenoVedleDat, WithoutTheSuffixGivenElseWithoutTheExtension) {
+  const struct {
+    const char* jmeno;
+    const char* vystup;
+  } cases[] = {
+      {"and_vysledek_Kalvorin.txt", "and_zprava.html"},
+      {"beh/and_vysledek_Kalvorin.txt", "beh/and_zprava.html"},
+      {"r.txt", "r_zprava.html"},
+      {"_vysledek_Kalvorin.txt", "_vysledek_Kalvorin_zprava.html"},
+      {"x_vysledek_Kalvorin.txt.bak", "x_vysledek_Kalvorin.txt_zprava.html"},
+      {"vysledek", "vysledek_zprava.html"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(jmeno_vedle_dat(c.jmeno, "_zprava.html", "_vysledek_Kalvorin.txt"), c.vystup)
+        << c.jmeno;
+}
+
 // What zapis_cely's writer is to do: write text, then end with stav.
 struct Zapis {
   std::string text;
