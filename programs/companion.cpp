@@ -9,9 +9,9 @@
 #include <exception>
 #include <new>
 
+#include "file_names.h"
 #include "messages.h"
 #include "outcome.h"
-#include "whole_file.h"
 
 namespace {
 

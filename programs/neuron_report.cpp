@@ -11,6 +11,7 @@
 #include "check.h"
 #include "companion.h"
 #include "constants.h"
+#include "file_names.h"
 #include "matrix_file.h"
 #include "memory.h"
 #include "messages.h"

@@ -8,6 +8,7 @@
 
 #include "companion.h"
 #include "constants.h"
+#include "file_names.h"
 #include "matrix_file.h"
 #include "memory.h"
 #include "messages.h"

@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include "constants.h"
+#include "file_names.h"
 #include "matrix_file.h"
 #include "memory.h"
 #include "messages.h"

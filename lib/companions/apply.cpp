@@ -10,11 +10,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <new>
-#include <system_error>
 
 #include "constants.h"
+#include "file_names.h"
 #include "line_reader.h"
 #include "matrix_file.h"
 #include "memory.h"

@@ -13,9 +13,9 @@
 #include <utility>
 
 #include "constants.h"
+#include "file_names.h"
 #include "messages.h"
 #include "scale.h"
-#include "whole_file.h"
 
 void varuj(const std::string& co, int* varovani) {
   std::printf(KONTROLA_VAROVANI, co.c_str());
