@@ -1,6 +1,7 @@
 // neuron: trains one neuron on the patterns of a data file named in the
 // setup file, and writes the echo file and the result file.
 #include <cstdio>
+#include <cstring>
 
 #include "constants.h"
 #include "matrix_file.h"
@@ -15,9 +16,27 @@ namespace {
 // Room for a whole base name and the longer suffix.
 constexpr std::size_t DELKA_VYSTUPNIHO_JMENA = DELKA_JMENA + sizeof(PRIPONA_VYSLEDKU);
 
+// Answers --help, -h and --version among the arguments, which neuron takes
+// no others of: returns true after printing the help or the version, false
+// for a run, whatever else stands there.
+bool odpovez_na_dotaz(int argc, char** argv) {
+  for (int k = 1; k < argc; ++k) {
+    if (std::strcmp(argv[k], "--help") == 0 || std::strcmp(argv[k], "-h") == 0) {
+      std::fputs(NAPOVEDA_NEURONU, stdout);
+      return true;
+    }
+    if (std::strcmp(argv[k], "--version") == 0) {
+      std::printf(ZPRAVA_VERZE, NEURON_VERZE);
+      return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  if (odpovez_na_dotaz(argc, argv)) return 0;
   ZaznamNastaveni nastaveni;
   char jmeno_vystupu[DELKA_VYSTUPNIHO_JMENA];
   int radek = 0;

@@ -71,6 +71,27 @@ constexpr const char VETA_VAHA[] = "%.*g ";
 constexpr const char VETA_VAHY[] = "Vektor vah je (";
 constexpr const char VETA_VAHY_KONEC[] = ")\n";
 
+// --- neuron's own command line ----------------------------------------------
+
+// Asked for with --help or -h, and with --version (the version follows);
+// neuron then trains nothing and writes no file.
+constexpr const char NAPOVEDA_NEURONU[] =
+    "Pouziti: neuron [--help | --version]\n"
+    "\n"
+    "Natrenuje jeden neuron (prahovou jednotku nebo sigmoidu) pravidlem oprav\n"
+    "chyb na vzorech souboru dat. Vse bere ze souboru setup_Kalvorin.txt v\n"
+    "pracovni slozce: jmeno souboru dat, aktivaci (0 prah, jine cislo sigmoida),\n"
+    "rychlost uceni, presnost a nejvetsi pocet pruchodu, kazde na svem radku.\n"
+    "Zapise matici, jak ji precetl, do <jmeno dat bez pripony>_vystup.txt a\n"
+    "soucet chyb kazdeho pruchodu, zaverecnou vetu a vahy do\n"
+    "<jmeno dat bez pripony>_vysledek_Kalvorin.txt.\n"
+    "\n"
+    "  --help     vypise tento text\n"
+    "  --version  vypise verzi\n"
+    "\n"
+    "Jine argumenty nebere v uvahu. Navratovy kod: 0 hotovo, 1 chyba.\n";
+constexpr const char ZPRAVA_VERZE[] = "neuron %s\n";
+
 // --- Every companion --------------------------------------------------------
 
 // The usage line, before the help; %s is a companion's usage.
