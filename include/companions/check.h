@@ -102,11 +102,8 @@ std::string seznam_cilu(double** x, int r, int s);
 std::vector<std::string> varovani_cilu(double** x, int r, int s, const Nastaveni& n);
 
 // The warning on the input columns of the r x s matrix x (all but the last)
-// whose ranges, max - min over the finite values, differ by a factor of 100
-// or more, naming the column of the smallest range and of the largest, with
-// the command that standardises the data file of n. A column of one value
-// (range 0) is left out: it adds only to the bias. None for fewer than two
-// such columns.
+// of very different scales, as rozsahy_se_lisi finds and names them, with
+// the command that standardises the data file of n; none when it finds none.
 std::vector<std::string> varovani_rozsahu(double** x, int r, int s, const Nastaveni& n);
 
 // The warning on the values of the r x s matrix x that are no finite

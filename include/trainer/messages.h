@@ -340,6 +340,9 @@ constexpr const char STRANKA_SHODA[] =
 constexpr const char STRANKA_STATISTIKA[] = "Vstupni sloupce";
 constexpr const char STRANKA_SLOUPCE_STATISTIKY[] =
     "<tr><th>sloupec</th><th>min</th><th>max</th><th>prumer</th><th>smerodatna odchylka</th></tr>";
+// Input columns of very different scales, as the check's warning names
+// them: the factor, the column of the smallest range and that range, the
+// column of the largest and its range.
 constexpr const char STRANKA_ROZSAHY[] =
     "Rozsahy sloupcu se lisi %s krat (sloupec %d: %s, sloupec %d: %s): uceni muze byt pomale; "
     "pomuze sloupce prevest na podobny rozsah.";

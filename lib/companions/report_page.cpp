@@ -307,14 +307,12 @@ std::string oddil_dat(const Podklady& p) {
                uvoz(g(a.min)).c_str(), uvoz(g(a.max)).c_str(), uvoz(g(a.prumer)).c_str(), uvoz(g(a.odchylka)).c_str());
   }
   s += "</table>";
-  int a = 0, b = 0;
-  if (rozsahy_se_lisi(p.statistika, &a, &b)) {
-    const Statistika& sa = p.statistika[static_cast<std::size_t>(a)];
-    const Statistika& sb = p.statistika[static_cast<std::size_t>(b)];
-    const double ra = sa.max - sa.min, rb = sb.max - sb.min;
+  RozdilRozsahu d;
+  if (rozsahy_se_lisi(p.vzory.x, p.vzory.r, p.vzory.s, &d))
     s += "<p class=\"poznamka\">" +
-         uvoz(vypln(STRANKA_ROZSAHY, vypln("%.0f", ra / rb).c_str(), a + 1, g(ra).c_str(), b + 1, g(rb).c_str())) + "</p>";
-  }
+         uvoz(vypln(STRANKA_ROZSAHY, d.pomer.c_str(), d.mensi, d.rozsah_mensi.c_str(), d.vetsi,
+                    d.rozsah_vetsi.c_str())) +
+         "</p>";
   return s + "</section>\n";
 }
 
