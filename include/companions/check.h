@@ -18,6 +18,11 @@ constexpr std::size_t DELKA_BOM = 3;
 // Prints the warning co and counts it into *varovani.
 void varuj(const std::string& co, int* varovani);
 
+// The value the trainer takes for setting k (NASTAVENI_JMENO ...) of n, as
+// the check and the report show it: the name, the activation with the unit
+// it selects, the numbers as the trainer echoes them.
+std::string hodnota_nastaveni(const Nastaveni& n, int k);
+
 // The warnings for setting k (NASTAVENI_JMENO ...) of a whole reading z,
 // where its line and the value the trainer takes differ as a person would
 // not expect: a number ended by a decimal comma, a whole number ended by a
