@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "messages.h"
+#include "tokens.h"
 
 namespace {
 
@@ -69,8 +70,6 @@ int preskoc_mezery(std::FILE* fr) {
   } while (je_mezera(c));
   return c;
 }
-
-bool je_cislice(int c) { return c >= '0' && c <= '9'; }
 
 bool je_sestnactkova(int c) {
   return je_cislice(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
