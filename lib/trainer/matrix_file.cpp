@@ -386,6 +386,7 @@ void ohlas_nalez(const char* jmeno_souboru, const Nalez& n) {
     std::printf(ZPRAVA_ZAHOZENO, n.text, radek, sloupec);
 }
 
+// The loader that prints.
 int nacti(const char* jmeno_souboru, int* r, int* s, double*** x,
           double** p_i) {
   RozborDat d;
@@ -410,6 +411,7 @@ bool vytvor_matici(int r, int s, double*** x, double** p_i) {
   return vytvor_tabulku_radku(r, s, x, p_i);
 }
 
+// Of the header's reference part: prints as it converts.
 int preved_retezec_na_double(const char* jmeno_souboru, int r, int s,
                              const char* cislo_string, double* cislo) {
   const char* odpad = nullptr;
@@ -474,6 +476,7 @@ Stav zapis_radky(const char* jmeno_souboru, int r, int s, ZdrojRadku radek, void
   return zapsano ? Stav::hotovo : Stav::neuzavren;
 }
 
+// Ends the process on failure.
 void zapis(const char* jmeno_souboru, int r, int s, double** x) {
   const Stav stav = zapis_matici(jmeno_souboru, r, s, x);
   if (stav == Stav::hotovo) return;

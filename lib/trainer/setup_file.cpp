@@ -311,6 +311,8 @@ int vypis_nastaveni(std::FILE* ven, const ZaznamNastaveni& z) {
   return 1;
 }
 
+// The three readers of the header's reference part, which print as they
+// read.
 void cti_string_ze_souboru(std::FILE* fr, std::size_t max_delka, char* s,
                            char* s_bez_pripony) {
   RadekNastaveni radek;
