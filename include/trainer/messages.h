@@ -319,9 +319,9 @@ constexpr const char ZPRAVA_JINY_RADEK[] =
 // The file goes on after the run's last line.
 constexpr const char ZPRAVA_NAVIC[] =
     "Soubor %s neodpovida behu: radek %lld \"%s\" uz beh nepise.\n";
-// The test file's columns, and the training data's.
 // The report would be written over one of the files it reads.
 constexpr const char ZPRAVA_VSTUP_BEHU[] = "Soubor %s je vstupem behu; zprava ho neprepise.\n";
+// The test file, its columns, and the training data's.
 constexpr const char ZPRAVA_JINY_TVAR_TESTU[] =
     "Soubor %s ma %d sloupcu, data behu %d.\n";
 
