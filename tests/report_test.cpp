@@ -224,16 +224,6 @@ TEST(Statistika, MinMaxMeanAndDeviationOfTheInputColumns) {
   EXPECT_EQ(st[0].prumer, 3);
   EXPECT_DOUBLE_EQ(st[0].odchylka, std::sqrt(8.0 / 3));
   EXPECT_EQ(st[1].prumer, 300);
-  int a = -1, b = -1;
-  EXPECT_TRUE(rozsahy_se_lisi(st, &a, &b));
-  EXPECT_EQ(a, 1);
-  EXPECT_EQ(b, 0);
-  m[7] = 390;  // ranges 4 and 290: not a factor of 100
-  EXPECT_FALSE(rozsahy_se_lisi(spocti_statistiku(x.data(), 3, 3), &a, &b));
-  // A constant column has no range to compare.
-  std::vector<double> c = {7, 0, 0, 7, 1, 0};
-  std::vector<double*> y = {c.data(), c.data() + 3};
-  EXPECT_FALSE(rozsahy_se_lisi(spocti_statistiku(y.data(), 2, 3), &a, &b));
 }
 
 TEST(CisloJson, WritesNumbersAsTheResultFileAndTheRestAsStrings) {

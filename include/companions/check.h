@@ -18,6 +18,11 @@ constexpr std::size_t DELKA_BOM = 3;
 // Prints the warning co and counts it into *varovani.
 void varuj(const std::string& co, int* varovani);
 
+// The value the trainer takes for setting k (NASTAVENI_JMENO ...) of n, as
+// the check and the report show it: the name, the activation with the unit
+// it selects, the numbers as the trainer echoes them.
+std::string hodnota_nastaveni(const Nastaveni& n, int k);
+
 // The warnings for setting k (NASTAVENI_JMENO ...) of a whole reading z,
 // where its line and the value the trainer takes differ as a person would
 // not expect: a number ended by a decimal comma, a whole number ended by a
@@ -102,11 +107,8 @@ std::string seznam_cilu(double** x, int r, int s);
 std::vector<std::string> varovani_cilu(double** x, int r, int s, const Nastaveni& n);
 
 // The warning on the input columns of the r x s matrix x (all but the last)
-// whose ranges, max - min over the finite values, differ by a factor of 100
-// or more, naming the column of the smallest range and of the largest, with
-// the command that standardises the data file of n. A column of one value
-// (range 0) is left out: it adds only to the bias. None for fewer than two
-// such columns.
+// of very different scales, as rozsahy_se_lisi finds and names them, with
+// the command that standardises the data file of n; none when it finds none.
 std::vector<std::string> varovani_rozsahu(double** x, int r, int s, const Nastaveni& n);
 
 // The warning on the values of the r x s matrix x that are no finite

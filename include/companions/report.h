@@ -94,10 +94,6 @@ struct Prubeh {
 void prehrej_beh(const Vzory& trenink, const Vzory& test, double* w, const Nastaveni& n,
                  const std::vector<std::string>& radky, Prubeh* prubeh, Rozdil* rozdil);
 
-// Whether the largest range (max - min) of the columns is 100 times the
-// smallest nonzero one or more; then *a and *b are those two columns.
-bool rozsahy_se_lisi(const std::vector<Statistika>& st, int* a, int* b);
-
 // Everything the page tells.
 struct Podklady {
   const ZaznamNastaveni* nastaveni = nullptr;
@@ -110,7 +106,8 @@ struct Podklady {
   std::string veta;            // the closing sentence
   std::vector<Statistika> statistika;
   const Prubeh* prubeh = nullptr;
-  // The training data, for the picture of two inputs: its inputs and targets.
+  // The training data, for the picture of two inputs and the note on inputs
+  // of very different scales: its inputs and targets.
   Vzory vzory;
   int testu = 0;               // patterns of the test file
 };

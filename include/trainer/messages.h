@@ -350,7 +350,7 @@ constexpr const char ZPRAVA_JINY_RADEK[] =
 // The file goes on after the run's last line.
 constexpr const char ZPRAVA_NAVIC[] =
     "Soubor %s neodpovida behu: radek %lld \"%s\" uz beh nepise.\n";
-// The test file's columns, and the training data's.
+// The test file, its columns, and the training data's.
 constexpr const char ZPRAVA_JINY_TVAR_TESTU[] =
     "Soubor %s ma %d sloupcu, data behu %d.\n";
 
@@ -369,6 +369,9 @@ constexpr const char STRANKA_SHODA[] =
 constexpr const char STRANKA_STATISTIKA[] = "Vstupni sloupce";
 constexpr const char STRANKA_SLOUPCE_STATISTIKY[] =
     "<tr><th>sloupec</th><th>min</th><th>max</th><th>prumer</th><th>smerodatna odchylka</th></tr>";
+// Input columns of very different scales, as the check's warning names
+// them: the factor, the column of the smallest range and that range, the
+// column of the largest and its range.
 constexpr const char STRANKA_ROZSAHY[] =
     "Rozsahy sloupcu se lisi %s krat (sloupec %d: %s, sloupec %d: %s): uceni muze byt pomale; "
     "pomuze sloupce prevest na podobny rozsah.";

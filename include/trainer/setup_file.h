@@ -1,7 +1,7 @@
 // Readers of the setup file. The quiet readers find each setting and record
 // how its line was read; the echo is printed from that record, so that the
-// trainer, the check and neuron-apply share one reading. The three readers
-// of the run print their echo line as they always have.
+// trainer, the check and neuron-apply share one reading. The readers that
+// print as they read stand in the reference part at the end, for the tests.
 #ifndef NEURON_SETUP_FILE_H
 #define NEURON_SETUP_FILE_H
 
@@ -130,22 +130,6 @@ Stav nacti_nastaveni(const char* jmeno, ZaznamNastaveni* z);
 // not be opened. Returns 1 after that message, else 0.
 int vypis_nastaveni(std::FILE* ven, const ZaznamNastaveni& z);
 
-// --- The readers of a run: the quiet readers above, each followed by its
-// echo on standard output as vypis_nastaveni prints it.
-
-// As precti_jmeno, then prints "Precteno <name><stopping character>", the
-// rest of the line unless the stopping character ended it, and a newline.
-void cti_string_ze_souboru(std::FILE* fr, std::size_t max_delka, char* s,
-                           char* s_bez_pripony);
-
-// As precti_cele; prints "Chybi hodnota v souboru!" for a missing value,
-// then "Precteno <value>", the rest of the line and a newline. Returns the
-// value.
-int cti_int_ze_souboru(std::FILE* fr);
-
-// As cti_int_ze_souboru for precti_realne, the value echoed with "%g".
-double cti_double_ze_souboru(std::FILE* fr);
-
 // --- Helpers
 
 // Writes s without its last full stop and what follows it (the base name)
@@ -156,5 +140,25 @@ void odeber_priponu(const char* s, char* s_bez_pripony);
 // opened as a file, a read error), true at the end of an empty file. Reads
 // nothing away.
 bool lze_cist(std::FILE* fr);
+
+// ===========================================================================
+// Reference part. No program uses what follows: the readers that print as
+// they read, one setting at a time, kept as the reference that the tests and
+// the fuzz targets hold the quiet readers and vypis_nastaveni to.
+// ===========================================================================
+
+// As precti_jmeno, then prints on standard output, as vypis_nastaveni
+// prints it, "Precteno <name><stopping character>", the rest of the line
+// unless the stopping character ended it, and a newline.
+void cti_string_ze_souboru(std::FILE* fr, std::size_t max_delka, char* s,
+                           char* s_bez_pripony);
+
+// As precti_cele; prints "Chybi hodnota v souboru!" for a missing value,
+// then "Precteno <value>", the rest of the line and a newline. Returns the
+// value.
+int cti_int_ze_souboru(std::FILE* fr);
+
+// As cti_int_ze_souboru for precti_realne, the value echoed with "%g".
+double cti_double_ze_souboru(std::FILE* fr);
 
 #endif

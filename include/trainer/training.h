@@ -1,4 +1,6 @@
 // Training of one neuron with the error-correction rule, and the result file.
+// Every function here prints nothing and returns, but for zacni and pracuj,
+// the trainer's forms that end the process on failure.
 #ifndef NEURON_TRAINING_H
 #define NEURON_TRAINING_H
 
@@ -21,8 +23,9 @@ Stav oddel_cile(int r, int s, double** x, double** spravny_vystup);
 // x unchanged and both *spravny_vystup and *w null.
 Stav priprav_trenink(int r, int s, double** x, double** spravny_vystup, double** w);
 
-// priprav_trenink that returns only on success; without memory it prints
-// "Malo pameti!" and ends the process with status 1.
+// Ends the process on failure: priprav_trenink that returns only on
+// success; without memory it prints "Malo pameti!" and ends the process
+// with status 1.
 void zacni(int r, int s, double** x, double** spravny_vystup, double** w);
 
 // --- Training --------------------------------------------------------------
@@ -70,9 +73,9 @@ Stav trenuj_do_souboru(const char* jmeno_souboru, int r, int s, double** x,
                        const double* spravny_vystup, double* w, double rychlost,
                        double presnost, int funkce, int max_pruchody);
 
-// trenuj_do_souboru that returns only after the file is written and closed;
-// when it cannot be opened, written or closed it prints that file's message
-// and ends the process with status 1.
+// Ends the process on failure: trenuj_do_souboru that returns only after
+// the file is written and closed; when it cannot be opened, written or
+// closed it prints that file's message and ends the process with status 1.
 void pracuj(const char* jmeno_souboru, int r, int s, double** x,
             const double* spravny_vystup, double* w, double rychlost,
             double presnost, int funkce, int max_pruchody);

@@ -109,14 +109,14 @@ const double* radek_aplikace(void* kontext, int i) {
 }
 
 // Where and what zapis_tabulky writes.
-struct Tabulka {
+struct ZapisTabulky {
   int r;
   Aplikace* aplikace;
 };
 
-// The table of the Tabulka at kontext, to the file docasne.
+// The table of the ZapisTabulky at kontext, to the file docasne.
 Stav zapis_tabulky(const char* docasne, void* kontext) {
-  Tabulka* t = static_cast<Tabulka*>(kontext);
+  ZapisTabulky* t = static_cast<ZapisTabulky*>(kontext);
   return zapis_radky(docasne, t->r, t->aplikace->souhrn->s_cili ? 3 : 2, radek_aplikace,
                      t->aplikace);
 }
@@ -252,7 +252,7 @@ Stav aplikuj(int r, int s, double** x, const double* w, int n, int funkce,
   Aplikace a = {x, w, n, funkce, nullptr, {0.0, 0.0, 0.0}, souhrn};
   a.vzor = static_cast<double*>(std::malloc(static_cast<std::size_t>(n) * sizeof(double)));
   if (a.vzor == nullptr) return Stav::malo_pameti;
-  Tabulka t = {r, &a};
+  ZapisTabulky t = {r, &a};
   const Stav stav = zapis_cely(jmeno_vystupu, zapis_tabulky, &t);
   uvolni_pamet_pro_vektor(&a.vzor);
   return stav;

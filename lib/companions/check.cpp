@@ -194,12 +194,6 @@ bool vse_konecne(double** x, int r, int s) {
   return true;
 }
 
-// A factor between ranges as the warning names it: whole, or in three
-// digits when it is too long for that.
-std::string pomer(double kolikrat) {
-  return kolikrat < 1e9 ? vypln("%.0f", kolikrat) : vypln("%.3g", kolikrat);
-}
-
 }  // namespace
 
 void zapocti_nalez(void* kontext, const Nalez& n) {
@@ -338,30 +332,10 @@ int vypis_cile(double** x, int r, int s, const Nastaveni& n) {
 }
 
 std::vector<std::string> varovani_rozsahu(double** x, int r, int s, const Nastaveni& n) {
-  const std::size_t vstupu = s > 1 ? static_cast<std::size_t>(s - 1) : 0;
-  if (vstupu < 2) return {};
-  // The least and the greatest finite value of every input, row by row as
-  // the matrix lies; a column of none keeps a range of -inf.
-  std::vector<double> meze(2 * vstupu);
-  for (std::size_t j = 0; j < vstupu; ++j) {
-    meze[2 * j] = HUGE_VAL;
-    meze[2 * j + 1] = -HUGE_VAL;
-  }
-  for (int i = 0; i < r; ++i)
-    for (std::size_t j = 0; j < vstupu; ++j) {
-      const double v = x[i][j];
-      if (!std::isfinite(v)) continue;
-      if (v < meze[2 * j]) meze[2 * j] = v;
-      if (v > meze[2 * j + 1]) meze[2 * j + 1] = v;
-    }
-  std::vector<double> rozsahy(vstupu);
-  for (std::size_t j = 0; j < vstupu; ++j) rozsahy[j] = meze[2 * j + 1] - meze[2 * j];
-  std::size_t nejmensi = 0, nejvetsi = 0;
-  if (!rozsahy_se_lisi(rozsahy, &nejmensi, &nejvetsi)) return {};
-  const double a = rozsahy[nejmensi], b = rozsahy[nejvetsi];
-  return {vypln(KONTROLA_ROZSAHY, pomer(b / a).c_str(), static_cast<int>(nejmensi) + 1,
-                vypln("%g", a).c_str(), static_cast<int>(nejvetsi) + 1, vypln("%g", b).c_str(),
-                n.jmeno, jmeno_vedle_dat(n.jmeno, PRIPONA_SKALOVANI).c_str())};
+  RozdilRozsahu d;
+  if (!rozsahy_se_lisi(x, r, s, &d)) return {};
+  return {vypln(KONTROLA_ROZSAHY, d.pomer.c_str(), d.mensi, d.rozsah_mensi.c_str(), d.vetsi,
+                d.rozsah_vetsi.c_str(), n.jmeno, jmeno_vedle_dat(n.jmeno, PRIPONA_SKALOVANI).c_str())};
 }
 
 std::vector<std::string> varovani_hodnot(double** x, int r, int s) {

@@ -29,13 +29,6 @@ std::string ozvena_hodnoty(const Nastaveni& n, int k) {
   }
 }
 
-// The value of setting k as the report shows it: the activation with the
-// unit it selects.
-std::string hodnota_v_prehledu(const Nastaveni& n, int k) {
-  if (k == NASTAVENI_FUNKCE) return vypln(n.funkce == 0 ? KONTROLA_PRAH : KONTROLA_SIGMOIDA, n.funkce);
-  return ozvena_hodnoty(n, k);
-}
-
 // Whether the rest of a real's line, which begins with prvni, looks like
 // more of the number that radek's read took: an exponent written with d
 // ("1d3"), or a fraction after a decimal exponent ("1e5.5"), which a real
@@ -174,6 +167,11 @@ void ukaz_kde_hledal() {
 
 }  // namespace
 
+std::string hodnota_nastaveni(const Nastaveni& n, int k) {
+  if (k == NASTAVENI_FUNKCE) return vypln(n.funkce == 0 ? KONTROLA_PRAH : KONTROLA_SIGMOIDA, n.funkce);
+  return ozvena_hodnoty(n, k);
+}
+
 bool skoro_stejne_jmeno(const std::string& jmeno, const std::string& hledane) {
   if (jmeno == hledane) return false;
   return nejvys_jedna_uprava(zjednodus(jmeno, true), zjednodus(hledane, true)) ||
@@ -225,7 +223,7 @@ int zkontroluj_nastaveni(ZaznamNastaveni* z) {
   int varovani = 0;
   for (int k = 0; k < POCET_NASTAVENI; ++k) {
     std::printf(KONTROLA_NASTAVENI_RADEK, k + 1, KONTROLA_NAZVY_NASTAVENI[k],
-                z->radky[k].text.c_str(), hodnota_v_prehledu(z->hodnoty, k).c_str());
+                z->radky[k].text.c_str(), hodnota_nastaveni(z->hodnoty, k).c_str());
     for (const std::string& co : posud_nastaveni(*z, k)) varuj(co, &varovani);
   }
   return varovani;

@@ -194,16 +194,6 @@ void prehrej_beh(const Vzory& trenink, const Vzory& test, double* w, const Nasta
   }
 }
 
-bool rozsahy_se_lisi(const std::vector<Statistika>& st, int* a, int* b) {
-  std::vector<double> rozsahy;
-  for (const Statistika& s : st) rozsahy.push_back(s.max - s.min);
-  std::size_t nejmensi = 0, nejvetsi = 0;
-  if (!rozsahy_se_lisi(rozsahy, &nejmensi, &nejvetsi)) return false;
-  *a = static_cast<int>(nejvetsi);
-  *b = static_cast<int>(nejmensi);
-  return true;
-}
-
 std::string cislo_json(double v) {
   if (std::isnan(v)) return "\"nan\"";
   if (std::isinf(v)) return v > 0 ? "\"inf\"" : "\"-inf\"";

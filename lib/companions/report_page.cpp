@@ -283,13 +283,10 @@ std::string tabulka_zarazeni(const char* id, const std::string& kde, const Tabul
 std::string oddil_nastaveni(const Podklady& p) {
   const ZaznamNastaveni& z = *p.nastaveni;
   std::string s = "<section><h2>" + vypln(STRANKA_NASTAVENI, SETUP_SOUBOR) + "</h2><table>" + STRANKA_SLOUPCE_NASTAVENI;
-  const Nastaveni& n = z.hodnoty;
-  const std::string hodnoty[POCET_NASTAVENI] = {
-      n.jmeno, vypln(n.funkce == 0 ? KONTROLA_PRAH : KONTROLA_SIGMOIDA, n.funkce), vypln("%g", n.rychlost),
-      vypln("%g", n.presnost), vypln("%d", n.max_pruchody)};
   for (int k = 0; k < POCET_NASTAVENI; ++k) {
     s += vypln("<tr><td>%d</td><td>%s</td><td><code>%s</code></td><td>%s</td></tr>", k + 1,
-               KONTROLA_NAZVY_NASTAVENI[k], uvoz(z.radky[k].text).c_str(), uvoz(hodnoty[k]).c_str());
+               KONTROLA_NAZVY_NASTAVENI[k], uvoz(z.radky[k].text).c_str(),
+               uvoz(hodnota_nastaveni(z.hodnoty, k)).c_str());
     for (const std::string& v : p.varovani[k])
       s += "<tr><td></td><td colspan=\"3\" class=\"varovani\">" + uvoz(vypln(STRANKA_VAROVANI, v.c_str())) + "</td></tr>";
   }
@@ -307,14 +304,12 @@ std::string oddil_dat(const Podklady& p) {
                uvoz(g(a.min)).c_str(), uvoz(g(a.max)).c_str(), uvoz(g(a.prumer)).c_str(), uvoz(g(a.odchylka)).c_str());
   }
   s += "</table>";
-  int a = 0, b = 0;
-  if (rozsahy_se_lisi(p.statistika, &a, &b)) {
-    const Statistika& sa = p.statistika[static_cast<std::size_t>(a)];
-    const Statistika& sb = p.statistika[static_cast<std::size_t>(b)];
-    const double ra = sa.max - sa.min, rb = sb.max - sb.min;
+  RozdilRozsahu d;
+  if (rozsahy_se_lisi(p.vzory.x, p.vzory.r, p.vzory.s, &d))
     s += "<p class=\"poznamka\">" +
-         uvoz(vypln(STRANKA_ROZSAHY, vypln("%.0f", ra / rb).c_str(), a + 1, g(ra).c_str(), b + 1, g(rb).c_str())) + "</p>";
-  }
+         uvoz(vypln(STRANKA_ROZSAHY, d.pomer.c_str(), d.mensi, d.rozsah_mensi.c_str(), d.vetsi,
+                    d.rozsah_vetsi.c_str())) +
+         "</p>";
   return s + "</section>\n";
 }
 

@@ -9,6 +9,7 @@
 #include <new>
 
 #include "messages.h"
+#include "tokens.h"
 
 namespace {
 
@@ -71,8 +72,6 @@ int preskoc_mezery(std::FILE* fr) {
   } while (je_mezera(c));
   return c;
 }
-
-bool je_cislice(int c) { return c >= '0' && c <= '9'; }
 
 bool je_sestnactkova(int c) {
   return je_cislice(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
@@ -332,6 +331,8 @@ int vypis_nastaveni(std::FILE* ven, const ZaznamNastaveni& z) {
   return 1;
 }
 
+// The three readers of the header's reference part, which print as they
+// read.
 void cti_string_ze_souboru(std::FILE* fr, std::size_t max_delka, char* s,
                            char* s_bez_pripony) {
   RadekNastaveni radek;

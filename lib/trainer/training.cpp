@@ -367,6 +367,7 @@ Stav trenuj_do_souboru(const char* jmeno_souboru, int r, int s, double** x,
   return zapsano && zavreno ? Stav::hotovo : Stav::neuzavren;
 }
 
+// Ends the process on failure.
 void pracuj(const char* jmeno_souboru, int r, int s, double** x,
             const double* spravny_vystup, double* w, double rychlost,
             double presnost, int funkce, int max_pruchody) {
@@ -401,6 +402,7 @@ Stav priprav_trenink(int r, int s, double** x, double** spravny_vystup, double**
   return stav;
 }
 
+// Ends the process on failure.
 void zacni(int r, int s, double** x, double** spravny_vystup, double** w) {
   const Stav stav = priprav_trenink(r, s, x, spravny_vystup, w);
   if (stav != Stav::hotovo) {
