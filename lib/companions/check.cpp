@@ -17,11 +17,6 @@
 #include "messages.h"
 #include "scale.h"
 
-void varuj(const std::string& co, int* varovani) {
-  std::printf(KONTROLA_VAROVANI, co.c_str());
-  *varovani += 1;
-}
-
 namespace {
 
 // Few distinct values are gathered as they come; more are sorted in a copy
@@ -292,43 +287,10 @@ std::vector<std::string> varovani_cilu(double** x, int r, int s, const Nastaveni
   return varovani_cilu_z(x, r, s, n, ruzne_cile(x, r, s));
 }
 
-int vypis_data(const char* jmeno, const RozborDat& d, const Postrehy& p) {
-  std::printf(KONTROLA_DATA, jmeno);
-  if (d.vada == Vada::neotevren) {
-    std::fputs(KONTROLA_NEOTEVREN, stdout);
-    return 0;
-  }
-  if (d.vada == Vada::malo_pameti) {
-    std::printf(KONTROLA_BEZ_PAMETI, jmeno);
-    return 0;
-  }
-  std::printf(ma_zahlavi(d, p) ? KONTROLA_TVAR_ZAHLAVI : KONTROLA_TVAR, static_cast<int>(d.radku),
-              static_cast<int>(d.sloupcu));
-  if (d.jiny_radek != 0)
-    std::printf(KONTROLA_JINY_RADEK, static_cast<int>(d.jiny_radek),
-                static_cast<int>(d.jiny_pocet), static_cast<int>(d.sloupcu));
-  if (d.neplatny_radek != 0)
-    std::printf(KONTROLA_NEPLATNE, static_cast<int>(d.neplatny_radek),
-                static_cast<int>(d.neplatny_sloupec), d.neplatny_token.c_str());
-  int varovani = 0;
-  for (const std::string& v : varovani_dat(d, p)) varuj(v, &varovani);
-  return varovani;
-}
-
-int vypis_hodnoty(double** x, int r, int s, const Nastaveni& n) {
-  int varovani = 0;
-  for (const std::string& v : varovani_hodnot(x, r, s)) varuj(v, &varovani);
-  for (const std::string& v : varovani_rozsahu(x, r, s, n)) varuj(v, &varovani);
-  return varovani;
-}
-
-int vypis_cile(double** x, int r, int s, const Nastaveni& n) {
+PosudekCilu posud_cile(double** x, int r, int s, const Nastaveni& n) {
   // The distinct targets once: many of them take a sort of a copy.
   const std::vector<double> ruzne = ruzne_cile(x, r, s);
-  std::printf(KONTROLA_CILE, vycet(ruzne).c_str());
-  int varovani = 0;
-  for (const std::string& v : varovani_cilu_z(x, r, s, n, ruzne)) varuj(v, &varovani);
-  return varovani;
+  return {vycet(ruzne), varovani_cilu_z(x, r, s, n, ruzne)};
 }
 
 std::vector<std::string> varovani_rozsahu(double** x, int r, int s, const Nastaveni& n) {
@@ -406,24 +368,4 @@ std::vector<SouborBehu> soubory_behu(const char* bez_pripony) {
   for (const char* pripona : {PRIPONA_VYSTUPU, PRIPONA_VYSLEDKU})
     soubory.push_back(posud_soubor(std::string(bez_pripony) + pripona));
   return soubory;
-}
-
-int vypis_soubory(const std::vector<SouborBehu>& soubory) {
-  std::fputs(KONTROLA_SOUBORY, stdout);
-  int varovani = 0;
-  for (const SouborBehu& f : soubory) {
-    const char* jmeno = f.jmeno.c_str();
-    switch (f.misto) {
-      case MistoSouboru::novy: std::printf(KONTROLA_SOUBOR_NOVY, jmeno); break;
-      case MistoSouboru::prepsan: std::printf(KONTROLA_SOUBOR_PREPSAN, jmeno); break;
-      case MistoSouboru::slozka: std::printf(KONTROLA_SOUBOR_SLOZKA, jmeno); break;
-      case MistoSouboru::neotevritelny: std::printf(KONTROLA_SOUBOR_NEOTEVRITELNY, jmeno); break;
-      case MistoSouboru::bez_slozky:
-        std::printf(KONTROLA_SOUBOR_BEZ_SLOZKY, jmeno, f.slozka.c_str());
-        break;
-      case MistoSouboru::bez_pameti: std::printf(KONTROLA_BEZ_PAMETI, jmeno); break;
-    }
-    if (f.slozka_bez_zapisu) varuj(vypln(KONTROLA_SLOZKA_BEZ_ZAPISU, f.slozka.c_str()), &varovani);
-  }
-  return varovani;
 }

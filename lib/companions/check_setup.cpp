@@ -4,7 +4,6 @@
 #include "check.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -12,7 +11,6 @@
 #include <utility>
 
 #include "messages.h"
-#include "outcome.h"
 
 namespace {
 
@@ -139,32 +137,6 @@ bool dvakrat_txt(const std::string& jmeno) {
   return true;
 }
 
-// Says, after the trainer's message that the setup file cannot be opened,
-// in which folder it looked, and names the files there whose name is nearly
-// the setup file's.
-void ukaz_kde_hledal() {
-  namespace fs = std::filesystem;
-  std::error_code chyba;
-  const fs::path slozka = fs::current_path(chyba);
-  if (chyba) return;
-  std::string jmeno_slozky;
-  try {
-    jmeno_slozky = slozka.string();
-  } catch (const std::system_error&) {
-    return;  // a name the narrow characters cannot hold
-  }
-  std::printf(KONTROLA_SLOZKA_NASTAVENI, jmeno_slozky.c_str());
-  const std::string nastaveni = SETUP_SOUBOR;
-  const std::string bez_txt = nastaveni.substr(0, nastaveni.rfind('.'));
-  for (const std::string& jmeno : podobna_jmena(slozka)) {
-    if (dvakrat_txt(jmeno))
-      std::printf(KONTROLA_DVAKRAT_TXT, jmeno.c_str(), SETUP_SOUBOR,
-                  jmeno.substr(0, jmeno.rfind('.')).c_str(), bez_txt.c_str());
-    else
-      std::printf(KONTROLA_PODOBNE_NASTAVENI, jmeno.c_str(), SETUP_SOUBOR);
-  }
-}
-
 }  // namespace
 
 std::string hodnota_nastaveni(const Nastaveni& n, int k) {
@@ -207,24 +179,27 @@ std::vector<std::string> posud_nastaveni(const ZaznamNastaveni& z, int k) {
   return varovani;
 }
 
-int zkontroluj_nastaveni(ZaznamNastaveni* z) {
-  const Stav stav = nacti_nastaveni(SETUP_SOUBOR, z);
-  if (stav == Stav::malo_pameti) {
-    // Without memory the file is not known to be missing, nor what it holds.
-    std::printf(KONTROLA_BEZ_PAMETI, SETUP_SOUBOR);
-    return -2;
+std::vector<std::string> kde_hledal_nastaveni() {
+  namespace fs = std::filesystem;
+  std::vector<std::string> radky;
+  std::error_code chyba;
+  const fs::path slozka = fs::current_path(chyba);
+  if (chyba) return radky;
+  std::string jmeno_slozky;
+  try {
+    jmeno_slozky = slozka.string();
+  } catch (const std::system_error&) {
+    return radky;  // a name the narrow characters cannot hold
   }
-  if (stav != Stav::hotovo) {
-    ohlas_stav(stav, SETUP_SOUBOR);
-    if (stav == Stav::neotevren && !z->necitelny) ukaz_kde_hledal();
-    return -1;
+  radky.push_back(vypln(KONTROLA_SLOZKA_NASTAVENI, jmeno_slozky.c_str()));
+  const std::string nastaveni = SETUP_SOUBOR;
+  const std::string bez_txt = nastaveni.substr(0, nastaveni.rfind('.'));
+  for (const std::string& jmeno : podobna_jmena(slozka)) {
+    if (dvakrat_txt(jmeno))
+      radky.push_back(vypln(KONTROLA_DVAKRAT_TXT, jmeno.c_str(), SETUP_SOUBOR,
+                            jmeno.substr(0, jmeno.rfind('.')).c_str(), bez_txt.c_str()));
+    else
+      radky.push_back(vypln(KONTROLA_PODOBNE_NASTAVENI, jmeno.c_str(), SETUP_SOUBOR));
   }
-  std::printf(KONTROLA_NASTAVENI, SETUP_SOUBOR);
-  int varovani = 0;
-  for (int k = 0; k < POCET_NASTAVENI; ++k) {
-    std::printf(KONTROLA_NASTAVENI_RADEK, k + 1, KONTROLA_NAZVY_NASTAVENI[k],
-                z->radky[k].text.c_str(), hodnota_nastaveni(z->hodnoty, k).c_str());
-    for (const std::string& co : posud_nastaveni(*z, k)) varuj(co, &varovani);
-  }
-  return varovani;
+  return radky;
 }
