@@ -25,6 +25,7 @@ int main() {
   double* p_i = nullptr;
   double* spravny_vystup = nullptr;
   double* w = nullptr;
+  zapis_nad_limit_selze();
 
   std::FILE* fr = std::fopen(SETUP_SOUBOR, "r");
   if (fr == nullptr) {

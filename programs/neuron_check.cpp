@@ -80,6 +80,7 @@ int zkontroluj_beh() {
 
 int main(int argc, char** argv) {
   konci_bez_pameti_zpravou();
+  zapis_nad_limit_selze();
   if (argc > 1) {
     const bool napoveda = std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0;
     std::fputs(NAPOVEDA_KONTROLY, napoveda ? stdout : stderr);

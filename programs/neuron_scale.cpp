@@ -140,7 +140,7 @@ int zapis_vystupy(const Data& d, const Data& t) {
   for (; k < pocet; ++k) {
     const Data& f = *soubory[k];
     Matice m = {f.r, f.s, f.x};
-    stav = zapis_vedle(f.vystup.c_str(), zapis_matici_do, &m, &z[k]);
+    stav = zapis_vedle(f.vystup.c_str(), Podoba::text, zapis_matici_do, &m, &z[k]);
     if (stav != Stav::hotovo) break;
   }
   if (stav == Stav::hotovo) {

@@ -115,10 +115,10 @@ struct Tabulka {
   Aplikace* aplikace;
 };
 
-// The table of the Tabulka at kontext, to the file docasne.
-Stav zapis_tabulky(const char* docasne, void* kontext) {
+// The table of the Tabulka at kontext, to the stream fw.
+Stav zapis_tabulky(std::FILE* fw, void* kontext) {
   Tabulka* t = static_cast<Tabulka*>(kontext);
-  return zapis_radky(docasne, t->r, t->aplikace->souhrn->s_cili ? 3 : 2, radek_aplikace,
+  return zapis_radky_do(fw, t->r, t->aplikace->souhrn->s_cili ? 3 : 2, radek_aplikace,
                      t->aplikace);
 }
 
@@ -278,7 +278,7 @@ Stav aplikuj(int r, int s, double** x, const double* w, int n, int funkce,
   a.vzor = static_cast<double*>(std::malloc(static_cast<std::size_t>(n) * sizeof(double)));
   if (a.vzor == nullptr) return Stav::malo_pameti;
   Tabulka t = {r, &a};
-  const Stav stav = zapis_cely(jmeno_vystupu, zapis_tabulky, &t);
+  const Stav stav = zapis_cely(jmeno_vystupu, Podoba::text, zapis_tabulky, &t);
   uvolni_pamet_pro_vektor(&a.vzor);
   return stav;
 }
