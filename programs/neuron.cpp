@@ -29,7 +29,7 @@ int main() {
 
   std::FILE* fr = std::fopen(SETUP_SOUBOR, "r");
   if (fr == nullptr) {
-    std::printf(ZPRAVA_NEOTEVREN, SETUP_SOUBOR);
+    ohlas_stav(stav_neotevreni(), SETUP_SOUBOR);
     return 1;
   }
   const int precteno = precti_nastaveni(fr, &nastaveni);

@@ -191,10 +191,11 @@ void cti_vahy(std::FILE* fr, double** w, int* n, CteniVah* c) {
 void nacti_vahy(const char* jmeno_souboru, double** w, int* n, CteniVah* c) {
   std::FILE* fr = std::fopen(jmeno_souboru, "r");
   if (fr == nullptr) {
+    const Stav stav = stav_neotevreni();
     *c = CteniVah();
     *w = nullptr;
     *n = 0;
-    c->vada = VadaVah::neotevren;
+    c->vada = stav == Stav::malo_pameti ? VadaVah::malo_pameti : VadaVah::neotevren;
     return;
   }
   cti_vahy(fr, w, n, c);

@@ -17,7 +17,10 @@ bool nacti_radky(const char* jmeno, std::vector<std::string>* radky, Stav* stav)
   *stav = Stav::neotevren;
   radky->clear();
   std::FILE* fr = std::fopen(jmeno, "r");
-  if (fr == nullptr) return false;
+  if (fr == nullptr) {
+    *stav = stav_neotevreni();
+    return false;
+  }
   Ctecka c;
   if (!otevri_ctecku(&c, fr)) {
     std::fclose(fr);
