@@ -105,17 +105,21 @@ bool zapis_stranku(const std::string& jmeno, const std::string& text) {
   return true;
 }
 
-// Tells how the run differs from the result file jmeno.
+// Tells how the run differs from the result file jmeno, quoting the file's
+// text so that every byte of it shows.
 void ohlas_rozdil(const Rozdil& r, const char* jmeno) {
   switch (r.neshoda) {
     case Neshoda::zadna: break;
     case Neshoda::pruchod:
-      std::printf(ZPRAVA_JINY_PRUCHOD, jmeno, r.pruchod, r.radek, r.beh.c_str(), r.soubor.c_str());
+      std::printf(ZPRAVA_JINY_PRUCHOD, jmeno, r.pruchod, r.radek, r.beh.c_str(),
+                  viditelny_text(r.soubor).c_str());
       break;
     case Neshoda::radek:
-      std::printf(ZPRAVA_JINY_RADEK, jmeno, r.radek, r.beh.c_str(), r.soubor.c_str());
+      std::printf(ZPRAVA_JINY_RADEK, jmeno, r.radek, r.beh.c_str(), viditelny_text(r.soubor).c_str());
       break;
-    case Neshoda::navic: std::printf(ZPRAVA_NAVIC, jmeno, r.radek, r.soubor.c_str()); break;
+    case Neshoda::navic:
+      std::printf(ZPRAVA_NAVIC, jmeno, r.radek, viditelny_text(r.soubor).c_str());
+      break;
   }
 }
 

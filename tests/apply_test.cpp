@@ -254,6 +254,21 @@ TEST(JmenoAplikace, BesideTheDataWithoutItsExtension) {
   for (const auto& c : cases) EXPECT_EQ(jmeno_aplikace(c.data), c.vystup) << c.data;
 }
 
+TEST(ViditelnyText, ShowsEveryByteThatMovesTheCursorOrHides) {
+  const struct {
+    std::string text, ukazano;
+  } cases[] = {
+      {"Vektor vah je (1 0.5 -1 )", "Vektor vah je (1 0.5 -1 )"},
+      {"3\r\r", "3\\r\\r"},
+      {"\xef\xbb\xbf" "3", "\\xef\\xbb\\xbf3"},
+      {"\x1b[31m\t\x7f", "\\x1b[31m\\t\\x7f"},
+      {std::string("a\0b\n", 4), "a\\x00b\\n"},
+      {"C:\\d\\caf\xc3\xa9", "C:\\\\d\\\\caf\xc3\xa9"},
+      {"\xef\xbb", "\xef\xbb"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(viditelny_text(c.text), c.ukazano) << c.text;
+}
+
 TEST(TentyzSoubor, ByNameAndByIdentity) {
   namespace fs = std::filesystem;
   const std::string a = docasny_soubor("a.txt");

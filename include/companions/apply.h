@@ -73,6 +73,13 @@ std::string jmeno_vedle_dat(const char* data, const char* pripona);
 // jmeno_vedle_dat with PRIPONA_APLIKACE. Without memory, bad_alloc.
 std::string jmeno_aplikace(const char* data);
 
+// The text t of a file as a message quotes it: every byte that moves the
+// cursor or shows nothing (the control bytes, DEL) and the byte order mark
+// written as C escapes ("\r", "\t", "\x01", "\xef\xbb\xbf"), and a backslash
+// doubled, so that the quote shows what the file holds. Without memory,
+// bad_alloc.
+std::string viditelny_text(const std::string& t);
+
 // Whether the names a and b are one file: the same text, or two names
 // (links, hard or symbolic, or paths) of one existing file. Without memory,
 // bad_alloc.

@@ -264,6 +264,36 @@ std::string jmeno_vedle_dat(const char* data, const char* pripona) {
 
 std::string jmeno_aplikace(const char* data) { return jmeno_vedle_dat(data, PRIPONA_APLIKACE); }
 
+std::string viditelny_text(const std::string& t) {
+  static const char BOM[] = "\xef\xbb\xbf";
+  static const char HEX[] = "0123456789abcdef";
+  std::string v;
+  for (std::size_t k = 0; k < t.size(); ++k) {
+    const unsigned char c = static_cast<unsigned char>(t[k]);
+    const bool bom = t.compare(k, 3, BOM) == 0;
+    if (c >= 0x20 && c != 0x7f && c != '\\' && !bom) {
+      v += static_cast<char>(c);
+      continue;
+    }
+    switch (c) {
+      case '\\': v += "\\\\"; continue;
+      case '\r': v += "\\r"; continue;
+      case '\n': v += "\\n"; continue;
+      case '\t': v += "\\t"; continue;
+      default: break;
+    }
+    const std::size_t bajtu = bom ? 3 : 1;
+    for (std::size_t j = k; j < k + bajtu; ++j) {
+      const unsigned char b = static_cast<unsigned char>(t[j]);
+      v += "\\x";
+      v += HEX[b >> 4];
+      v += HEX[b & 0xf];
+    }
+    k += bajtu - 1;
+  }
+  return v;
+}
+
 bool tentyz_soubor(const char* a, const char* b) {
   if (std::strcmp(a, b) == 0) return true;
   std::error_code e;
