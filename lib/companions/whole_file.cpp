@@ -211,6 +211,7 @@ Stav vytvor_vedle(const std::string& cil, Podoba podoba, ZapisVedle* z, std::FIL
     if (!fs::create_directory(slozka, e)) {
       const bool obsazeno = fs::exists(fs::symlink_status(slozka, e));
       zapomen(z->misto);
+      z->docasne.clear();
       if (obsazeno) continue;
       break;
     }
@@ -224,12 +225,11 @@ Stav vytvor_vedle(const std::string& cil, Podoba podoba, ZapisVedle* z, std::FIL
     const int chyba = errno;
 #endif
     if (*fw != nullptr) return Stav::hotovo;
+    // Forgotten, so that nothing removes a file of that name that is not ours.
     zapomen(z->misto);
-    if (chyba != EEXIST) {
-      z->docasne.clear();
-      z->misto = -1;
-      return chyba == ENOMEM ? Stav::malo_pameti : Stav::neotevren;
-    }
+    z->docasne.clear();
+    z->misto = -1;
+    if (chyba != EEXIST) return chyba == ENOMEM ? Stav::malo_pameti : Stav::neotevren;
   }
   z->docasne.clear();
   z->misto = -1;
