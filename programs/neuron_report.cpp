@@ -98,7 +98,8 @@ Stav zapis_textu(std::FILE* fw, void* kontext) {
 // Writes text to the file jmeno, whole or not at all; the failure's
 // message, or the name written.
 bool zapis_stranku(const std::string& jmeno, const std::string& text) {
-  const Stav stav = zapis_cely(jmeno.c_str(), Podoba::bajty, zapis_textu, const_cast<std::string*>(&text));
+  const Stav stav =
+      zapis_cely(jmeno.c_str(), Podoba::bajty, zapis_textu, const_cast<std::string*>(&text));
   ohlas_stav(stav, jmeno.c_str());
   if (stav != Stav::hotovo) return false;
   std::printf(ZPRAVA_ZAPSANO, jmeno.c_str());
@@ -115,7 +116,8 @@ void ohlas_rozdil(const Rozdil& r, const char* jmeno) {
                   viditelny_text(r.soubor).c_str());
       break;
     case Neshoda::radek:
-      std::printf(ZPRAVA_JINY_RADEK, jmeno, r.radek, r.beh.c_str(), viditelny_text(r.soubor).c_str());
+      std::printf(ZPRAVA_JINY_RADEK, jmeno, r.radek, r.beh.c_str(),
+                  viditelny_text(r.soubor).c_str());
       break;
     case Neshoda::navic:
       std::printf(ZPRAVA_NAVIC, jmeno, r.radek, viditelny_text(r.soubor).c_str());

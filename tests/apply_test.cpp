@@ -465,7 +465,8 @@ TEST(ZapisVedle, NothingLeftWhenTheNewFileCannotBeMade) {
   double* x[] = {radek};
   Matice m = {1, 1, x};
   ZapisVedle z;
-  EXPECT_EQ(zapis_vedle(v_zadne_slozce.c_str(), Podoba::text, zapis_matici_do, &m, &z), Stav::neotevren);
+  EXPECT_EQ(zapis_vedle(v_zadne_slozce.c_str(), Podoba::text, zapis_matici_do, &m, &z),
+            Stav::neotevren);
   EXPECT_TRUE(z.docasne.empty());
   EXPECT_EQ(zapis_cely(v_zadne_slozce.c_str(), Podoba::text, zapis_matici_do, &m), Stav::neotevren);
 }

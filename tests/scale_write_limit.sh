@@ -3,8 +3,9 @@
 # signal SIGXFSZ the program ignores, so that the write fails instead of
 # killing it): status 1, the close-failure message of the file that
 # failed, no "Zapsano" line, and the folder as it was: no partial file, no
-# new file beside one, and outputs of an earlier run unchanged. With a test file whose output is the one too
-# large, the training file's complete output is not left either.
+# new file beside one, and outputs of an earlier run unchanged. With a test
+# file whose output is the one too large, the training file's complete
+# output is not left either.
 #   scale_write_limit.sh <neuron-scale> <work folder>
 set -eu
 scale=$1

@@ -25,7 +25,8 @@ namespace {
 template <typename F>
 Vada projdi_soubor(const char* jmeno, F zpracuj) {
   std::FILE* fr = std::fopen(jmeno, "r");
-  if (fr == nullptr) return stav_neotevreni() == Stav::malo_pameti ? Vada::malo_pameti : Vada::neotevren;
+  if (fr == nullptr)
+    return stav_neotevreni() == Stav::malo_pameti ? Vada::malo_pameti : Vada::neotevren;
   Ctecka c;
   if (!otevri_ctecku(&c, fr)) {
     std::fclose(fr);
