@@ -168,6 +168,7 @@ int precti_prikaz(const Prikaz& p, int argc, char** argv, Argumenty* a) {
 
 int spust_s_pameti(int (*beh)(void* kontext), void* kontext) {
   std::set_terminate(skonci);
+  zapis_nad_limit_selze();
   try {
     return beh(kontext);
   } catch (const std::bad_alloc&) {

@@ -57,7 +57,9 @@ int precti_prikaz(const Prikaz& p, int argc, char** argv, Argumenty* a);
 // Runs beh(kontext) in the companions' memory frame: an allocation that
 // fails with bad_alloc, or inside the standard library where it ends the
 // program, ends it with "Malo pameti!" and status 1; anything else that
-// ends it stays an abort. Returns beh's result, the exit status.
+// ends it stays an abort. A write stopped by a limit on the size of files
+// fails as on a full disk, told as such. Returns beh's result, the exit
+// status.
 int spust_s_pameti(int (*beh)(void* kontext), void* kontext);
 
 // Reads the setup file of the working folder into *z as the trainer reads

@@ -45,6 +45,7 @@ int main(int argc, char** argv) {
   double* p_i = nullptr;
   double* spravny_vystup = nullptr;
   double* w = nullptr;
+  zapis_nad_limit_selze();
 
   // The settings read are echoed, also before a read that failed, whose
   // message the echo ends with; without memory for a line's text the run

@@ -41,37 +41,40 @@ void uvolni(Data* d) {
   uvolni_pamet_pro_vektor(&d->cile);
 }
 
-// Writes the text at kontext to the file docasne as it stands.
-Stav zapis_textu(const char* docasne, void* kontext) {
+// Writes the text at kontext to the stream fw as it stands.
+Stav zapis_textu(std::FILE* fw, void* kontext) {
   const std::string* text = static_cast<const std::string*>(kontext);
-  std::FILE* fw = std::fopen(docasne, "wb");
-  if (fw == nullptr) return Stav::neotevren;
-  const bool zapsano = std::fwrite(text->data(), 1, text->size(), fw) == text->size();
-  if (std::fclose(fw) != 0 || !zapsano) return Stav::neuzavren;
-  return Stav::hotovo;
+  return std::fwrite(text->data(), 1, text->size(), fw) == text->size() ? Stav::hotovo
+                                                                         : Stav::neuzavren;
 }
 
 // Writes text to the file jmeno, whole or not at all; the failure's
 // message, or the name written.
 bool zapis_stranku(const std::string& jmeno, const std::string& text) {
-  const Stav stav = zapis_cely(jmeno.c_str(), zapis_textu, const_cast<std::string*>(&text));
+  const Stav stav =
+      zapis_cely(jmeno.c_str(), Podoba::bajty, zapis_textu, const_cast<std::string*>(&text));
   ohlas_stav(stav, jmeno.c_str());
   if (stav != Stav::hotovo) return false;
   std::printf(ZPRAVA_ZAPSANO, jmeno.c_str());
   return true;
 }
 
-// Tells how the run differs from the result file jmeno.
+// Tells how the run differs from the result file jmeno, quoting the file's
+// text so that every byte of it shows.
 void ohlas_rozdil(const Rozdil& r, const char* jmeno) {
   switch (r.neshoda) {
     case Neshoda::zadna: break;
     case Neshoda::pruchod:
-      std::printf(ZPRAVA_JINY_PRUCHOD, jmeno, r.pruchod, r.radek, r.beh.c_str(), r.soubor.c_str());
+      std::printf(ZPRAVA_JINY_PRUCHOD, jmeno, r.pruchod, r.radek, r.beh.c_str(),
+                  viditelny_text(r.soubor).c_str());
       break;
     case Neshoda::radek:
-      std::printf(ZPRAVA_JINY_RADEK, jmeno, r.radek, r.beh.c_str(), r.soubor.c_str());
+      std::printf(ZPRAVA_JINY_RADEK, jmeno, r.radek, r.beh.c_str(),
+                  viditelny_text(r.soubor).c_str());
       break;
-    case Neshoda::navic: std::printf(ZPRAVA_NAVIC, jmeno, r.radek, r.soubor.c_str()); break;
+    case Neshoda::navic:
+      std::printf(ZPRAVA_NAVIC, jmeno, r.radek, viditelny_text(r.soubor).c_str());
+      break;
   }
 }
 

@@ -81,8 +81,9 @@ void vypis_meritka(const Data& d, const std::vector<Statistika>& st) {
 // outputs: each to a new file beside its output first, and only when both
 // are complete do they take their names, so that a failed write leaves
 // neither (only a rename that fails after the first file took its name,
-// which a full disk does not cause, leaves that one). Returns 0, or 1 after
-// the failure's message.
+// which a full disk does not cause, leaves that one; and an output that is
+// a FIFO or a device takes its rows as they are written). Returns 0, or 1
+// after the failure's message.
 int zapis_vystupy(const Data& d, const Data& t) {
   const Data* soubory[] = {&d, &t};
   const int pocet = t.x != nullptr ? 2 : 1;
@@ -92,7 +93,7 @@ int zapis_vystupy(const Data& d, const Data& t) {
   for (; k < pocet; ++k) {
     const Data& f = *soubory[k];
     Matice m = {f.r, f.s, f.x};
-    stav = zapis_vedle(f.vystup.c_str(), zapis_matici_do, &m, &z[k]);
+    stav = zapis_vedle(f.vystup.c_str(), Podoba::text, zapis_matici_do, &m, &z[k]);
     if (stav != Stav::hotovo) break;
   }
   if (stav == Stav::hotovo) {

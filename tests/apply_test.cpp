@@ -7,10 +7,13 @@
 #include <cerrno>
 #include <cfloat>
 #include <cmath>
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <iterator>
 #include <random>
 #include <string>
 #include <system_error>
@@ -252,6 +255,21 @@ TEST(JmenoAplikace, BesideTheDataWithoutItsExtension) {
   for (const auto& c : cases) EXPECT_EQ(jmeno_aplikace(c.data), c.vystup) << c.data;
 }
 
+TEST(ViditelnyText, ShowsEveryByteThatMovesTheCursorOrHides) {
+  const struct {
+    std::string text, ukazano;
+  } cases[] = {
+      {"Vektor vah je (1 0.5 -1 )", "Vektor vah je (1 0.5 -1 )"},
+      {"3\r\r", "3\\r\\r"},
+      {"\xef\xbb\xbf" "3", "\\xef\\xbb\\xbf3"},
+      {"\x1b[31m\t\x7f", "\\x1b[31m\\t\\x7f"},
+      {std::string("a\0b\n", 4), "a\\x00b\\n"},
+      {"C:\\d\\caf\xc3\xa9", "C:\\\\d\\\\caf\xc3\xa9"},
+      {"\xef\xbb", "\xef\xbb"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(viditelny_text(c.text), c.ukazano) << c.text;
+}
+
 TEST(TentyzSoubor, ByNameAndByIdentity) {
   namespace fs = std::filesystem;
   const std::string a = docasny_soubor("a.txt");
@@ -317,17 +335,27 @@ TEST(JmenoVedleDat, WithoutTheSuffixGivenElseWithoutTheExtension) {
         << c.jmeno;
 }
 
-// What zapis_cely's writer is to do: write text, then end with stav.
+// What zapis_cely's writer is to do: write text, then end with stav; and
+// what it saw: the names in the folder of the file while it wrote.
 struct Zapis {
   std::string text;
   Stav stav;
-  std::string docasne;  // the name it was given
+  std::filesystem::path slozka;
+  std::vector<std::string> behem;
 };
 
-Stav zapis_textu(const char* docasne, void* kontext) {
+std::vector<std::string> jmena_ve_slozce(const std::filesystem::path& slozka) {
+  std::vector<std::string> jmena;
+  for (const auto& f : std::filesystem::directory_iterator(slozka))
+    jmena.push_back(f.path().filename().string());
+  std::sort(jmena.begin(), jmena.end());
+  return jmena;
+}
+
+Stav zapis_textu(std::FILE* fw, void* kontext) {
   Zapis* z = static_cast<Zapis*>(kontext);
-  z->docasne = docasne;
-  zapis_soubor(docasne, z->text);
+  if (!z->slozka.empty()) z->behem = jmena_ve_slozce(z->slozka);
+  std::fputs(z->text.c_str(), fw);
   return z->stav;
 }
 
@@ -338,8 +366,12 @@ TEST(ZapisCely, WholeOrNotAtAllBesideTheFileItReplaces) {
   fs::remove_all(slozka, e);
   fs::create_directories(slozka);
   const std::string cil = (slozka / "out.txt").string();
-  // A name the new file must not take: a file that is already there.
+  // A name the new file must not take: a file that is already there, and a
+  // link planted where the file of an earlier write was named.
   zapis_soubor(cil + ".tmp", "someone's\n");
+  const fs::path jinde = docasny_soubor("planted.txt");
+  fs::remove(jinde, e);
+  fs::create_symlink(jinde, cil + ".tmp1", e);
   auto obsah = [&] {
     std::vector<std::string> jmena;
     for (const auto& f : fs::directory_iterator(slozka))
@@ -362,18 +394,24 @@ TEST(ZapisCely, WholeOrNotAtAllBesideTheFileItReplaces) {
     fs::remove(cil, e);
     if (c.byl) zapis_soubor(cil, "old\n");
     const std::vector<std::string> pred = obsah();
-    Zapis z = {"new\n", c.stav, ""};
-    EXPECT_EQ(zapis_cely(cil.c_str(), zapis_textu, &z), c.stav);
-    EXPECT_EQ(fs::path(z.docasne).parent_path(), slozka);
-    EXPECT_NE(z.docasne, cil + ".tmp");
+    const std::vector<std::string> jmena_pred = jmena_ve_slozce(slozka);
+    Zapis z = {"new\n", c.stav, slozka, {}};
+    EXPECT_EQ(zapis_cely(cil.c_str(), Podoba::bajty, zapis_textu, &z), c.stav);
+    // One new name beside the file, neither of those that were there.
+    std::vector<std::string> nove;
+    std::set_difference(z.behem.begin(), z.behem.end(), jmena_pred.begin(), jmena_pred.end(),
+                        std::back_inserter(nove));
+    ASSERT_EQ(nove.size(), 1u);
+    EXPECT_EQ(nove[0].rfind("out.txt.", 0), 0u) << nove[0];
     if (c.stav == Stav::hotovo) {
       EXPECT_EQ(precti_soubor(cil), "new\n");
-      EXPECT_EQ(obsah().size(), 2u);
+      EXPECT_EQ(obsah().size(), pred.size() + (c.byl ? 0 : 1));
     } else {
       EXPECT_EQ(obsah(), pred);
     }
   }
   EXPECT_EQ(precti_soubor(cil + ".tmp"), "someone's\n");
+  EXPECT_FALSE(fs::exists(jinde));
 }
 
 #ifndef _WIN32
@@ -385,10 +423,43 @@ TEST(ZapisCely, TheReplacedFileKeepsItsPermissions) {
   zapis_soubor(cil, "old\n");
   const fs::perms jen_vlastnik = fs::perms::owner_read | fs::perms::owner_write;
   fs::permissions(cil, jen_vlastnik);
-  Zapis z = {"new\n", Stav::hotovo, ""};
-  ASSERT_EQ(zapis_cely(cil.c_str(), zapis_textu, &z), Stav::hotovo);
+  Zapis z = {"new\n", Stav::hotovo, {}, {}};
+  ASSERT_EQ(zapis_cely(cil.c_str(), Podoba::bajty, zapis_textu, &z), Stav::hotovo);
   EXPECT_EQ(precti_soubor(cil), "new\n");
   EXPECT_EQ(fs::status(cil).permissions(), jen_vlastnik);
+}
+#endif
+
+#ifndef _WIN32
+// A writer that is interrupted by the signal at kontext halfway.
+Stav zapis_do_signalu(std::FILE* fw, void* kontext) {
+  std::fputs("half\n", fw);
+  std::fflush(fw);
+  std::raise(*static_cast<int*>(kontext));
+  std::fputs("rest\n", fw);
+  return Stav::hotovo;
+}
+
+// A termination signal during the write ends the process by that signal,
+// and the new file goes with it.
+TEST(ZapisCelyDeathTest, ASignalLeavesNoNewFile) {
+  namespace fs = std::filesystem;
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  for (int signal : {SIGTERM, SIGHUP}) {
+    SCOPED_TRACE(signal);
+    const fs::path slozka = docasny_soubor("prerusena_slozka");
+    std::error_code e;
+    fs::remove_all(slozka, e);
+    fs::create_directories(slozka);
+    const std::string cil = (slozka / "out.txt").string();
+    EXPECT_EXIT(
+        {
+          zapis_cely(cil.c_str(), Podoba::bajty, zapis_do_signalu, &signal);
+          std::exit(0);
+        },
+        testing::KilledBySignal(signal), "");
+    EXPECT_TRUE(fs::is_empty(slozka));
+  }
 }
 #endif
 
@@ -405,8 +476,8 @@ TEST(ZapisVedle, TakesTheNameOnlyWhenDone) {
   Matice m = {1, 2, x};
   ZapisVedle a;
   ZapisVedle b;
-  ASSERT_EQ(zapis_vedle(hotovy.c_str(), zapis_matici_do, &m, &a), Stav::hotovo);
-  ASSERT_EQ(zapis_vedle(zruseny.c_str(), zapis_matici_do, &m, &b), Stav::hotovo);
+  ASSERT_EQ(zapis_vedle(hotovy.c_str(), Podoba::text, zapis_matici_do, &m, &a), Stav::hotovo);
+  ASSERT_EQ(zapis_vedle(zruseny.c_str(), Podoba::text, zapis_matici_do, &m, &b), Stav::hotovo);
   ASSERT_FALSE(a.docasne.empty());
   ASSERT_FALSE(b.docasne.empty());
   EXPECT_NE(a.docasne, b.docasne);
@@ -434,9 +505,10 @@ TEST(ZapisVedle, NothingLeftWhenTheNewFileCannotBeMade) {
   double* x[] = {radek};
   Matice m = {1, 1, x};
   ZapisVedle z;
-  EXPECT_EQ(zapis_vedle(v_zadne_slozce.c_str(), zapis_matici_do, &m, &z), Stav::neotevren);
+  EXPECT_EQ(zapis_vedle(v_zadne_slozce.c_str(), Podoba::text, zapis_matici_do, &m, &z),
+            Stav::neotevren);
   EXPECT_TRUE(z.docasne.empty());
-  EXPECT_EQ(zapis_cely(v_zadne_slozce.c_str(), zapis_matici_do, &m), Stav::neotevren);
+  EXPECT_EQ(zapis_cely(v_zadne_slozce.c_str(), Podoba::text, zapis_matici_do, &m), Stav::neotevren);
 }
 
 }  // namespace

@@ -206,6 +206,43 @@ TEST(PrehrejBeh, NamesTheFirstLineThatDiffers) {
   }
 }
 
+// A run whose sums and weights are NaN, held to the file that another C
+// library writes of it: "nan" where this one writes "-nan" and the other way
+// round. A number in place of a NaN is still a difference.
+TEST(PrehrejBeh, NanIsNanWhicheverSignTheLibraryWrites) {
+  const std::vector<double> preteceni = {10, -10, 1, -10, 10, 0, 5, 5, 1};
+  Beh b(preteceni, 3, 1e308, 1, 3);
+  auto prepis = [](std::string radek) {
+    std::string jinak;
+    std::size_t k = 0;
+    for (std::size_t nan; (nan = radek.find("nan", k)) != std::string::npos; k = nan + 3) {
+      const bool zaporne = nan > 0 && radek[nan - 1] == '-';
+      jinak += radek.substr(k, nan - k - (zaporne ? 1 : 0)) + (zaporne ? "nan" : "-nan");
+    }
+    return jinak + radek.substr(k);
+  };
+  std::vector<std::string> jinak;
+  bool nan = false;
+  for (const std::string& r : b.radky) {
+    jinak.push_back(prepis(r));
+    nan = nan || jinak.back() != r;
+  }
+  ASSERT_TRUE(nan) << "the run has no NaN";
+  Prubeh p;
+  Rozdil d;
+  b.prehrej(jinak, &p, &d);
+  EXPECT_EQ(d.neshoda, Neshoda::zadna) << d.radek << ": " << d.beh << " / " << d.soubor;
+  for (std::size_t k = 0; k < jinak.size(); ++k) {
+    if (jinak[k].find("nan") == std::string::npos) continue;
+    SCOPED_TRACE(jinak[k]);
+    std::vector<std::string> cislo = jinak;
+    const std::size_t nan_od = cislo[k].find("nan");
+    cislo[k].replace(nan_od, 3, "1");
+    b.prehrej(cislo, &p, &d);
+    EXPECT_NE(d.neshoda, Neshoda::zadna);
+  }
+}
+
 TEST(PruchoduVSouboru, CountsTheLinesBeforeTheSentence) {
   EXPECT_EQ(pruchodu_v_souboru({"3", "2", "V 2. x", "Vektor vah je (1 )"}), 2);
   EXPECT_EQ(pruchodu_v_souboru({"Vektor vah je (1 )"}), 1);

@@ -67,6 +67,13 @@ bool blizko_nuly(const double* xi, const double* w, int n);
 // jmeno_vedle_dat with PRIPONA_APLIKACE. Without memory, bad_alloc.
 std::string jmeno_aplikace(const char* data);
 
+// The text t of a file as a message quotes it: every byte that moves the
+// cursor or shows nothing (the control bytes, DEL) and the byte order mark
+// written as C escapes ("\r", "\t", "\x01", "\xef\xbb\xbf"), and a backslash
+// doubled, so that the quote shows what the file holds. Without memory,
+// bad_alloc.
+std::string viditelny_text(const std::string& t);
+
 // What aplikuj found.
 struct Souhrn {
   int vzoru;                 // patterns

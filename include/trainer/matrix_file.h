@@ -6,6 +6,7 @@
 #ifndef NEURON_MATRIX_FILE_H
 #define NEURON_MATRIX_FILE_H
 
+#include <cstdio>
 #include <string>
 
 #include "constants.h"
@@ -106,7 +107,8 @@ bool vytvor_matici(int r, int s, double*** x, double** p_i);
 // Writes the r x s matrix x to the file jmeno_souboru, every value with
 // "%.15g" followed by a tab and every row ended by a newline. Returns
 // Stav::hotovo, or the failure after which the file may be incomplete:
-// Stav::neotevren when it cannot be created, Stav::neuzavren when a write or
+// Stav::neotevren when it cannot be created (Stav::malo_pameti when the C
+// library's memory for its stream failed), Stav::neuzavren when a write or
 // the close fails. Prints nothing.
 Stav zapis_matici(const char* jmeno_souboru, int r, int s, double** x);
 
@@ -122,9 +124,11 @@ struct Matice {
   double** x;
 };
 
-// zapis_matici of the Matice at matice to jmeno_souboru: the matrix writer
-// in the form that the whole-file writes take.
-Stav zapis_matici_do(const char* jmeno_souboru, void* matice);
+// The Matice at matice written as zapis_matici writes it, to the stream fw
+// open for writing text, which stays open: the matrix writer in the form
+// that the whole-file writes take. Returns Stav::hotovo, or Stav::neuzavren
+// when a write fails.
+Stav zapis_matici_do(std::FILE* fw, void* matice);
 
 // Row i, 0 <= i < r, of the s values that zapis_radky writes, made for it
 // from kontext; it stays valid until the next row is asked for.
@@ -133,6 +137,10 @@ using ZdrojRadku = const double* (*)(void* kontext, int i);
 // zapis_matici of the r x s matrix whose rows radek gives, in order and
 // each once, as the write comes to them; a failure ends the rows asked for.
 Stav zapis_radky(const char* jmeno_souboru, int r, int s, ZdrojRadku radek, void* kontext);
+
+// zapis_radky to the stream fw open for writing text, which stays open;
+// Stav::hotovo, or Stav::neuzavren when a write fails.
+Stav zapis_radky_do(std::FILE* fw, int r, int s, ZdrojRadku radek, void* kontext);
 
 // ===========================================================================
 // Reference part. No program uses what follows: the conversion of one token

@@ -65,7 +65,8 @@ int trenuj_doslova(int r, int s, double** x, const double* spravny_vystup, doubl
 // a line of its own, the closing sentence with the number of passes and
 // the weight line. w is trained in place as trenuj trains it. Prints
 // nothing. Returns Stav::hotovo once the file is written and closed;
-// Stav::neotevren when it cannot be created, before any pass; or
+// Stav::neotevren when it cannot be created, before any pass
+// (Stav::malo_pameti when the C library's memory for its stream failed); or
 // Stav::neuzavren when a write or the close fails, training stopped at the
 // pass whose line failed and the file closed, w holding that pass's
 // weights.

@@ -114,10 +114,10 @@ struct ZapisTabulky {
   Aplikace* aplikace;
 };
 
-// The table of the ZapisTabulky at kontext, to the file docasne.
-Stav zapis_tabulky(const char* docasne, void* kontext) {
+// The table of the ZapisTabulky at kontext, to the stream fw.
+Stav zapis_tabulky(std::FILE* fw, void* kontext) {
   ZapisTabulky* t = static_cast<ZapisTabulky*>(kontext);
-  return zapis_radky(docasne, t->r, t->aplikace->souhrn->s_cili ? 3 : 2, radek_aplikace,
+  return zapis_radky_do(fw, t->r, t->aplikace->souhrn->s_cili ? 3 : 2, radek_aplikace,
                      t->aplikace);
 }
 
@@ -190,10 +190,11 @@ void cti_vahy(std::FILE* fr, double** w, int* n, CteniVah* c) {
 void nacti_vahy(const char* jmeno_souboru, double** w, int* n, CteniVah* c) {
   std::FILE* fr = std::fopen(jmeno_souboru, "r");
   if (fr == nullptr) {
+    const Stav stav = stav_neotevreni();
     *c = CteniVah();
     *w = nullptr;
     *n = 0;
-    c->vada = VadaVah::neotevren;
+    c->vada = stav == Stav::malo_pameti ? VadaVah::malo_pameti : VadaVah::neotevren;
     return;
   }
   cti_vahy(fr, w, n, c);
@@ -244,6 +245,36 @@ bool blizko_nuly(const double* xi, const double* w, int n) {
 
 std::string jmeno_aplikace(const char* data) { return jmeno_vedle_dat(data, PRIPONA_APLIKACE); }
 
+std::string viditelny_text(const std::string& t) {
+  static const char BOM[] = "\xef\xbb\xbf";
+  static const char HEX[] = "0123456789abcdef";
+  std::string v;
+  for (std::size_t k = 0; k < t.size(); ++k) {
+    const unsigned char c = static_cast<unsigned char>(t[k]);
+    const bool bom = t.compare(k, 3, BOM) == 0;
+    if (c >= 0x20 && c != 0x7f && c != '\\' && !bom) {
+      v += static_cast<char>(c);
+      continue;
+    }
+    switch (c) {
+      case '\\': v += "\\\\"; continue;
+      case '\r': v += "\\r"; continue;
+      case '\n': v += "\\n"; continue;
+      case '\t': v += "\\t"; continue;
+      default: break;
+    }
+    const std::size_t bajtu = bom ? 3 : 1;
+    for (std::size_t j = k; j < k + bajtu; ++j) {
+      const unsigned char b = static_cast<unsigned char>(t[j]);
+      v += "\\x";
+      v += HEX[b >> 4];
+      v += HEX[b & 0xf];
+    }
+    k += bajtu - 1;
+  }
+  return v;
+}
+
 Stav aplikuj(int r, int s, double** x, const double* w, int n, int funkce,
              const char* jmeno_vystupu, Souhrn* souhrn) {
   *souhrn = Souhrn{r, s == n, 0.0, true, {{0, 0}, {0, 0}}, 0, 0};
@@ -253,7 +284,7 @@ Stav aplikuj(int r, int s, double** x, const double* w, int n, int funkce,
   a.vzor = static_cast<double*>(std::malloc(static_cast<std::size_t>(n) * sizeof(double)));
   if (a.vzor == nullptr) return Stav::malo_pameti;
   ZapisTabulky t = {r, &a};
-  const Stav stav = zapis_cely(jmeno_vystupu, zapis_tabulky, &t);
+  const Stav stav = zapis_cely(jmeno_vystupu, Podoba::text, zapis_tabulky, &t);
   uvolni_pamet_pro_vektor(&a.vzor);
   return stav;
 }

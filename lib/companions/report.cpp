@@ -2,8 +2,10 @@
 // patterns kept for the page, the columns' statistics.
 #include "report.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "constants.h"
@@ -17,7 +19,10 @@ bool nacti_radky(const char* jmeno, std::vector<std::string>* radky, Stav* stav)
   *stav = Stav::neotevren;
   radky->clear();
   std::FILE* fr = std::fopen(jmeno, "r");
-  if (fr == nullptr) return false;
+  if (fr == nullptr) {
+    *stav = stav_neotevreni();
+    return false;
+  }
   Ctecka c;
   if (!otevri_ctecku(&c, fr)) {
     std::fclose(fr);
@@ -107,11 +112,39 @@ void uchovej(Prehravani* p, int pruchod, double suma, const double* w, int s) {
   pr->test.push_back(u);
 }
 
+// Whether the line of the file says what the run's line says: the same
+// bytes, or the same words but for numbers that are NaN in both, which one
+// C library writes "nan" and another "-nan" (or "nan(ind)").
+bool stejny_radek(const std::string& soubor, const std::string& beh) {
+  if (soubor == beh) return true;
+  std::size_t a = 0, b = 0;
+  for (;;) {
+    const std::size_t konec_a = std::min(soubor.find(' ', a), soubor.size());
+    const std::size_t konec_b = std::min(beh.find(' ', b), beh.size());
+    const std::string slovo_a = soubor.substr(a, konec_a - a);
+    const std::string slovo_b = beh.substr(b, konec_b - b);
+    if (slovo_a != slovo_b) {
+      // The weight line's first number follows its parenthesis.
+      const std::size_t od = !slovo_a.empty() && slovo_a[0] == '(' ? 1 : 0;
+      if (slovo_a.compare(0, od, slovo_b, 0, od) != 0) return false;
+      char* zbytek_a;
+      char* zbytek_b;
+      const double x = std::strtod(slovo_a.c_str() + od, &zbytek_a);
+      const double y = std::strtod(slovo_b.c_str() + od, &zbytek_b);
+      if (!std::isnan(x) || !std::isnan(y) || *zbytek_a != '\0' || *zbytek_b != '\0') return false;
+    }
+    if (konec_a == soubor.size() || konec_b == beh.size())
+      return konec_a == soubor.size() && konec_b == beh.size();
+    a = konec_a + 1;
+    b = konec_b + 1;
+  }
+}
+
 // Compares the line index k of the file with what the run writes there;
 // false, with the difference described, when they differ.
 bool porovnej(const std::vector<std::string>& radky, std::size_t k, const std::string& beh,
               Neshoda jak, int pruchod, Rozdil* rozdil) {
-  if (k < radky.size() && radky[k] == beh) return true;
+  if (k < radky.size() && stejny_radek(radky[k], beh)) return true;
   rozdil->neshoda = jak;
   rozdil->pruchod = pruchod;
   rozdil->radek = static_cast<long long>(k) + 1;

@@ -25,7 +25,8 @@ namespace {
 template <typename F>
 Vada projdi_soubor(const char* jmeno, F zpracuj) {
   std::FILE* fr = std::fopen(jmeno, "r");
-  if (fr == nullptr) return Vada::neotevren;
+  if (fr == nullptr)
+    return stav_neotevreni() == Stav::malo_pameti ? Vada::malo_pameti : Vada::neotevren;
   Ctecka c;
   if (!otevri_ctecku(&c, fr)) {
     std::fclose(fr);
@@ -436,14 +437,22 @@ Stav zapis_matici(const char* jmeno_souboru, int r, int s, double** x) {
                      x);
 }
 
-Stav zapis_matici_do(const char* jmeno_souboru, void* matice) {
+Stav zapis_matici_do(std::FILE* fw, void* matice) {
   const Matice* m = static_cast<const Matice*>(matice);
-  return zapis_matici(jmeno_souboru, m->r, m->s, m->x);
+  return zapis_radky_do(fw, m->r, m->s,
+                        [](void* x, int i) -> const double* { return static_cast<double**>(x)[i]; },
+                        m->x);
 }
 
 Stav zapis_radky(const char* jmeno_souboru, int r, int s, ZdrojRadku radek, void* kontext) {
   std::FILE* fw = std::fopen(jmeno_souboru, "w");
-  if (fw == nullptr) return Stav::neotevren;
+  if (fw == nullptr) return stav_neotevreni();
+  const Stav stav = zapis_radky_do(fw, r, s, radek, kontext);
+  const bool zavreno = std::fclose(fw) == 0;
+  return stav == Stav::hotovo && !zavreno ? Stav::neuzavren : stav;
+}
+
+Stav zapis_radky_do(std::FILE* fw, int r, int s, ZdrojRadku radek, void* kontext) {
   const bool rychle = rychle_formatovani_plati();
   // Without memory for the large buffer a small one does the same, in more
   // writes.
@@ -476,7 +485,6 @@ Stav zapis_radky(const char* jmeno_souboru, int r, int s, ZdrojRadku radek, void
   if (zapsano) zapsano = vyprazdni(fw, vystup, &p);
   std::free(velky);
   if (std::ferror(fw) != 0) zapsano = false;
-  if (std::fclose(fw) != 0) zapsano = false;
   return zapsano ? Stav::hotovo : Stav::neuzavren;
 }
 

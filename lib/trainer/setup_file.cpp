@@ -2,7 +2,6 @@
 // record each line, and the console echo printed from that record.
 #include "setup_file.h"
 
-#include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
@@ -298,10 +297,8 @@ int precti_nastaveni(std::FILE* fr, ZaznamNastaveni* z) {
 
 Stav nacti_nastaveni(const char* jmeno, ZaznamNastaveni* z) {
   *z = ZaznamNastaveni{};
-  errno = 0;
   std::FILE* fr = std::fopen(jmeno, "r");
-  // Without memory for the stream the file is not known to be missing.
-  if (fr == nullptr) return errno == ENOMEM ? Stav::malo_pameti : Stav::neotevren;
+  if (fr == nullptr) return stav_neotevreni();
   int precteno;
   try {
     precteno = precti_nastaveni(fr, z);

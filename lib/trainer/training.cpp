@@ -357,7 +357,7 @@ Stav trenuj_do_souboru(const char* jmeno_souboru, int r, int s, double** x,
                        const double* spravny_vystup, double* w, double rychlost,
                        double presnost, int funkce, int max_pruchody) {
   std::FILE* fw = std::fopen(jmeno_souboru, "w");
-  if (fw == nullptr) return Stav::neotevren;
+  if (fw == nullptr) return stav_neotevreni();
   Vysledek v = {fw, false};
   const int pruchody = trenuj(r, s, x, spravny_vystup, w, rychlost, presnost, funkce,
                               max_pruchody, zapis_pruchod, &v);
