@@ -54,6 +54,23 @@ TEST(VyberVzoru, AllUpToTheLimitThenEveryKth) {
 const std::vector<double> AND = {0, 0, 0, 0, 1, 0, 1, 0, 0, 1, 1, 1};
 const std::vector<double> XOR = {0, 0, 0, 0, 1, 1, 1, 0, 1, 1, 1, 0};
 
+// The lines of a text, without their newlines.
+std::vector<std::string> radky_textu(const std::string& text) {
+  std::vector<std::string> radky;
+  std::size_t z = 0;
+  for (std::size_t k; (k = text.find('\n', z)) != std::string::npos; z = k + 1)
+    radky.push_back(text.substr(z, k - z));
+  if (z < text.size()) radky.push_back(text.substr(z));
+  return radky;
+}
+
+// The lines put together as the trainer ends them.
+std::string text_radku(const std::vector<std::string>& radky) {
+  std::string text;
+  for (const std::string& r : radky) text += r + "\n";
+  return text;
+}
+
 // A run: the matrix prepared for training, its settings and the result
 // file the trainer wrote of it.
 struct Beh {
@@ -61,7 +78,8 @@ struct Beh {
   std::vector<double*> x;
   double* cile = nullptr;
   Nastaveni n = {};
-  std::vector<std::string> radky;
+  std::string vysledek;             // the result file as the trainer wrote it
+  std::vector<std::string> radky;   // its lines
 
   Beh(const std::vector<double>& matice, int s, double rychlost, int funkce, int max_pruchody)
       : m(matice) {
@@ -78,17 +96,34 @@ struct Beh {
                                 max_pruchody),
               Stav::hotovo);
     uvolni_pamet_pro_vektor(&w);
-    EXPECT_TRUE(nacti_radky(cesta.c_str(), &radky));
+    vysledek = precti_soubor(cesta);
+    radky = radky_textu(vysledek);
   }
   ~Beh() { uvolni_pamet_pro_vektor(&cile); }
   int r() const { return static_cast<int>(x.size()); }
   int s() const { return static_cast<int>(m.size()) / r(); }
   Vzory vzory() { return {r(), s(), x.data(), cile}; }
 
-  // Replays the run against lines.
-  void prehrej(const std::vector<std::string>& lines, Prubeh* p, Rozdil* d) {
+  // Replays the run against the result file text, its passes counted as
+  // the report counts them; with test patterns when given.
+  Stav prehrej(const std::string& text, Prubeh* p, Rozdil* d, const Vzory& test = Vzory()) {
+    const std::string cesta = docasny_soubor("prehravany.txt");
+    zapis_soubor(cesta, text);
+    double* vahy = nullptr;
+    int pocet = 0;
+    CteniVah c;
+    nacti_vahy(cesta.c_str(), &vahy, &pocet, &c);
+    uvolni_pamet_pro_vektor(&vahy);
+    std::FILE* f = std::fopen(cesta.c_str(), "rb");
+    EXPECT_NE(f, nullptr);
+    if (f == nullptr) return Stav::neotevren;
     std::vector<double> w(static_cast<std::size_t>(s()), 0.0);
-    prehrej_beh(vzory(), Vzory(), w.data(), n, lines, p, d);
+    const Stav stav = prehrej_beh(vzory(), test, w.data(), n, f, pruchodu_v_souboru(c.radek_vah), p, d);
+    std::fclose(f);
+    return stav;
+  }
+  Stav prehrej(const std::vector<std::string>& lines, Prubeh* p, Rozdil* d) {
+    return prehrej(text_radku(lines), p, d);
   }
 };
 
@@ -96,9 +131,10 @@ TEST(PrehrejBeh, AndKeepsEveryPassWithItsSumWeightsAndTable) {
   Beh b(AND, 3, 0.5, 0, 100);
   Prubeh p;
   Rozdil d;
-  b.prehrej(b.radky, &p, &d);
+  ASSERT_EQ(b.prehrej(b.vysledek, &p, &d), Stav::hotovo);
   ASSERT_EQ(d.neshoda, Neshoda::zadna) << d.radek << ": " << d.beh << " / " << d.soubor;
   EXPECT_EQ(p.pruchodu, 5);
+  EXPECT_EQ(p.veta, b.radky[5]);
   EXPECT_EQ(p.pruchod, (std::vector<int>{0, 1, 2, 3, 4, 5}));
   EXPECT_EQ(std::vector<double>(p.suma.begin() + 1, p.suma.end()), (std::vector<double>{3, 2, 1, 2, 0}));
   EXPECT_EQ(p.vahy, (std::vector<double>{0, 0, 0, 0.5, 0.5, 0.5, 1, 0.5, 0, 1, 0.5, -0.5, 1, 1, -0.5, 1, 0.5, -1}));
@@ -116,11 +152,10 @@ TEST(PrehrejBeh, XorRunsToTheLimitAndTheTestTableComesAlong) {
   Beh t(AND, 3, 0.5, 0, 1);
   Prubeh p;
   Rozdil d;
-  std::vector<double> w(3, 0.0);
-  prehrej_beh(b.vzory(), t.vzory(), w.data(), b.n, b.radky, &p, &d);
+  ASSERT_EQ(b.prehrej(b.vysledek, &p, &d, t.vzory()), Stav::hotovo);
   ASSERT_EQ(d.neshoda, Neshoda::zadna);
   EXPECT_EQ(p.pruchodu, 20);
-  EXPECT_EQ(b.radky[20], "Bylo dosazeno 20 pruchodu trenovaci davkou.");
+  EXPECT_EQ(p.veta, "Bylo dosazeno 20 pruchodu trenovaci davkou.");
   EXPECT_EQ(std::vector<double>(p.vahy.end() - 3, p.vahy.end()), (std::vector<double>{-0.5, 0, 0.5}));
   ASSERT_EQ(p.test.size(), 21u);
   // -0.5 x1 + 0.5 > 0 gives 1 for (0, 0) and (0, 1) of AND's patterns.
@@ -143,7 +178,7 @@ TEST(PrehrejBeh, TablesAreThoseOfTheNeuronAppliedToEveryPattern) {
     Beh b(m, 5, 0.05, funkce, 30);
     Prubeh p;
     Rozdil d;
-    b.prehrej(b.radky, &p, &d);
+    ASSERT_EQ(b.prehrej(b.vysledek, &p, &d), Stav::hotovo);
     ASSERT_EQ(d.neshoda, Neshoda::zadna);
     ASSERT_EQ(p.trenink.size(), p.pruchod.size());
     for (std::size_t k = 0; k < p.pruchod.size(); ++k) {
@@ -162,7 +197,7 @@ TEST(PrehrejBeh, ManyPassesKeepTheLimitWithTheFileSums) {
   Beh b({0, 0, 0.2, 0, 1, 0.9, 1, 0, 0.4, 1, 1, 0.7}, 3, 0.1, 1, 2500);
   Prubeh p;
   Rozdil d;
-  b.prehrej(b.radky, &p, &d);
+  ASSERT_EQ(b.prehrej(b.vysledek, &p, &d), Stav::hotovo);
   ASSERT_EQ(d.neshoda, Neshoda::zadna);
   ASSERT_EQ(p.pruchodu, 2500);
   ASSERT_EQ(p.pruchod, vyber_pruchody(2500, NEJVIC_PRUCHODU));
@@ -173,6 +208,9 @@ TEST(PrehrejBeh, ManyPassesKeepTheLimitWithTheFileSums) {
 }
 
 TEST(PrehrejBeh, NamesTheFirstLineThatDiffers) {
+  // AND's result file: the sums 3 2 1 2 0 on lines 1 to 5, the sentence on
+  // line 6, the weights on line 7. In a new text, @ stands for a zero byte,
+  // which ends a line for the trainer's reader but not for the report.
   struct Pripad {
     const char* co;
     std::size_t radek;    // the line changed, from 0
@@ -181,37 +219,67 @@ TEST(PrehrejBeh, NamesTheFirstLineThatDiffers) {
     Neshoda neshoda;
     int pruchod;
     long long hlaseny;    // the line reported, from 1
+    const char* soubor;   // what the report shows of the file's line
   } cases[] = {
-      {"a sum", 2, "1.5", false, Neshoda::pruchod, 3, 3},
-      {"a sum missing", 3, nullptr, false, Neshoda::pruchod, 4, 4},
-      {"a sum too many", 4, "0", true, Neshoda::radek, 0, 6},
-      {"the sentence", 5, "Bylo dosazeno 5 pruchodu trenovaci davkou.", false, Neshoda::radek, 0, 6},
-      {"a weight", 6, "Vektor vah je (1 0.5 -0.999999999999999 )", false, Neshoda::radek, 0, 7},
-      {"a line after the weights", 0, "", true, Neshoda::navic, 0, 8},
+      {"a sum", 2, "1.5", false, Neshoda::pruchod, 3, 3, "1.5"},
+      {"a sum missing", 3, nullptr, false, Neshoda::pruchod, 4, 4, "0"},
+      {"a sum too many", 4, "0", true, Neshoda::radek, 0, 6, "0"},
+      {"the sentence", 5, "Bylo dosazeno 5 pruchodu trenovaci davkou.", false, Neshoda::radek, 0, 6,
+       "Bylo dosazeno 5 pruchodu trenovaci davkou."},
+      {"a weight", 6, "Vektor vah je (1 0.5 -0.999999999999999 )", false, Neshoda::radek, 0, 7,
+       "Vektor vah je (1 0.5 -0.999999999999999 )"},
+      {"a line after the weights", 0, "", true, Neshoda::navic, 0, 8, ""},
+      {"a sum edited after a zero byte", 2, "1@ edited by hand", false, Neshoda::pruchod, 3, 3,
+       "1\\0 edited by hand"},
+      {"the sentence edited after a zero byte", 5,
+       "V 5. pruchodu trenovaci davkou se vahy jiz nezmenily.@ edited by hand", false, Neshoda::radek,
+       0, 6, "V 5. pruchodu trenovaci davkou se vahy jiz nezmenily.\\0 edited by hand"},
+      {"the weights edited after a zero byte", 6, "Vektor vah je (1 0.5 -1 )@ edited by hand", false,
+       Neshoda::radek, 0, 7, "Vektor vah je (1 0.5 -1 )\\0 edited by hand"},
+      {"a zero byte alone after the weights", 6, "Vektor vah je (1 0.5 -1 )@", false, Neshoda::radek,
+       0, 7, "Vektor vah je (1 0.5 -1 )\\0"},
   };
   for (const Pripad& c : cases) {
     SCOPED_TRACE(c.co);
     Beh b(AND, 3, 0.5, 0, 100);
     std::vector<std::string> lines = b.radky;
-    if (c.pridat && c.neshoda == Neshoda::navic) lines.push_back(c.text);
-    else if (c.pridat) lines.insert(lines.begin() + static_cast<long>(c.radek), c.text);
+    std::string text = c.text != nullptr ? c.text : "";
+    for (char& z : text)
+      if (z == '@') z = '\0';
+    if (c.pridat && c.neshoda == Neshoda::navic) lines.push_back(text);
+    else if (c.pridat) lines.insert(lines.begin() + static_cast<long>(c.radek), text);
     else if (c.text == nullptr) lines.erase(lines.begin() + static_cast<long>(c.radek));
-    else lines[c.radek] = c.text;
+    else lines[c.radek] = text;
     Prubeh p;
     Rozdil d;
-    b.prehrej(lines, &p, &d);
+    ASSERT_EQ(b.prehrej(lines, &p, &d), Stav::hotovo);
     EXPECT_EQ(d.neshoda, c.neshoda);
     EXPECT_EQ(d.pruchod, c.pruchod);
     EXPECT_EQ(d.radek, c.hlaseny);
+    EXPECT_EQ(d.soubor, c.soubor);
+  }
+}
+
+TEST(PrehrejBeh, TakesTheLineEndsOfEitherSystemAndAFileWithoutTheLastNewline) {
+  Beh b(AND, 3, 0.5, 0, 100);
+  std::string crlf;
+  for (const std::string& r : b.radky) crlf += r + "\r\n";
+  std::string bez_konce = b.vysledek;
+  bez_konce.pop_back();
+  for (const std::string& text : {crlf, bez_konce}) {
+    Prubeh p;
+    Rozdil d;
+    ASSERT_EQ(b.prehrej(text, &p, &d), Stav::hotovo);
+    EXPECT_EQ(d.neshoda, Neshoda::zadna) << d.radek << ": " << d.soubor;
+    EXPECT_EQ(p.pruchodu, 5);
   }
 }
 
 TEST(PruchoduVSouboru, CountsTheLinesBeforeTheSentence) {
-  EXPECT_EQ(pruchodu_v_souboru({"3", "2", "V 2. x", "Vektor vah je (1 )"}), 2);
-  EXPECT_EQ(pruchodu_v_souboru({"Vektor vah je (1 )"}), 1);
-  EXPECT_EQ(pruchodu_v_souboru({"1", "2", "3"}), 1);
-  EXPECT_TRUE(ma_radek_vah({"x", "Vektor vah je (1 )", "y"}));
-  EXPECT_FALSE(ma_radek_vah({"Vektor vah", "1"}));
+  EXPECT_EQ(pruchodu_v_souboru(4), 2);
+  EXPECT_EQ(pruchodu_v_souboru(1), 1);
+  EXPECT_EQ(pruchodu_v_souboru(0), 1);
+  EXPECT_EQ(pruchodu_v_souboru(1LL << 40), 2147483647);
 }
 
 TEST(Statistika, MinMaxMeanAndDeviationOfTheInputColumns) {
@@ -249,7 +317,7 @@ TEST(Stranka, HoldsThePassesAsJsonAndIsTheSameEachTime) {
   Beh b(AND, 3, 0.5, 0, 100);
   Prubeh p;
   Rozdil d;
-  b.prehrej(b.radky, &p, &d);
+  ASSERT_EQ(b.prehrej(b.vysledek, &p, &d), Stav::hotovo);
   ZaznamNastaveni z;
   Podklady k;
   k.nastaveni = &z;

@@ -101,23 +101,23 @@ const double* radek_aplikace(void* kontext, int i) {
   a->radek[2] = cil;
   const double chyba = cil - y;
   souhrn->suma_chyb = souhrn->suma_chyb + chyba * chyba;
-  if (cil != 0.0 && cil != 1.0) {
+  if (!cil_nula_jedna(cil)) {
     souhrn->nula_jedna = false;
   } else {
-    souhrn->tabulka[cil == 1.0 ? 1 : 0][y > 0.5 ? 1 : 0] += 1;
+    zapocti(&souhrn->tabulka, cil, vystup_jedna(suma, a->funkce));
   }
   return a->radek;
 }
 
 // Where and what zapis_tabulky writes.
-struct Tabulka {
+struct ZapisAplikace {
   int r;
   Aplikace* aplikace;
 };
 
-// The table of the Tabulka at kontext, to the file docasne.
+// The table of the ZapisAplikace at kontext, to the file docasne.
 Stav zapis_tabulky(const char* docasne, void* kontext) {
-  Tabulka* t = static_cast<Tabulka*>(kontext);
+  ZapisAplikace* t = static_cast<ZapisAplikace*>(kontext);
   return zapis_radky(docasne, t->r, t->aplikace->souhrn->s_cili ? 3 : 2, radek_aplikace,
                      t->aplikace);
 }
@@ -175,6 +175,7 @@ void cti_vahy(std::FILE* fr, double** w, int* n, CteniVah* c) {
     if (konec == nullptr) continue;
     uvolni_pamet_pro_vektor(w);
     nalezeno = preved_vahy(i, radek + uvod, konec, w, n, c);
+    c->radek_vah = i + 1;
   }
   if (c->vada == VadaVah::zadna) {
     if (stav == Cteni::malo_pameti) c->vada = VadaVah::malo_pameti;
@@ -185,6 +186,7 @@ void cti_vahy(std::FILE* fr, double** w, int* n, CteniVah* c) {
   if (c->vada != VadaVah::zadna) {
     uvolni_pamet_pro_vektor(w);
     *n = 0;
+    c->radek_vah = 0;
   }
 }
 
@@ -219,6 +221,18 @@ void ohlas_vadu_vah(const CteniVah& c, const char* jmeno_souboru) {
                   {true, c.radek - 1, c.sloupec - 1, 0, c.token.c_str(), c.chyba});
       break;
   }
+}
+
+bool vystup_jedna(double suma, int funkce) {
+  // The threshold unit gives 1 for a positive suma alone. The sigmoid
+  // 1 / (e^-suma + 1) lies above 0.5 just where suma is positive, and for
+  // |suma| above 2^-40 some 2^-42 away from 0.5, which the rounding of the
+  // exponential, the sum and the quotient, a few units of 2^-53, cannot
+  // cross; nearer 0, and for a NaN, the output itself decides.
+  constexpr double ROZHODUJE_ZNAMENKO = 0x1p-40;
+  if (funkce != 0 && !(std::fabs(suma) > ROZHODUJE_ZNAMENKO))
+    return vystup_neuronu(suma, funkce) > 0.5;
+  return suma > 0.0;
 }
 
 bool sedi_tvar(int s, int n) { return s == n || s == n - 1; }
@@ -271,13 +285,13 @@ bool tentyz_soubor(const char* a, const char* b) {
 
 Stav aplikuj(int r, int s, double** x, const double* w, int n, int funkce,
              const char* jmeno_vystupu, Souhrn* souhrn) {
-  *souhrn = Souhrn{r, s == n, 0.0, true, {{0, 0}, {0, 0}}, 0, 0};
+  *souhrn = Souhrn{r, s == n, 0.0, true, Tabulka(), 0, 0};
   // One pattern at a time as the write comes to it, so that the table
   // takes no more memory than a row of it.
   Aplikace a = {x, w, n, funkce, nullptr, {0.0, 0.0, 0.0}, souhrn};
   a.vzor = static_cast<double*>(std::malloc(static_cast<std::size_t>(n) * sizeof(double)));
   if (a.vzor == nullptr) return Stav::malo_pameti;
-  Tabulka t = {r, &a};
+  ZapisAplikace t = {r, &a};
   const Stav stav = zapis_cely(jmeno_vystupu, zapis_tabulky, &t);
   uvolni_pamet_pro_vektor(&a.vzor);
   return stav;
@@ -288,11 +302,11 @@ void vypis_souhrn(const Souhrn& souhrn, const char* jmeno_vystupu) {
   if (souhrn.s_cili) {
     std::printf(ZPRAVA_SOUCET_CHYB, PRESNOST_VYPISU, souhrn.suma_chyb);
     if (souhrn.nula_jedna) {
-      const long long spravne = souhrn.tabulka[0][0] + souhrn.tabulka[1][1];
+      const Tabulka& t = souhrn.tabulka;
+      const long long spravne = t.n[0][0] + t.n[1][1];
       std::printf(ZPRAVA_SPRAVNE, spravne, souhrn.vzoru,
                   100.0 * static_cast<double>(spravne) / souhrn.vzoru);
-      std::printf(ZPRAVA_TABULKA, souhrn.tabulka[0][0], souhrn.tabulka[0][1],
-                  souhrn.tabulka[1][0], souhrn.tabulka[1][1]);
+      std::printf(ZPRAVA_TABULKA, t.n[0][0], t.n[0][1], t.n[1][0], t.n[1][1]);
     }
   }
   if (souhrn.blizko_nuly > 0)
