@@ -165,30 +165,41 @@ TEST(PrehrejBeh, XorRunsToTheLimitAndTheTestTableComesAlong) {
 }
 
 TEST(PrehrejBeh, TablesAreThoseOfTheNeuronAppliedToEveryPattern) {
-  // 37 rows of 4 inputs: rows in blocks of four and a rest of one.
-  std::mt19937 nahoda(7);
-  std::uniform_real_distribution<double> vstup(-3.0, 3.0);
-  std::vector<double> m;
-  for (int i = 0; i < 37; ++i) {
-    for (int j = 0; j < 4; ++j) m.push_back(vstup(nahoda));
-    m.push_back(i % 3 == 0 ? 1 : 0);
-  }
-  for (int funkce : {0, 1}) {
-    SCOPED_TRACE(funkce);
-    Beh b(m, 5, 0.05, funkce, 30);
-    Prubeh p;
-    Rozdil d;
-    ASSERT_EQ(b.prehrej(b.vysledek, &p, &d), Stav::hotovo);
-    ASSERT_EQ(d.neshoda, Neshoda::zadna);
-    ASSERT_EQ(p.trenink.size(), p.pruchod.size());
-    for (std::size_t k = 0; k < p.pruchod.size(); ++k) {
-      Tabulka t;
-      for (int i = 0; i < b.r(); ++i) {
-        const double y = vystup_neuronu(cisty_vstup_vzoru(b.x[static_cast<std::size_t>(i)], &p.vahy[k * 5], 5), funkce);
-        t.n[b.cile[i] == 1.0 ? 1 : 0][y > 0.5 ? 1 : 0] += 1;
+  // 37 rows: of 4 inputs, in blocks of four and a rest of one; of 9000,
+  // more rows than the report takes to all kept passes at once.
+  for (int vstupu : {4, 9000}) {
+    std::mt19937 nahoda(7);
+    std::uniform_real_distribution<double> vstup(-3.0, 3.0);
+    std::vector<double> m;
+    for (int i = 0; i < 37; ++i) {
+      for (int j = 0; j < vstupu; ++j) m.push_back(vstup(nahoda));
+      m.push_back(i % 3 == 0 ? 1 : 0);
+    }
+    const int s = vstupu + 1;
+    for (int funkce : {0, 1}) {
+      SCOPED_TRACE(testing::Message() << vstupu << " inputs, unit " << funkce);
+      Beh b(m, s, 0.05, funkce, 30);
+      Beh t(m, s, 0.05, funkce, 1);
+      Prubeh p;
+      Rozdil d;
+      ASSERT_EQ(b.prehrej(b.vysledek, &p, &d, t.vzory()), Stav::hotovo);
+      ASSERT_EQ(d.neshoda, Neshoda::zadna);
+      ASSERT_EQ(p.trenink.size(), p.pruchod.size());
+      ASSERT_EQ(p.test.size(), p.pruchod.size());
+      for (std::size_t k = 0; k < p.pruchod.size(); ++k) {
+        Tabulka tab;
+        for (int i = 0; i < b.r(); ++i) {
+          const double* w = &p.vahy[k * static_cast<std::size_t>(s)];
+          const double y = vystup_neuronu(cisty_vstup_vzoru(b.x[static_cast<std::size_t>(i)], w, s), funkce);
+          tab.n[b.cile[i] == 1.0 ? 1 : 0][y > 0.5 ? 1 : 0] += 1;
+        }
+        for (int a = 0; a < 2; ++a) {
+          for (int c = 0; c < 2; ++c) {
+            ASSERT_EQ(p.trenink[k].n[a][c], tab.n[a][c]) << "pass " << p.pruchod[k];
+            ASSERT_EQ(p.test[k].n[a][c], tab.n[a][c]) << "pass " << p.pruchod[k];
+          }
+        }
       }
-      for (int a = 0; a < 2; ++a)
-        for (int c = 0; c < 2; ++c) ASSERT_EQ(p.trenink[k].n[a][c], t.n[a][c]) << "pass " << p.pruchod[k];
     }
   }
 }

@@ -103,6 +103,11 @@ inline void zapocti(Tabulka* t, double cil, bool jedna) {
   t->n[cil == 1.0 ? 1 : 0][jedna ? 1 : 0] += 1;
 }
 
+// Counts the n patterns of the targets cile (each cil_nula_jedna) and the
+// net inputs sumy under the unit funkce into *t, as zapocti counts them one
+// by one, in counts that need no memory between two patterns.
+void zapocti_vzory(Tabulka* t, const double* cile, const double* sumy, int n, int funkce);
+
 // What aplikuj found.
 struct Souhrn {
   int vzoru;                 // patterns

@@ -122,6 +122,16 @@ Stav zapis_tabulky(const char* docasne, void* kontext) {
                      t->aplikace);
 }
 
+// Whether the sign of the net input suma alone tells whether the sigmoid's
+// output lies above 0.5. It does just where suma is positive; for |suma|
+// above 2^-40 the output lies some 2^-42 away from 0.5, which the rounding
+// of the exponential, the sum and the quotient, a few units of 2^-53,
+// cannot cross. Nearer 0, and for a NaN, the output itself decides.
+inline bool rozhoduje_znamenko(double suma) {
+  constexpr double OD = 0x1p-40;
+  return std::fabs(suma) > OD;
+}
+
 }  // namespace
 
 bool preved_vahu(const char* a, const char* b, double* w, int* chyba) {
@@ -224,15 +234,37 @@ void ohlas_vadu_vah(const CteniVah& c, const char* jmeno_souboru) {
 }
 
 bool vystup_jedna(double suma, int funkce) {
-  // The threshold unit gives 1 for a positive suma alone. The sigmoid
-  // 1 / (e^-suma + 1) lies above 0.5 just where suma is positive, and for
-  // |suma| above 2^-40 some 2^-42 away from 0.5, which the rounding of the
-  // exponential, the sum and the quotient, a few units of 2^-53, cannot
-  // cross; nearer 0, and for a NaN, the output itself decides.
-  constexpr double ROZHODUJE_ZNAMENKO = 0x1p-40;
-  if (funkce != 0 && !(std::fabs(suma) > ROZHODUJE_ZNAMENKO))
-    return vystup_neuronu(suma, funkce) > 0.5;
+  if (funkce != 0 && !rozhoduje_znamenko(suma)) return vystup_neuronu(suma, funkce) > 0.5;
   return suma > 0.0;
+}
+
+void zapocti_vzory(Tabulka* t, const double* cile, const double* sumy, int n, int funkce) {
+  // Of the four cells, the patterns of target 1, of output 1 and of both;
+  // the rest follow. Counted first by the signs, without a branch; where
+  // some sign does not decide for the sigmoid, pattern by pattern.
+  long long cile_jedna = 0, vystupy_jedna = 0, obe = 0;
+  bool jiste = true;
+  for (int i = 0; i < n; ++i) {
+    const long long c = cile[i] == 1.0 ? 1 : 0;
+    const long long y = sumy[i] > 0.0 ? 1 : 0;
+    cile_jedna += c;
+    vystupy_jedna += y;
+    obe += c & y;
+    jiste &= rozhoduje_znamenko(sumy[i]);
+  }
+  if (funkce != 0 && !jiste) {
+    vystupy_jedna = 0;
+    obe = 0;
+    for (int i = 0; i < n; ++i) {
+      const long long y = vystup_jedna(sumy[i], funkce) ? 1 : 0;
+      vystupy_jedna += y;
+      obe += (cile[i] == 1.0 ? 1 : 0) & y;
+    }
+  }
+  t->n[1][1] += obe;
+  t->n[1][0] += cile_jedna - obe;
+  t->n[0][1] += vystupy_jedna - obe;
+  t->n[0][0] += n - cile_jedna - vystupy_jedna + obe;
 }
 
 bool sedi_tvar(int s, int n) { return s == n || s == n - 1; }

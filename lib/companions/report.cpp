@@ -16,9 +16,13 @@ namespace {
 
 // The result file as the replay reads it, a line at a time.
 struct Radky {
-  Ctecka ctecka;
+  Ctecka ctecka{};           // its buffer released however the replay ends
   Stav stav = Stav::hotovo;  // Stav::malo_pameti or Stav::neotevren once
                              //   reading has failed
+  Radky() = default;
+  Radky(const Radky&) = delete;
+  Radky& operator=(const Radky&) = delete;
+  ~Radky() { zavri_ctecku(&ctecka); }
 };
 
 // The next line of the file, whole, without its line end; false at the end
@@ -73,43 +77,43 @@ std::string radek_vah(const double* w, int s) {
 // The replay's state, for the pass receiver.
 struct Prehravani {
   Radky* radky;
-  const Vzory* trenink;
-  const Vzory* test;
-  int funkce;
   std::vector<int> plan;    // the passes to keep
   std::size_t dalsi = 0;    // the next of them
   Prubeh* prubeh;
   Rozdil* rozdil;
 };
 
-// Patterns whose net inputs are taken at a time.
-constexpr int VZORU_NARAZ = 256;
+// The patterns' values that a block of them takes at most, so that the
+// block stays in the processor's cache while every kept pass's weights are
+// taken to it.
+constexpr std::size_t HODNOT_NARAZ = 32768;
 
-// Adds pattern counts by target and output to *t, for the weights w, with
-// the net inputs as training takes them.
-void zarad(const Vzory& v, const double* w, int funkce, Tabulka* t) {
-  double suma[VZORU_NARAZ];
-  for (int i = 0; i < v.r; i += VZORU_NARAZ) {
-    const int n = v.r - i < VZORU_NARAZ ? v.r - i : VZORU_NARAZ;
-    ciste_vstupy_vzoru(v.x + i, n, w, v.s, suma);
-    for (int k = 0; k < n; ++k) zapocti(t, v.cile[i + k], vystup_jedna(suma[k], funkce));
+// The tables of the patterns v under the weights of every kept pass of pr,
+// with the net inputs as training takes them. A block of patterns at a
+// time meets all the kept weights, so that the patterns are read from
+// memory once and not once for each pass.
+std::vector<Tabulka> tabulky(const Vzory& v, const Prubeh& pr, int funkce) {
+  const std::size_t s = static_cast<std::size_t>(v.s);
+  std::vector<Tabulka> t(pr.pruchod.size());
+  const std::size_t naraz = s < HODNOT_NARAZ ? HODNOT_NARAZ / s : 1;
+  const int blok = naraz < static_cast<std::size_t>(v.r) ? static_cast<int>(naraz) : v.r;
+  std::vector<double> suma(static_cast<std::size_t>(blok > 0 ? blok : 1));
+  for (int i = 0; i < v.r; i += blok) {
+    const int n = v.r - i < blok ? v.r - i : blok;
+    for (std::size_t k = 0; k < t.size(); ++k) {
+      ciste_vstupy_vzoru(v.x + i, n, &pr.vahy[k * s], v.s, suma.data());
+      zapocti_vzory(&t[k], v.cile + i, suma.data(), n, funkce);
+    }
   }
+  return t;
 }
 
-// Keeps the pass, its sum and weights, and its tables.
+// Keeps the pass, its sum and weights.
 void uchovej(Prehravani* p, int pruchod, double suma, const double* w, int s) {
   Prubeh* pr = p->prubeh;
   pr->pruchod.push_back(pruchod);
   pr->suma.push_back(suma);
   pr->vahy.insert(pr->vahy.end(), w, w + s);
-  if (!pr->nula_jedna) return;
-  Tabulka t;
-  zarad(*p->trenink, w, p->funkce, &t);
-  pr->trenink.push_back(t);
-  if (p->test->x == nullptr) return;
-  Tabulka u;
-  zarad(*p->test, w, p->funkce, &u);
-  pr->test.push_back(u);
 }
 
 // Holds the file's next line, line radek of the file from 1, to the text
@@ -187,8 +191,7 @@ Stav prehrej_beh(const Vzory& trenink, const Vzory& test, double* w, const Nasta
   if (!otevri_ctecku(&radky.ctecka, vysledek)) return Stav::malo_pameti;
   prubeh->s = trenink.s;
   prubeh->nula_jedna = nula_jedna(trenink);
-  Prehravani p{&radky, &trenink, &test, n.funkce, vyber_pruchody(pruchodu, NEJVIC_PRUCHODU),
-               1, prubeh, rozdil};
+  Prehravani p{&radky, vyber_pruchody(pruchodu, NEJVIC_PRUCHODU), 1, prubeh, rozdil};
   uchovej(&p, 0, 0.0, w, trenink.s);
   const int probehlo = trenuj(trenink.r, trenink.s, trenink.x, trenink.cile, w, n.rychlost,
                               n.presnost, n.funkce, n.max_pruchody, po_pruchodu, &p);
@@ -210,8 +213,15 @@ Stav prehrej_beh(const Vzory& trenink, const Vzory& test, double* w, const Nasta
     prubeh->veta.assign(veta, delka);
   }
   zavri_ctecku(&radky.ctecka);
-  if (radky.stav != Stav::hotovo) *rozdil = Rozdil();
-  return radky.stav;
+  if (radky.stav != Stav::hotovo) {
+    *rozdil = Rozdil();
+    return radky.stav;
+  }
+  if (rozdil->neshoda == Neshoda::zadna && prubeh->nula_jedna) {
+    prubeh->trenink = tabulky(trenink, *prubeh, n.funkce);
+    if (test.x != nullptr) prubeh->test = tabulky(test, *prubeh, n.funkce);
+  }
+  return Stav::hotovo;
 }
 
 bool rozsahy_se_lisi(const std::vector<Statistika>& st, int* a, int* b) {
