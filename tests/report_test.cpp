@@ -346,4 +346,59 @@ TEST(Stranka, HoldsThePassesAsJsonAndIsTheSameEachTime) {
   EXPECT_EQ(s.find(" src="), std::string::npos);
 }
 
+// The text between the start and the end that follow each other in s.
+std::string mezi(const std::string& s, const std::string& zacatek, const std::string& konec) {
+  const std::size_t a = s.find(zacatek);
+  if (a == std::string::npos) return "";
+  const std::size_t b = s.find(konec, a + zacatek.size());
+  return s.substr(a + zacatek.size(), b == std::string::npos ? std::string::npos : b - a - zacatek.size());
+}
+
+TEST(Stranka, DataOfExtremeMagnitudeGiveFiniteNumbersAndDrawTheLine) {
+  struct Pripad {
+    const char* co;
+    std::vector<double> m;
+    int s;
+  } cases[] = {
+      {"inputs near the largest double", {-1e308, 0, 0, 1e308, 0, 1}, 3},
+      {"inputs near the smallest normal", {1e-307, 0, 0, 2e-307, 1, 1}, 3},
+      {"weights whose products overflow", {-1e300, 0, 0, 1e300, 1, 1}, 3},
+      {"error sums of 1e308", {1, 1e154}, 2},
+      {"the second input near the largest double", {1, 1e308, 1, -1, -1e308, 0}, 3},
+  };
+  for (const Pripad& c : cases) {
+    SCOPED_TRACE(c.co);
+    Beh b(c.m, c.s, 0.5, 0, 100);
+    Prubeh p;
+    Rozdil d;
+    ASSERT_EQ(b.prehrej(b.vysledek, &p, &d), Stav::hotovo);
+    ASSERT_EQ(d.neshoda, Neshoda::zadna);
+    ZaznamNastaveni z;
+    Podklady k;
+    k.nastaveni = &z;
+    k.prubeh = &p;
+    k.vzory = b.vzory();
+    k.veta = p.veta;
+    const std::string s = stranka(k);
+    // In the data a number that is not finite is a string, "inf" or "nan".
+    for (const char* id : {"pruchody", "podklady"}) {
+      const std::string json = mezi(s, std::string("id=\"") + id + "\">", "</script>");
+      ASSERT_FALSE(json.empty()) << id;
+      for (const char* slovo : {"inf", "nan"}) {
+        for (std::size_t at = json.find(slovo); at != std::string::npos; at = json.find(slovo, at + 1)) {
+          const std::size_t pred = at > 0 && json[at - 1] == '-' ? at - 1 : at;
+          EXPECT_TRUE(pred > 0 && json[pred - 1] == '"') << id << ": " << json.substr(pred > 20 ? pred - 20 : 0, 40);
+        }
+      }
+    }
+    if (c.s != 3) continue;
+    for (const char* cesta : {"primka", "strana"}) {
+      const std::string dd = mezi(s, std::string("id=\"") + cesta + "\" d=\"", "\"");
+      EXPECT_FALSE(dd.empty()) << cesta;
+      EXPECT_EQ(dd.find("nan"), std::string::npos) << cesta << ": " << dd;
+      EXPECT_EQ(dd.find("inf"), std::string::npos) << cesta << ": " << dd;
+    }
+  }
+}
+
 }  // namespace
