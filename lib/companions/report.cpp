@@ -2,6 +2,7 @@
 // patterns kept for the page, the columns' statistics.
 #include "report.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -237,5 +238,10 @@ bool rozsahy_se_lisi(const std::vector<Statistika>& st, int* a, int* b) {
 std::string cislo_json(double v) {
   if (std::isnan(v)) return "\"nan\"";
   if (std::isinf(v)) return v > 0 ? "\"inf\"" : "\"-inf\"";
-  return vypln("%.*g", PRESNOST_VYPISU, v);
+  // The digits of "%.*g", without the C library's formatting machinery,
+  // which a page of millions of numbers would wait for.
+  char text[DELKA_CISLA];
+  const std::to_chars_result r =
+      std::to_chars(text, text + sizeof(text), v, std::chars_format::general, PRESNOST_VYPISU);
+  return std::string(text, r.ptr);
 }

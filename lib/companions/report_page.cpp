@@ -2,6 +2,7 @@
 // as JSON, and a script that lets the reader go from pass to pass.
 #include <algorithm>
 #include <cfloat>
+#include <charconv>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -42,9 +43,14 @@ std::string uvoz(const std::string& t) {
 std::string g(double v) {
   if (std::isnan(v)) return "nan";
   if (std::isinf(v)) return v > 0 ? "inf" : "-inf";
-  return vypln("%.*g", PRESNOST_VYPISU, v);
+  return cislo_json(v);
 }
-std::string bod(double v) { return vypln("%.2f", v + 0.0); }
+// A point's coordinate, "%.2f", a negative zero as 0.
+std::string bod(double v) {
+  char text[DELKA_CISLA + 320];  // the digits of the largest double, too
+  const std::to_chars_result r = std::to_chars(text, text + sizeof(text), v + 0.0, std::chars_format::fixed, 2);
+  return std::string(text, r.ptr);
+}
 // An axis label: four digits.
 std::string popis(double v) { return vypln("%.4g", v); }
 
@@ -299,15 +305,19 @@ std::string svg_vah(const Prubeh& pr, std::vector<double>* x) {
   std::string svg = vypln("<svg id=\"graf_vah\" viewBox=\"0 0 %g %g\" width=\"%g\" height=\"%g\">", SIRKA, VYSKA, SIRKA, VYSKA);
   svg += osy(STRANKA_OSA_PRUCHODU, "w", "0", vypln("%d", pr.pruchodu), uvoz(popis(lo)), uvoz(popis(hi)));
   x->clear();
-  for (int p : pr.pruchod) x->push_back(x_pruchodu(p, pr.pruchodu, true, VLEVO, SIRKA - VLEVO - VPRAVO));
+  std::vector<std::string> x_bodu;
+  for (int p : pr.pruchod) {
+    x->push_back(x_pruchodu(p, pr.pruchodu, true, VLEVO, SIRKA - VLEVO - VPRAVO));
+    x_bodu.push_back(bod(x->back()) + ",");
+  }
   for (int j = 0; j < s; ++j) {
-    std::string body;
+    svg += vypln("<polyline class=\"vaha\" stroke=\"%s\" points=\"", BARVY[j % BAREV]);
     for (std::size_t i = 0; i < pr.pruchod.size(); ++i) {
       const double v = pr.vahy[i * static_cast<std::size_t>(s) + static_cast<std::size_t>(j)];
       if (std::isfinite(v))
-        body += bod((*x)[i]) + "," + bod(VYSKA - DOLE - (VYSKA - DOLE - NAHORE) * podil(v, lo, hi)) + " ";
+        svg += x_bodu[i] + bod(VYSKA - DOLE - (VYSKA - DOLE - NAHORE) * podil(v, lo, hi)) + " ";
     }
-    svg += vypln("<polyline class=\"vaha\" stroke=\"%s\" points=\"%s\"/>", BARVY[j % BAREV], body.c_str());
+    svg += "\"/>";
   }
   const std::string xp = bod(x->back());
   svg += vypln("<line id=\"znacka_vah\" x1=\"%s\" y1=\"%g\" x2=\"%s\" y2=\"%g\"/>", xp.c_str(), NAHORE, xp.c_str(), VYSKA - DOLE);
@@ -379,18 +389,26 @@ std::string oddil_dat(const Podklady& p) {
   return s + "</section>\n";
 }
 
-std::string json_pruchodu(const Prubeh& pr) {
-  std::string p, s, w;
+// The kept passes as JSON, added to *s: the largest part of the page, made
+// in place.
+void json_pruchodu(const Prubeh& pr, std::string* s) {
+  *s += "{\"pruchod\":[";
+  for (std::size_t i = 0; i < pr.pruchod.size(); ++i) *s += (i > 0 ? "," : "") + vypln("%d", pr.pruchod[i]);
+  *s += "],\n\"suma\":[";
   for (std::size_t i = 0; i < pr.pruchod.size(); ++i) {
-    const char* c = i > 0 ? "," : "";
-    p += c + vypln("%d", pr.pruchod[i]);
-    s += c + (i == 0 ? std::string("null") : cislo_json(pr.suma[i]));
-    w += std::string(c) + "[";
-    for (int j = 0; j < pr.s; ++j)
-      w += (j > 0 ? "," : "") + cislo_json(pr.vahy[i * static_cast<std::size_t>(pr.s) + static_cast<std::size_t>(j)]);
-    w += "]";
+    if (i > 0) *s += ",";
+    *s += i == 0 ? std::string("null") : cislo_json(pr.suma[i]);
   }
-  return "{\"pruchod\":[" + p + "],\n\"suma\":[" + s + "],\n\"vahy\":[" + w + "]}";
+  *s += "],\n\"vahy\":[";
+  for (std::size_t i = 0; i < pr.pruchod.size(); ++i) {
+    *s += i > 0 ? ",[" : "[";
+    for (int j = 0; j < pr.s; ++j) {
+      if (j > 0) *s += ",";
+      *s += cislo_json(pr.vahy[i * static_cast<std::size_t>(pr.s) + static_cast<std::size_t>(j)]);
+    }
+    *s += "]";
+  }
+  *s += "]}";
 }
 
 std::string json_tabulek(const std::vector<Tabulka>& t) {
@@ -507,7 +525,9 @@ std::string stranka(const Podklady& p) {
     po = pohled(p.vzory);
     s += std::string("<p>") + STRANKA_VZORY + "</p>" + svg_vzoru(p, po);
   } else {
-    s += std::string("<p>") + STRANKA_VAHY_KRIVKY + "</p>" + svg_vah(pr, &x_vah) + tabulka_vah(pr);
+    s += std::string("<p>") + STRANKA_VAHY_KRIVKY + "</p>";
+    s += svg_vah(pr, &x_vah);
+    s += tabulka_vah(pr);
   }
   if (pr.nula_jedna) {
     s += tabulka_zarazeni("trenink", STRANKA_TRENOVACICH, pr.trenink.back(), p.vzory.r);
@@ -516,7 +536,9 @@ std::string stranka(const Podklady& p) {
     if (p.nastaveni->hodnoty.funkce != 0) s += std::string("<p>") + STRANKA_SIGMOIDA_POLOVINA + "</p>";
   }
   s += "</section>\n";
-  s += "<script type=\"application/json\" id=\"pruchody\">" + json_pruchodu(pr) + "</script>\n";
+  s += "<script type=\"application/json\" id=\"pruchody\">";
+  json_pruchodu(pr, &s);
+  s += "</script>\n";
   s += "<script type=\"application/json\" id=\"podklady\">" + json_podkladu(p, k, x_vah, dva ? &po : nullptr) + "</script>\n";
   s += std::string("<script>") + SKRIPT + "</script>\n</body></html>\n";
   return s;
