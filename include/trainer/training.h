@@ -66,7 +66,7 @@ constexpr std::size_t DELKA_VETY = 96;
 // The closing sentence after pruchody passes of the limit max_pruchody, with
 // its newline, into veta (DELKA_VETY bytes): VETA_LIMIT when the limit was
 // reached, else VETA_KONEC. The one place that chooses between the two.
-// Returns its length.
+// Returns its length; 0, veta empty, should the formatting fail.
 std::size_t zaverecna_veta(char* veta, int pruchody, int max_pruchody);
 
 // trenuj, writing the result file jmeno_souboru: every pass's error sum on

@@ -301,8 +301,8 @@ bool zapis_pruchod(void* kontext, int, double suma_chyb, const double*, int) {
 // the line of the s weights w; false when a write failed.
 bool zapis_zaver(std::FILE* fw, int pruchody, int max_pruchody, const double* w, int s) {
   char veta[DELKA_VETY];
-  zaverecna_veta(veta, pruchody, max_pruchody);
-  bool zapsano = std::fputs(veta, fw) >= 0 && std::fputs(VETA_VAHY, fw) >= 0;
+  bool zapsano = zaverecna_veta(veta, pruchody, max_pruchody) > 0 && std::fputs(veta, fw) >= 0 &&
+                 std::fputs(VETA_VAHY, fw) >= 0;
   for (int j = 0; j < s && zapsano; ++j)
     zapsano = std::fprintf(fw, VETA_VAHA, PRESNOST_VYPISU, w[j]) >= 0;
   return zapsano && std::fputs(VETA_VAHY_KONEC, fw) >= 0;
@@ -347,7 +347,9 @@ std::size_t zaverecna_veta(char* veta, int pruchody, int max_pruchody) {
                 "a sentence with the digits of any int");
   const int n = std::snprintf(veta, DELKA_VETY, pruchody == max_pruchody ? VETA_LIMIT : VETA_KONEC,
                               pruchody);
-  return n > 0 ? static_cast<std::size_t>(n) : 0;
+  if (n > 0) return static_cast<std::size_t>(n);
+  veta[0] = '\0';
+  return 0;
 }
 
 int trenuj(int r, int s, double** x, const double* spravny_vystup, double* w,
