@@ -7,8 +7,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "constants.h"
 #include "apply.h"
+#include "constants.h"
 #include "line_reader.h"
 #include "messages.h"
 #include "training.h"
