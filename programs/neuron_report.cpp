@@ -81,14 +81,15 @@ void ohlas_rozdil(const Rozdil& r, const char* jmeno) {
 // Everything after the files are named; 0, or 1 after a message.
 int podej_zpravu(const ZaznamNastaveni& z, const std::string& vysledek, const std::string& data,
                  const char* test, Data* d, Data* t) {
-  std::vector<std::string> radky;
-  Stav cteni;
-  if (!nacti_radky(vysledek.c_str(), &radky, &cteni)) {
-    ohlas_stav(cteni, vysledek.c_str());
-    return 1;
-  }
-  if (!ma_radek_vah(radky)) {
-    std::printf(ZPRAVA_BEZ_VAH, vysledek.c_str());
+  // The weight line as neuron-apply reads it tells how many passes the file
+  // holds; the replay then reads the file once more, line by line.
+  double* vahy = nullptr;
+  int pocet_vah = 0;
+  CteniVah cteni;
+  nacti_vahy(vysledek.c_str(), &vahy, &pocet_vah, &cteni);
+  uvolni_pamet_pro_vektor(&vahy);
+  if (cteni.vada != VadaVah::zadna) {
+    ohlas_vadu_vah(cteni, vysledek.c_str());
     return 1;
   }
   const std::string zprava = jmeno_vedle_dat(vysledek.c_str(), PRIPONA_ZPRAVY, PRIPONA_VYSLEDKU);
@@ -114,8 +115,18 @@ int podej_zpravu(const ZaznamNastaveni& z, const std::string& vysledek, const st
   const Vzory testu{t->r, t->s, t->x, t->cile};
   Prubeh prubeh;
   Rozdil rozdil;
-  prehrej_beh(trenink, testu, w, z.hodnoty, radky, &prubeh, &rozdil);
+  std::FILE* fr = std::fopen(vysledek.c_str(), "r");
+  Stav prehrano = fr == nullptr ? stav_neotevreni() : Stav::hotovo;
+  if (fr != nullptr) {
+    prehrano = prehrej_beh(trenink, testu, w, z.hodnoty, fr,
+                           pruchodu_v_souboru(cteni.radek_vah), &prubeh, &rozdil);
+    std::fclose(fr);
+  }
   uvolni_pamet_pro_vektor(&w);
+  if (prehrano != Stav::hotovo) {
+    ohlas_stav(prehrano, vysledek.c_str());
+    return 1;
+  }
   if (rozdil.neshoda != Neshoda::zadna) {
     ohlas_rozdil(rozdil, vysledek.c_str());
     return 1;
@@ -127,7 +138,7 @@ int podej_zpravu(const ZaznamNastaveni& z, const std::string& vysledek, const st
   if (test != nullptr) p.jmeno_testu = std::filesystem::path(test).filename().string();
   p.radku = d->r;
   p.sloupcu = d->s;
-  p.veta = radky[static_cast<std::size_t>(prubeh.pruchodu)];
+  p.veta = prubeh.veta;
   p.prubeh = &prubeh;
   p.vzory = trenink;
   p.testu = t->r;

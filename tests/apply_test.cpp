@@ -141,6 +141,7 @@ TEST(NactiVahy, TakesTheLastWeightLineWhole) {
       "Vektor vah je (9.99999999999997e-311 -inf nan 1e-300 )\n",
       &w);
   ASSERT_EQ(c.vada, VadaVah::zadna);
+  EXPECT_EQ(c.radek_vah, 5);
   ASSERT_EQ(w.size(), 4u);
   EXPECT_EQ(w[0], 9.99999999999997e-311);
   EXPECT_EQ(w[1], -HUGE_VAL);
@@ -171,6 +172,53 @@ TEST(NactiVahy, NamesTheDamagedWeight) {
     EXPECT_EQ(c.token, k.token) << k.obsah;
     EXPECT_EQ(c.chyba, k.chyba) << k.obsah;
     EXPECT_TRUE(w.empty()) << k.obsah;
+  }
+}
+
+TEST(VystupJedna, IsTheOutputAboveOneHalfWhereverTheSignDecidesIt) {
+  // Net inputs about the point where the sign stops deciding, 2^-40, and
+  // about 0, where the sigmoid's output rounds to 0.5, and the far ends.
+  std::vector<double> sumy = {0.0, -0.0, DBL_MIN, -DBL_MIN, 5e-324, 1e-300, -1e-300, HUGE_VAL,
+                              -HUGE_VAL, std::nan(""), -std::nan(""), DBL_MAX, -DBL_MAX, 745.0,
+                              -745.0, 37.0, 1e-16, -1e-16, 1.1e-16, -1.1e-16, 2.3e-16, -2.3e-16};
+  for (int e = -60; e <= -30; ++e) {
+    const double m = std::ldexp(1.0, e);
+    for (double v : {m, std::nextafter(m, 0.0), std::nextafter(m, 1.0)}) {
+      sumy.push_back(v);
+      sumy.push_back(-v);
+    }
+  }
+  std::mt19937_64 nahoda(3);
+  std::uniform_real_distribution<double> exponent(-80.0, 5.0);
+  for (int k = 0; k < 20000; ++k) {
+    const double v = std::exp2(exponent(nahoda));
+    sumy.push_back(k % 2 == 0 ? v : -v);
+  }
+  for (int funkce : {0, 1, -3}) {
+    for (double suma : sumy) {
+      ASSERT_EQ(vystup_jedna(suma, funkce), vystup_neuronu(suma, funkce) > 0.5)
+          << "funkce " << funkce << ", suma " << suma;
+    }
+  }
+}
+
+TEST(ZapoctiVzory, CountsAsEachPatternCountedInTurn) {
+  std::mt19937 nahoda(11);
+  std::uniform_real_distribution<double> suma(-2.0, 2.0);
+  std::vector<double> cile, sumy;
+  for (int i = 0; i < 1001; ++i) {
+    cile.push_back(nahoda() % 3 == 0 ? 1.0 : 0.0);
+    sumy.push_back(i % 97 == 0 ? std::nan("") : suma(nahoda));
+  }
+  for (int funkce : {0, 1}) {
+    Tabulka jednotlive, naraz;
+    naraz.n[0][1] = 5;  // counts add to what the table holds
+    jednotlive.n[0][1] = 5;
+    for (std::size_t i = 0; i < cile.size(); ++i)
+      zapocti(&jednotlive, cile[i], vystup_jedna(sumy[i], funkce));
+    zapocti_vzory(&naraz, cile.data(), sumy.data(), static_cast<int>(cile.size()), funkce);
+    for (int a = 0; a < 2; ++a)
+      for (int b = 0; b < 2; ++b) EXPECT_EQ(naraz.n[a][b], jednotlive.n[a][b]) << funkce << a << b;
   }
 }
 

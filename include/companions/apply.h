@@ -22,6 +22,7 @@ struct CteniVah {
   long long sloupec = 0;  //   the weight from 1,
   std::string token;      //   its text
   int chyba = 0;          //   and ERANGE when it is out of range, else 0
+  long long radek_vah = 0;  // zadna: the line of the weights read, from 1
 };
 
 // Converts the weight token [a, b) into *w: every text the trainer writes
@@ -31,10 +32,14 @@ struct CteniVah {
 // then *chyba is ERANGE for the latter, else 0.
 bool preved_vahu(const char* a, const char* b, double* w, int* chyba);
 
-// Reads the weight vector of the result file open in fr, its last line
-// that begins "Vektor vah je (", into a new vector *w of *n weights, which
-// the caller releases with uvolni_pamet_pro_vektor. Fills *c; on a fault
-// leaves *w null and *n 0. Does not close fr. Prints nothing.
+// Reads the weight vector of the result file open in fr into a new vector
+// *w of *n weights, which the caller releases with uvolni_pamet_pro_vektor.
+// A weight line begins "Vektor vah je (" and has a closing parenthesis; the
+// weights are what lies between. The last weight line counts, and every
+// one must hold numbers only. The one reader of weight lines: neuron-apply
+// takes its weights, neuron-report the line it replays the run to. Fills
+// *c; on a fault leaves *w null and *n 0. Does not close fr. Prints
+// nothing.
 void cti_vahy(std::FILE* fr, double** w, int* n, CteniVah* c);
 
 // cti_vahy on the file jmeno_souboru, which it opens and closes.
@@ -74,14 +79,38 @@ std::string jmeno_aplikace(const char* data);
 // bad_alloc.
 std::string viditelny_text(const std::string& t);
 
+// A table of target against output for targets 0 and 1: patterns by
+// [target][output], the unit's output taken as 1 above 0.5.
+struct Tabulka {
+  long long n[2][2] = {{0, 0}, {0, 0}};
+};
+
+// Whether the target cil is one the table takes: 0 or 1.
+inline bool cil_nula_jedna(double cil) { return cil == 0.0 || cil == 1.0; }
+
+// Whether the table takes the output of the unit funkce for the net input
+// suma as 1: vystup_neuronu(suma, funkce) > 0.5, told by the sign of suma
+// where that decides it, without the exponential.
+bool vystup_jedna(double suma, int funkce);
+
+// Counts a pattern of target cil (cil_nula_jedna) whose output the table
+// takes as 1 or not (vystup_jedna) into *t.
+inline void zapocti(Tabulka* t, double cil, bool jedna) {
+  t->n[cil == 1.0 ? 1 : 0][jedna ? 1 : 0] += 1;
+}
+
+// Counts the n patterns of the targets cile (each cil_nula_jedna) and the
+// net inputs sumy under the unit funkce into *t, as zapocti counts them one
+// by one, in counts that need no memory between two patterns.
+void zapocti_vzory(Tabulka* t, const double* cile, const double* sumy, int n, int funkce);
+
 // What aplikuj found.
 struct Souhrn {
   int vzoru;                 // patterns
   bool s_cili;               // the data had targets; then also:
   double suma_chyb;          //   the error sum, as training sums it
   bool nula_jedna;           //   every target is 0 or 1; then also:
-  long long tabulka[2][2];   //   patterns by [target][output], the
-                             //   sigmoid's output taken as 1 above 0.5
+  Tabulka tabulka;           //   the table of the patterns
   long long blizko_nuly;     // patterns whose net input is within
                              //   mez_posunu of 0, where the output
                              //   may differ from the trainer's,

@@ -100,25 +100,35 @@ const double* radek_aplikace(void* kontext, int i) {
   a->radek[2] = cil;
   const double chyba = cil - y;
   souhrn->suma_chyb = souhrn->suma_chyb + chyba * chyba;
-  if (cil != 0.0 && cil != 1.0) {
+  if (!cil_nula_jedna(cil)) {
     souhrn->nula_jedna = false;
   } else {
-    souhrn->tabulka[cil == 1.0 ? 1 : 0][y > 0.5 ? 1 : 0] += 1;
+    zapocti(&souhrn->tabulka, cil, vystup_jedna(suma, a->funkce));
   }
   return a->radek;
 }
 
 // Where and what zapis_tabulky writes.
-struct ZapisTabulky {
+struct ZapisAplikace {
   int r;
   Aplikace* aplikace;
 };
 
-// The table of the ZapisTabulky at kontext, to the stream fw.
+// The table of the ZapisAplikace at kontext, to the stream fw.
 Stav zapis_tabulky(std::FILE* fw, void* kontext) {
-  ZapisTabulky* t = static_cast<ZapisTabulky*>(kontext);
+  ZapisAplikace* t = static_cast<ZapisAplikace*>(kontext);
   return zapis_radky_do(fw, t->r, t->aplikace->souhrn->s_cili ? 3 : 2, radek_aplikace,
                      t->aplikace);
+}
+
+// Whether the sign of the net input suma alone tells whether the sigmoid's
+// output lies above 0.5. It does just where suma is positive; for |suma|
+// above 2^-40 the output lies some 2^-42 away from 0.5, which the rounding
+// of the exponential, the sum and the quotient, a few units of 2^-53,
+// cannot cross. Nearer 0, and for a NaN, the output itself decides.
+inline bool rozhoduje_znamenko(double suma) {
+  constexpr double OD = 0x1p-40;
+  return std::fabs(suma) > OD;
 }
 
 }  // namespace
@@ -174,6 +184,7 @@ void cti_vahy(std::FILE* fr, double** w, int* n, CteniVah* c) {
     if (konec == nullptr) continue;
     uvolni_pamet_pro_vektor(w);
     nalezeno = preved_vahy(i, radek + uvod, konec, w, n, c);
+    c->radek_vah = i + 1;
   }
   if (c->vada == VadaVah::zadna) {
     if (stav == Cteni::malo_pameti) c->vada = VadaVah::malo_pameti;
@@ -184,6 +195,7 @@ void cti_vahy(std::FILE* fr, double** w, int* n, CteniVah* c) {
   if (c->vada != VadaVah::zadna) {
     uvolni_pamet_pro_vektor(w);
     *n = 0;
+    c->radek_vah = 0;
   }
 }
 
@@ -219,6 +231,40 @@ void ohlas_vadu_vah(const CteniVah& c, const char* jmeno_souboru) {
                   {true, c.radek - 1, c.sloupec - 1, 0, c.token.c_str(), c.chyba});
       break;
   }
+}
+
+bool vystup_jedna(double suma, int funkce) {
+  if (funkce != 0 && !rozhoduje_znamenko(suma)) return vystup_neuronu(suma, funkce) > 0.5;
+  return suma > 0.0;
+}
+
+void zapocti_vzory(Tabulka* t, const double* cile, const double* sumy, int n, int funkce) {
+  // Of the four cells, the patterns of target 1, of output 1 and of both;
+  // the rest follow. Counted first by the signs, without a branch; where
+  // some sign does not decide for the sigmoid, pattern by pattern.
+  long long cile_jedna = 0, vystupy_jedna = 0, obe = 0;
+  bool jiste = true;
+  for (int i = 0; i < n; ++i) {
+    const long long c = cile[i] == 1.0 ? 1 : 0;
+    const long long y = sumy[i] > 0.0 ? 1 : 0;
+    cile_jedna += c;
+    vystupy_jedna += y;
+    obe += c & y;
+    jiste &= rozhoduje_znamenko(sumy[i]);
+  }
+  if (funkce != 0 && !jiste) {
+    vystupy_jedna = 0;
+    obe = 0;
+    for (int i = 0; i < n; ++i) {
+      const long long y = vystup_jedna(sumy[i], funkce) ? 1 : 0;
+      vystupy_jedna += y;
+      obe += (cile[i] == 1.0 ? 1 : 0) & y;
+    }
+  }
+  t->n[1][1] += obe;
+  t->n[1][0] += cile_jedna - obe;
+  t->n[0][1] += vystupy_jedna - obe;
+  t->n[0][0] += n - cile_jedna - vystupy_jedna + obe;
 }
 
 bool sedi_tvar(int s, int n) { return s == n || s == n - 1; }
@@ -277,13 +323,13 @@ std::string viditelny_text(const std::string& t) {
 
 Stav aplikuj(int r, int s, double** x, const double* w, int n, int funkce,
              const char* jmeno_vystupu, Souhrn* souhrn) {
-  *souhrn = Souhrn{r, s == n, 0.0, true, {{0, 0}, {0, 0}}, 0, 0};
+  *souhrn = Souhrn{r, s == n, 0.0, true, Tabulka(), 0, 0};
   // One pattern at a time as the write comes to it, so that the table
   // takes no more memory than a row of it.
   Aplikace a = {x, w, n, funkce, nullptr, {0.0, 0.0, 0.0}, souhrn};
   a.vzor = static_cast<double*>(std::malloc(static_cast<std::size_t>(n) * sizeof(double)));
   if (a.vzor == nullptr) return Stav::malo_pameti;
-  ZapisTabulky t = {r, &a};
+  ZapisAplikace t = {r, &a};
   const Stav stav = zapis_cely(jmeno_vystupu, Podoba::text, zapis_tabulky, &t);
   uvolni_pamet_pro_vektor(&a.vzor);
   return stav;
@@ -294,11 +340,11 @@ void vypis_souhrn(const Souhrn& souhrn, const char* jmeno_vystupu) {
   if (souhrn.s_cili) {
     std::printf(ZPRAVA_SOUCET_CHYB, PRESNOST_VYPISU, souhrn.suma_chyb);
     if (souhrn.nula_jedna) {
-      const long long spravne = souhrn.tabulka[0][0] + souhrn.tabulka[1][1];
+      const Tabulka& t = souhrn.tabulka;
+      const long long spravne = t.n[0][0] + t.n[1][1];
       std::printf(ZPRAVA_SPRAVNE, spravne, souhrn.vzoru,
                   100.0 * static_cast<double>(spravne) / souhrn.vzoru);
-      std::printf(ZPRAVA_TABULKA, souhrn.tabulka[0][0], souhrn.tabulka[0][1],
-                  souhrn.tabulka[1][0], souhrn.tabulka[1][1]);
+      std::printf(ZPRAVA_TABULKA, t.n[0][0], t.n[0][1], t.n[1][0], t.n[1][1]);
     }
   }
   if (souhrn.blizko_nuly > 0)

@@ -300,8 +300,8 @@ bool zapis_pruchod(void* kontext, int, double suma_chyb, const double*, int) {
 // The closing sentence after pruchody passes of the limit max_pruchody and
 // the line of the s weights w; false when a write failed.
 bool zapis_zaver(std::FILE* fw, int pruchody, int max_pruchody, const double* w, int s) {
-  bool zapsano = std::fprintf(fw, pruchody == max_pruchody ? VETA_LIMIT : VETA_KONEC,
-                              pruchody) >= 0 &&
+  char veta[DELKA_VETY];
+  bool zapsano = zaverecna_veta(veta, pruchody, max_pruchody) > 0 && std::fputs(veta, fw) >= 0 &&
                  std::fputs(VETA_VAHY, fw) >= 0;
   for (int j = 0; j < s && zapsano; ++j)
     zapsano = std::fprintf(fw, VETA_VAHA, PRESNOST_VYPISU, w[j]) >= 0;
@@ -340,6 +340,16 @@ int trenuj_s_kopii(int r, int s, double** x, const double* spravny_vystup, doubl
     }
   }
   return pruchody;
+}
+
+std::size_t zaverecna_veta(char* veta, int pruchody, int max_pruchody) {
+  static_assert(sizeof(VETA_LIMIT) + 11 <= DELKA_VETY && sizeof(VETA_KONEC) + 11 <= DELKA_VETY,
+                "a sentence with the digits of any int");
+  const int n = std::snprintf(veta, DELKA_VETY, pruchody == max_pruchody ? VETA_LIMIT : VETA_KONEC,
+                              pruchody);
+  if (n > 0) return static_cast<std::size_t>(n);
+  veta[0] = '\0';
+  return 0;
 }
 
 int trenuj(int r, int s, double** x, const double* spravny_vystup, double* w,
