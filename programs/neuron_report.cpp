@@ -30,13 +30,13 @@ struct Volby {
 };
 
 // A data file loaded and prepared as training prepares it.
-struct Data {
+struct PripravenaData {
   int r = 0, s = 0;
   double** x = nullptr;
   double* p_i = nullptr;
   double* cile = nullptr;
 };
-void uvolni(Data* d) {
+void uvolni(PripravenaData* d) {
   uvolni_pamet_pro_matici(&d->x, &d->p_i);
   uvolni_pamet_pro_vektor(&d->cile);
 }
@@ -80,7 +80,7 @@ void ohlas_rozdil(const Rozdil& r, const char* jmeno) {
 
 // Everything after the files are named; 0, or 1 after a message.
 int podej_zpravu(const ZaznamNastaveni& z, const std::string& vysledek, const std::string& data,
-                 const char* test, Data* d, Data* t) {
+                 const char* test, PripravenaData* d, PripravenaData* t) {
   // The weight line as neuron-apply reads it tells how many passes the file
   // holds; the replay then reads the file once more, line by line.
   double* vahy = nullptr;
@@ -149,7 +149,7 @@ int podej_zpravu(const ZaznamNastaveni& z, const std::string& vysledek, const st
 // loaded, for main to release.
 struct Beh {
   Volby v;
-  Data d, t;
+  PripravenaData d, t;
 };
 
 // The run after the arguments, of the Beh at kontext: the setup file read,

@@ -25,7 +25,7 @@ struct Volby {
 };
 
 // A data file as the loader made it, and the file its scaled matrix goes to.
-struct Data {
+struct SkalovanySoubor {
   const char* jmeno = nullptr;
   int r = 0, s = 0;
   double** x = nullptr;
@@ -35,7 +35,7 @@ struct Data {
 
 // Whether no output is a file read and the two outputs are two files;
 // false after a message. Without memory, bad_alloc.
-bool vystupy_necte(const Data& d, const Data& t) {
+bool vystupy_necte(const SkalovanySoubor& d, const SkalovanySoubor& t) {
   if (!vystup_neni_vstupem(d.vystup, {d.jmeno, t.jmeno})) return false;
   if (t.jmeno != nullptr && !vystup_neni_vstupem(t.vystup, {d.jmeno, t.jmeno})) return false;
   if (t.jmeno != nullptr && tentyz_soubor(d.vystup.c_str(), t.vystup.c_str())) {
@@ -66,7 +66,7 @@ void ohlas_skalovani(const Skalovani& c, const char* jmeno) {
 
 // Prints the mean and the deviation of every input column of the data
 // file d, and a warning for each that is written as zeros.
-void vypis_meritka(const Data& d, const std::vector<Statistika>& st) {
+void vypis_meritka(const SkalovanySoubor& d, const std::vector<Statistika>& st) {
   std::printf(SKALOVANI_HLAVA, d.jmeno, d.r);
   if (st.empty()) std::fputs(SKALOVANI_BEZ_VSTUPU, stdout);
   for (std::size_t j = 0; j < st.size(); ++j) {
@@ -84,14 +84,14 @@ void vypis_meritka(const Data& d, const std::vector<Statistika>& st) {
 // which a full disk does not cause, leaves that one; and an output that is
 // a FIFO or a device takes its rows as they are written). Returns 0, or 1
 // after the failure's message.
-int zapis_vystupy(const Data& d, const Data& t) {
-  const Data* soubory[] = {&d, &t};
+int zapis_vystupy(const SkalovanySoubor& d, const SkalovanySoubor& t) {
+  const SkalovanySoubor* soubory[] = {&d, &t};
   const int pocet = t.x != nullptr ? 2 : 1;
   ZapisVedle z[2];
   Stav stav = Stav::hotovo;
   int k = 0;  // the file of a failure
   for (; k < pocet; ++k) {
-    const Data& f = *soubory[k];
+    const SkalovanySoubor& f = *soubory[k];
     Matice m = {f.r, f.s, f.x};
     stav = zapis_vedle(f.vystup.c_str(), Podoba::text, zapis_matici_do, &m, &z[k]);
     if (stav != Stav::hotovo) break;
@@ -115,7 +115,7 @@ int zapis_vystupy(const Data& d, const Data& t) {
 // of the data file, both scaled with them, the report and the writes.
 // Fills *d and, with a test file, *t, for the caller to release. Returns
 // the exit status. Without memory for a name or the figures, bad_alloc.
-int skaluj_soubory(const Volby& v, Data* d, Data* t) {
+int skaluj_soubory(const Volby& v, SkalovanySoubor* d, SkalovanySoubor* t) {
   d->jmeno = v.data;
   if (nacti(d->jmeno, &d->r, &d->s, &d->x, &d->p_i) != 0) return 1;
   if (v.test != nullptr) {
@@ -152,7 +152,7 @@ int skaluj_soubory(const Volby& v, Data* d, Data* t) {
 // main to release.
 struct Beh {
   Volby v;
-  Data d, t;
+  SkalovanySoubor d, t;
 };
 
 int skaluj_beh(void* kontext) {
