@@ -10,6 +10,7 @@
 #include <new>
 
 #include "file_names.h"
+#include "matrix_file.h"
 #include "messages.h"
 #include "outcome.h"
 
@@ -190,4 +191,24 @@ bool vystup_neni_vstupem(const std::string& vystup, std::initializer_list<const 
     return false;
   }
   return true;
+}
+
+void ohlas_vadu_vah(const CteniVah& c, const char* jmeno_souboru) {
+  switch (c.vada) {
+    case VadaVah::zadna:
+      break;
+    case VadaVah::neotevren:
+      ohlas_stav(Stav::neotevren, jmeno_souboru);
+      break;
+    case VadaVah::malo_pameti:
+      ohlas_stav(Stav::malo_pameti, jmeno_souboru);
+      break;
+    case VadaVah::bez_vah:
+      std::printf(ZPRAVA_BEZ_VAH, jmeno_souboru);
+      break;
+    case VadaVah::neplatna_vaha:
+      ohlas_nalez(jmeno_souboru,
+                  {true, c.radek - 1, c.sloupec - 1, 0, c.token.c_str(), c.chyba});
+      break;
+  }
 }

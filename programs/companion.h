@@ -1,13 +1,15 @@
 // The wiring that every companion shares, so that the same mistake gets the
 // same answer from each: its command line read from one table of options,
 // the setup file of the working folder, the memory frame and the guard that
-// an output is none of the files read.
+// an output is none of the files read; and the messages of what the
+// library finds that more than one companion tells.
 #ifndef NEURON_COMPANION_H
 #define NEURON_COMPANION_H
 
 #include <initializer_list>
 #include <string>
 
+#include "apply.h"
 #include "setup_file.h"
 
 // One option of a companion, given as "--name VALUE" or "--name=VALUE", at
@@ -72,5 +74,10 @@ bool nacti_setup(ZaznamNastaveni* z);
 // entries are left out) by name or by identity (tentyz_soubor); false
 // after the message that names the input it is. Without memory, bad_alloc.
 bool vystup_neni_vstupem(const std::string& vystup, std::initializer_list<const char*> vstupy);
+
+// Prints the message of the fault in c, the reading of the weights of the
+// result file jmeno_souboru, as neuron-apply and neuron-report tell it;
+// nothing when there is none.
+void ohlas_vadu_vah(const CteniVah& c, const char* jmeno_souboru);
 
 #endif

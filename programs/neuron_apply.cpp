@@ -20,6 +20,24 @@
 
 namespace {
 
+// Prints *souhrn and the name of the file written, jmeno_vystupu.
+void vypis_souhrn(const Souhrn& souhrn, const char* jmeno_vystupu) {
+  std::printf(ZPRAVA_POCET_VZORU, souhrn.vzoru);
+  if (souhrn.s_cili) {
+    std::printf(ZPRAVA_SOUCET_CHYB, PRESNOST_VYPISU, souhrn.suma_chyb);
+    if (souhrn.nula_jedna) {
+      const Tabulka& t = souhrn.tabulka;
+      const long long spravne = t.n[0][0] + t.n[1][1];
+      std::printf(ZPRAVA_SPRAVNE, spravne, souhrn.vzoru,
+                  100.0 * static_cast<double>(spravne) / souhrn.vzoru);
+      std::printf(ZPRAVA_TABULKA, t.n[0][0], t.n[0][1], t.n[1][0], t.n[1][1]);
+    }
+  }
+  if (souhrn.blizko_nuly > 0)
+    std::printf(ZPRAVA_BLIZKO_NULY, souhrn.blizko_nuly, souhrn.prvni_blizko, PRESNOST_VYPISU);
+  std::printf(ZPRAVA_ZAPSANO, jmeno_vystupu);
+}
+
 // What the command line asks for.
 struct Volby {
   const char* vysledek = nullptr;  // the result file, or null for the run's

@@ -45,10 +45,6 @@ void cti_vahy(std::FILE* fr, double** w, int* n, CteniVah* c);
 // cti_vahy on the file jmeno_souboru, which it opens and closes.
 void nacti_vahy(const char* jmeno_souboru, double** w, int* n, CteniVah* c);
 
-// Prints the message of the fault in c for the result file jmeno_souboru;
-// nothing when there is none.
-void ohlas_vadu_vah(const CteniVah& c, const char* jmeno_souboru);
-
 // Whether a data matrix of s columns fits n weights: s == n, its last
 // column the targets, or s == n - 1, inputs only.
 bool sedi_tvar(int s, int n);
@@ -131,8 +127,5 @@ struct Souhrn {
 // fails. Prints nothing.
 Stav aplikuj(int r, int s, double** x, const double* w, int n, int funkce,
              const char* jmeno_vystupu, Souhrn* souhrn);
-
-// Prints *souhrn and the name of the file written, jmeno_vystupu.
-void vypis_souhrn(const Souhrn& souhrn, const char* jmeno_vystupu);
 
 #endif

@@ -213,26 +213,6 @@ void nacti_vahy(const char* jmeno_souboru, double** w, int* n, CteniVah* c) {
   std::fclose(fr);
 }
 
-void ohlas_vadu_vah(const CteniVah& c, const char* jmeno_souboru) {
-  switch (c.vada) {
-    case VadaVah::zadna:
-      break;
-    case VadaVah::neotevren:
-      ohlas_stav(Stav::neotevren, jmeno_souboru);
-      break;
-    case VadaVah::malo_pameti:
-      ohlas_stav(Stav::malo_pameti, jmeno_souboru);
-      break;
-    case VadaVah::bez_vah:
-      std::printf(ZPRAVA_BEZ_VAH, jmeno_souboru);
-      break;
-    case VadaVah::neplatna_vaha:
-      ohlas_nalez(jmeno_souboru,
-                  {true, c.radek - 1, c.sloupec - 1, 0, c.token.c_str(), c.chyba});
-      break;
-  }
-}
-
 bool vystup_jedna(double suma, int funkce) {
   if (funkce != 0 && !rozhoduje_znamenko(suma)) return vystup_neuronu(suma, funkce) > 0.5;
   return suma > 0.0;
@@ -333,21 +313,4 @@ Stav aplikuj(int r, int s, double** x, const double* w, int n, int funkce,
   const Stav stav = zapis_cely(jmeno_vystupu, Podoba::text, zapis_tabulky, &t);
   uvolni_pamet_pro_vektor(&a.vzor);
   return stav;
-}
-
-void vypis_souhrn(const Souhrn& souhrn, const char* jmeno_vystupu) {
-  std::printf(ZPRAVA_POCET_VZORU, souhrn.vzoru);
-  if (souhrn.s_cili) {
-    std::printf(ZPRAVA_SOUCET_CHYB, PRESNOST_VYPISU, souhrn.suma_chyb);
-    if (souhrn.nula_jedna) {
-      const Tabulka& t = souhrn.tabulka;
-      const long long spravne = t.n[0][0] + t.n[1][1];
-      std::printf(ZPRAVA_SPRAVNE, spravne, souhrn.vzoru,
-                  100.0 * static_cast<double>(spravne) / souhrn.vzoru);
-      std::printf(ZPRAVA_TABULKA, t.n[0][0], t.n[0][1], t.n[1][0], t.n[1][1]);
-    }
-  }
-  if (souhrn.blizko_nuly > 0)
-    std::printf(ZPRAVA_BLIZKO_NULY, souhrn.blizko_nuly, souhrn.prvni_blizko, PRESNOST_VYPISU);
-  std::printf(ZPRAVA_ZAPSANO, jmeno_vystupu);
 }
