@@ -9,9 +9,9 @@
 #include <exception>
 #include <new>
 
+#include "companion_messages.h"
 #include "file_names.h"
 #include "matrix_file.h"
-#include "messages.h"
 #include "outcome.h"
 
 namespace {

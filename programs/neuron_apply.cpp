@@ -10,10 +10,10 @@
 
 #include "apply.h"
 #include "companion.h"
+#include "companion_messages.h"
 #include "constants.h"
 #include "matrix_file.h"
 #include "memory.h"
-#include "messages.h"
 #include "outcome.h"
 #include "setup_file.h"
 #include "whole_file.h"

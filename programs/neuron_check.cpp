@@ -8,9 +8,9 @@
 
 #include "check.h"
 #include "companion.h"
+#include "companion_messages.h"
 #include "matrix_file.h"
 #include "memory.h"
-#include "messages.h"
 #include "outcome.h"
 #include "setup_file.h"
 

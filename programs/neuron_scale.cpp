@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "companion.h"
+#include "companion_messages.h"
 #include "constants.h"
 #include "file_names.h"
 #include "matrix_file.h"
 #include "memory.h"
-#include "messages.h"
 #include "outcome.h"
 #include "scale.h"
 #include "whole_file.h"

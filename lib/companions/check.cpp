@@ -12,9 +12,9 @@
 #include <system_error>
 #include <utility>
 
+#include "companion_messages.h"
 #include "constants.h"
 #include "file_names.h"
-#include "messages.h"
 #include "scale.h"
 
 namespace {

@@ -3,6 +3,8 @@
 // all from one reading of the file by the trainer's readers.
 #include "check.h"
 
+#include "companion_messages.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -10,7 +12,6 @@
 #include <system_error>
 #include <utility>
 
-#include "messages.h"
 
 namespace {
 

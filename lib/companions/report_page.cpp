@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "check.h"
+#include "companion_messages.h"
 #include "constants.h"
-#include "messages.h"
 #include "report.h"
 
 namespace {
