@@ -7,7 +7,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <exception>
+#include <filesystem>
 #include <new>
+#include <system_error>
 
 #include "companion_messages.h"
 #include "file_names.h"
@@ -197,9 +199,13 @@ void ohlas_vadu_vah(const CteniVah& c, const char* jmeno_souboru) {
   switch (c.vada) {
     case VadaVah::zadna:
       break;
-    case VadaVah::neotevren:
+    case VadaVah::neotevren: {
       ohlas_stav(Stav::neotevren, jmeno_souboru);
+      std::error_code e;
+      // A result file that is not there yet is the trainer's to write.
+      if (!std::filesystem::exists(jmeno_souboru, e) && !e) std::fputs(ZPRAVA_BEZ_BEHU, stdout);
       break;
+    }
     case VadaVah::malo_pameti:
       ohlas_stav(Stav::malo_pameti, jmeno_souboru);
       break;

@@ -33,6 +33,8 @@ void vypis_souhrn(const Souhrn& souhrn, const char* jmeno_vystupu) {
       std::printf(ZPRAVA_TABULKA, t.n[0][0], t.n[0][1], t.n[1][0], t.n[1][1]);
     }
   }
+  if (souhrn.na_primce > 0)
+    std::printf(ZPRAVA_NA_PRIMCE, souhrn.na_primce, souhrn.prvni_na_primce, PRESNOST_VYPISU);
   if (souhrn.blizko_nuly > 0)
     std::printf(ZPRAVA_BLIZKO_NULY, souhrn.blizko_nuly, souhrn.prvni_blizko, PRESNOST_VYPISU);
   std::printf(ZPRAVA_ZAPSANO, jmeno_vystupu);

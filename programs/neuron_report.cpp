@@ -76,6 +76,7 @@ void ohlas_rozdil(const Rozdil& r, const char* jmeno) {
       std::printf(ZPRAVA_NAVIC, jmeno, r.radek, viditelny_text(r.soubor).c_str());
       break;
   }
+  if (r.neshoda != Neshoda::zadna) std::fputs(ZPRAVA_BEH_ZNOVU, stdout);
 }
 
 // Everything after the files are named; 0, or 1 after a message.

@@ -108,6 +108,7 @@ int zapis_vystupy(const SkalovanySoubor& d, const SkalovanySoubor& t) {
     return 1;
   }
   for (k = 0; k < pocet; ++k) std::printf(ZPRAVA_ZAPSANO, soubory[k]->vystup.c_str());
+  std::printf(SKALOVANI_RYCHLOST, d.vystup.c_str());
   return 0;
 }
 

@@ -108,9 +108,12 @@ struct Souhrn {
   bool nula_jedna;           //   every target is 0 or 1; then also:
   Tabulka tabulka;           //   the table of the patterns
   long long blizko_nuly;     // patterns whose net input is within
-                             //   mez_posunu of 0, where the output
-                             //   may differ from the trainer's,
+                             //   mez_posunu of 0 but not 0, where the
+                             //   output may differ from the trainer's,
   long long prvni_blizko;    //   the first of them from 1, or 0
+  long long na_primce;       // patterns whose net input is exactly 0: on
+                             //   the line, where the threshold unit gives 0,
+  long long prvni_na_primce; //   the first of them from 1, or 0
 };
 
 // Applies the neuron of the n weights w and the unit funkce (0 threshold,

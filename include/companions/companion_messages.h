@@ -24,6 +24,9 @@ constexpr const char ZPRAVA_JEDEN_SOUBOR[] =
     "(pak vezme beh teto slozky). Pouziti: %s\n";
 // No data file named where one is needed.
 constexpr const char ZPRAVA_CHYBI_DATA[] = "Chybi soubor dat. Pouziti: %s\n";
+// The result file is not there: the trainer writes it.
+constexpr const char ZPRAVA_BEZ_BEHU[] =
+    "Soubor vysledku zapise neuron: spustte nejdriv neuron v teto slozce.\n";
 // The output would be a file that is read: the output's name, the input's.
 constexpr const char ZPRAVA_STEJNY_SOUBOR[] =
     "Do souboru %s nelze zapsat: je to soubor %s, ze ktereho se cte.\n";
@@ -76,6 +79,13 @@ constexpr const char ZPRAVA_TABULKA[] =
 constexpr const char ZPRAVA_BLIZKO_NULY[] =
     "Cisty vstup blizko 0: %lld vzoru (prvni je vzor %lld); vahy zapsane na %d cislic ho "
     "mohou posunout pres 0, vystup se tak muze lisit od vystupu pri treninku.\n";
+// Patterns whose net input is exactly 0 under the weights read, on the
+// line, which the rounding of the written weights may still move: how
+// many, the first of them, and the digits of the weights.
+constexpr const char ZPRAVA_NA_PRIMCE[] =
+    "Cisty vstup presne 0: %lld vzoru (prvni je vzor %lld) lezi na primce, kde prahova jednotka "
+    "dava 0 a sigmoida 0.5; vahy zapsane na %d cislic ho mohou posunout, vystup pri treninku se "
+    "tak muze lisit.\n";
 constexpr const char ZPRAVA_ZAPSANO[] = "Zapsano do souboru %s\n";
 
 // --- neuron-check -----------------------------------------------------------
@@ -178,7 +188,7 @@ constexpr const char KONTROLA_ROZSAHY[] =
     "rozsahy vstupu (max - min) se lisi %s krat: nejmensi ma sloupec %d (%s), nejvetsi sloupec "
     "%d (%s). Vaha se meni umerne svemu vstupu, takze rychlost uceni vhodna pro velky sloupec "
     "uci maly pomalu. Standardizujte vstupy: neuron-scale %s zapise %s, to "
-    "jmenujte na 1. radku.";
+    "jmenujte na 1. radku a rychlost uceni zvolte znovu (pro skalovana data casto 0.01).";
 constexpr const char KONTROLA_NEOTEVREN[] = "  soubor nelze otevrit ani cist\n";
 constexpr const char KONTROLA_SELHANI[] = "neuron by skoncil touto zpravou:\n";
 constexpr const char KONTROLA_CILE[] = "Spravne vystupy (posledni sloupec): %s\n";
@@ -263,6 +273,9 @@ constexpr const char ZPRAVA_JINY_RADEK[] =
 // The file goes on after the run's last line.
 constexpr const char ZPRAVA_NAVIC[] =
     "Soubor %s neodpovida behu: radek %lld \"%s\" uz beh nepise.\n";
+// After any of the three: what to do.
+constexpr const char ZPRAVA_BEH_ZNOVU[] =
+    "Data nebo nastaveni se od behu zmenila: spustte neuron znovu, pak neuron-report.\n";
 // The test file, its columns, and the training data's.
 constexpr const char ZPRAVA_JINY_TVAR_TESTU[] =
     "Soubor %s ma %d sloupcu, data behu %d.\n";
@@ -366,6 +379,11 @@ constexpr const char SKALOVANI_HLAVA[] = "Vstupni sloupce souboru %s (%d vzoru):
 constexpr const char SKALOVANI_SLOUPEC[] = "  sloupec %d: prumer %.*g, smerodatna odchylka %.*g\n";
 constexpr const char SKALOVANI_BEZ_VSTUPU[] =
     "  zadny: soubor ma jen sloupec spravnych vystupu a zapise se, jak je\n";
+// After the writes: the scaled data file, to be named in the setup file,
+// where the rate chosen for the raw data no longer fits.
+constexpr const char SKALOVANI_RYCHLOST[] =
+    "Jmenujte %s na 1. radku setup_Kalvorin.txt a rychlost uceni zvolte znovu: ta zvolena pro "
+    "puvodni data se na skalovana nehodi (casto poslouzi 0.01).\n";
 constexpr const char SKALOVANI_STALY[] =
     "  VAROVANI: sloupec %d ma smerodatnou odchylku 0, skalovat ho nelze; zapise se jako nuly.\n";
 

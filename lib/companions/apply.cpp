@@ -91,7 +91,10 @@ const double* radek_aplikace(void* kontext, int i) {
   const double y = vystup_neuronu(suma, a->funkce);
   a->radek[0] = suma;
   a->radek[1] = y;
-  if (blizko_nuly(a->vzor, a->w, n)) {
+  if (suma == 0.0) {
+    if (souhrn->na_primce == 0) souhrn->prvni_na_primce = i + 1;
+    souhrn->na_primce += 1;
+  } else if (blizko_nuly(a->vzor, a->w, n)) {
     if (souhrn->blizko_nuly == 0) souhrn->prvni_blizko = i + 1;
     souhrn->blizko_nuly += 1;
   }
@@ -303,7 +306,7 @@ std::string viditelny_text(const std::string& t) {
 
 Stav aplikuj(int r, int s, double** x, const double* w, int n, int funkce,
              const char* jmeno_vystupu, Souhrn* souhrn) {
-  *souhrn = Souhrn{r, s == n, 0.0, true, Tabulka(), 0, 0};
+  *souhrn = Souhrn{r, s == n, 0.0, true, Tabulka(), 0, 0, 0, 0};
   // One pattern at a time as the write comes to it, so that the table
   // takes no more memory than a row of it.
   Aplikace a = {x, w, n, funkce, nullptr, {0.0, 0.0, 0.0}, souhrn};
