@@ -1,11 +1,13 @@
 // neuron: trains one neuron on the patterns of a data file named in the
 // setup file, and writes the echo file and the result file.
 #include <cstdio>
+#include <cstring>
 
 #include "constants.h"
 #include "matrix_file.h"
 #include "memory.h"
 #include "messages.h"
+#include "outcome.h"
 #include "setup_file.h"
 #include "training.h"
 
@@ -14,9 +16,27 @@ namespace {
 // Room for a whole base name and the longer suffix.
 constexpr std::size_t DELKA_VYSTUPNIHO_JMENA = DELKA_JMENA + sizeof(PRIPONA_VYSLEDKU);
 
+// Answers --help, -h and --version among the arguments, which neuron takes
+// no others of: returns true after printing the help or the version, false
+// for a run, whatever else stands there.
+bool odpovez_na_dotaz(int argc, char** argv) {
+  for (int k = 1; k < argc; ++k) {
+    if (std::strcmp(argv[k], "--help") == 0 || std::strcmp(argv[k], "-h") == 0) {
+      std::fputs(NAPOVEDA_NEURONU, stdout);
+      return true;
+    }
+    if (std::strcmp(argv[k], "--version") == 0) {
+      std::printf(ZPRAVA_VERZE, NEURON_VERZE);
+      return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  if (odpovez_na_dotaz(argc, argv)) return 0;
   ZaznamNastaveni nastaveni;
   char jmeno_vystupu[DELKA_VYSTUPNIHO_JMENA];
   int radek = 0;
@@ -25,18 +45,16 @@ int main() {
   double* p_i = nullptr;
   double* spravny_vystup = nullptr;
   double* w = nullptr;
+  zapis_nad_limit_selze();
 
-  std::FILE* fr = std::fopen(SETUP_SOUBOR, "r");
-  if (fr == nullptr) {
-    std::printf(ZPRAVA_NEOTEVREN, SETUP_SOUBOR);
-    return 1;
-  }
-  const int precteno = precti_nastaveni(fr, &nastaveni);
-  const bool uzavreno = std::fclose(fr) == 0;
-  vypis_nastaveni(stdout, nastaveni);
-  if (precteno != 0) return 1;
-  if (!uzavreno) {
-    std::printf(ZPRAVA_NEUZAVREN, SETUP_SOUBOR);
+  // The settings read are echoed, also before a read that failed, whose
+  // message the echo ends with; without memory for a line's text the run
+  // ends after those read before it.
+  const Stav nastaveno = nacti_nastaveni(SETUP_SOUBOR, &nastaveni);
+  if (nastaveno != Stav::neotevren || nastaveni.necitelny) vypis_nastaveni(stdout, nastaveni);
+  if (nastaveni.necitelny) return 1;
+  if (nastaveno != Stav::hotovo) {
+    ohlas_stav(nastaveno, SETUP_SOUBOR);
     return 1;
   }
   const Nastaveni& n = nastaveni.hodnoty;

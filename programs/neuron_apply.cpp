@@ -9,60 +9,44 @@
 #include <string>
 
 #include "apply.h"
+#include "companion.h"
+#include "companion_messages.h"
 #include "constants.h"
 #include "matrix_file.h"
 #include "memory.h"
-#include "messages.h"
+#include "outcome.h"
 #include "setup_file.h"
+#include "whole_file.h"
 
 namespace {
+
+// Prints *souhrn and the name of the file written, jmeno_vystupu.
+void vypis_souhrn(const Souhrn& souhrn, const char* jmeno_vystupu) {
+  std::printf(ZPRAVA_POCET_VZORU, souhrn.vzoru);
+  if (souhrn.s_cili) {
+    std::printf(ZPRAVA_SOUCET_CHYB, PRESNOST_VYPISU, souhrn.suma_chyb);
+    if (souhrn.nula_jedna) {
+      const Tabulka& t = souhrn.tabulka;
+      const long long spravne = t.n[0][0] + t.n[1][1];
+      std::printf(ZPRAVA_SPRAVNE, spravne, souhrn.vzoru,
+                  100.0 * static_cast<double>(spravne) / souhrn.vzoru);
+      std::printf(ZPRAVA_TABULKA, t.n[0][0], t.n[0][1], t.n[1][0], t.n[1][1]);
+    }
+  }
+  if (souhrn.na_primce > 0)
+    std::printf(ZPRAVA_NA_PRIMCE, souhrn.na_primce, souhrn.prvni_na_primce, PRESNOST_VYPISU);
+  if (souhrn.blizko_nuly > 0)
+    std::printf(ZPRAVA_BLIZKO_NULY, souhrn.blizko_nuly, souhrn.prvni_blizko, PRESNOST_VYPISU);
+  std::printf(ZPRAVA_ZAPSANO, jmeno_vystupu);
+}
 
 // What the command line asks for.
 struct Volby {
   const char* vysledek = nullptr;  // the result file, or null for the run's
   const char* data = nullptr;      // the data file, or null for the run's
-  bool s_funkci = false;           // --funkce was given
+  const char* funkce_text = nullptr;  // --funkce as written, or null
   int funkce = 0;
-  bool napoveda = false;
 };
-
-// Reads the arguments into *v; false after a message for one it does not
-// take, or for one file without the other.
-bool precti_argumenty(int argc, char** argv, Volby* v) {
-  const char* soubory[2] = {nullptr, nullptr};
-  int pocet = 0;
-  for (int k = 1; k < argc; ++k) {
-    const char* a = argv[k];
-    const char* hodnota = nullptr;
-    if (std::strcmp(a, "--help") == 0 || std::strcmp(a, "-h") == 0) {
-      v->napoveda = true;
-      return true;
-    }
-    if (std::strcmp(a, "--funkce") == 0 && k + 1 < argc) {
-      hodnota = argv[++k];
-    } else if (std::strncmp(a, "--funkce=", 9) == 0) {
-      hodnota = a + 9;
-    } else if (a[0] != '-' && pocet < 2) {
-      soubory[pocet++] = a;
-      continue;
-    }
-    char* konec = nullptr;
-    const long n = hodnota != nullptr ? std::strtol(hodnota, &konec, 10) : 0;
-    if (hodnota == nullptr || konec == hodnota || *konec != '\0') {
-      std::printf(ZPRAVA_SPATNY_ARGUMENT, a);
-      return false;
-    }
-    v->s_funkci = true;
-    v->funkce = n != 0 ? 1 : 0;
-  }
-  if (pocet == 1) {
-    std::printf(ZPRAVA_JEDEN_SOUBOR, soubory[0]);
-    return false;
-  }
-  v->vysledek = soubory[0];
-  v->data = soubory[1];
-  return true;
-}
 
 // The run's files and activation from the setup file in the working folder,
 // for what the command line leaves open; with both files and --funkce given
@@ -70,27 +54,21 @@ bool precti_argumenty(int argc, char** argv, Volby* v) {
 // after a message.
 int dopln_z_nastaveni(Volby* v, std::string* vysledek, std::string* data, bool* cteno) {
   *cteno = false;
-  if (v->vysledek != nullptr && v->s_funkci) return 0;
-  errno = 0;
-  std::FILE* fr = std::fopen(SETUP_SOUBOR, "r");
-  if (fr == nullptr) {
-    if (v->vysledek == nullptr) {
-      std::printf(ZPRAVA_NEOTEVREN, SETUP_SOUBOR);
-      return 1;
-    }
-    // Without memory for the stream the file is not known to be missing.
-    std::fputs(errno == ENOMEM ? ZPRAVA_MALO_PAMETI : ZPRAVA_BEZ_AKTIVACE, stdout);
+  const bool s_funkci = v->funkce_text != nullptr;
+  if (v->vysledek != nullptr && s_funkci) return 0;
+  ZaznamNastaveni nastaveni;
+  const Stav stav = nacti_nastaveni(SETUP_SOUBOR, &nastaveni);
+  if (stav == Stav::neotevren && !nastaveni.necitelny && v->vysledek != nullptr) {
+    // Only the activation was to come from it.
+    std::fputs(ZPRAVA_BEZ_AKTIVACE, stdout);
     return 1;
   }
-  ZaznamNastaveni nastaveni;
-  const int precteno = precti_nastaveni(fr, &nastaveni);
-  std::fclose(fr);
-  if (precteno != 0) {
-    std::printf(ZPRAVA_NEOTEVREN, SETUP_SOUBOR);
+  if (stav != Stav::hotovo) {
+    ohlas_stav(stav, SETUP_SOUBOR);
     return 1;
   }
   *cteno = true;
-  if (!v->s_funkci) v->funkce = nastaveni.hodnoty.funkce;
+  if (!s_funkci) v->funkce = nastaveni.hodnoty.funkce;
   if (v->vysledek == nullptr) {
     *data = nastaveni.hodnoty.jmeno;
     *vysledek = std::string(nastaveni.hodnoty.bez_pripony) + PRIPONA_VYSLEDKU;
@@ -98,23 +76,11 @@ int dopln_z_nastaveni(Volby* v, std::string* vysledek, std::string* data, bool* 
   return 0;
 }
 
-// Whether the output vystup is none of the files read, the setup file too
-// when it was; false after a message.
-bool vystup_necte(const std::string& vystup, const std::string& vysledek,
-                  const std::string& data, bool s_nastavenim) {
-  const char* ctene[] = {vysledek.c_str(), data.c_str(), s_nastavenim ? SETUP_SOUBOR : nullptr};
-  for (const char* jmeno : ctene) {
-    if (jmeno == nullptr || !tentyz_soubor(vystup.c_str(), jmeno)) continue;
-    std::printf(ZPRAVA_STEJNY_SOUBOR, vystup.c_str(), jmeno);
-    return false;
-  }
-  return true;
-}
-
 // The run after the arguments: the weights, the data, the check of the
 // output's name, the neuron on the patterns and the report. Returns the
 // exit status. Without memory for a name, bad_alloc.
-int proved(Volby* v) {
+int proved(void* kontext) {
+  Volby* v = static_cast<Volby*>(kontext);
   std::string vysledek = v->vysledek != nullptr ? v->vysledek : "";
   std::string data = v->data != nullptr ? v->data : "";
   bool s_nastavenim;
@@ -141,7 +107,8 @@ int proved(Volby* v) {
   Souhrn souhrn;
   if (!sedi_tvar(s, n)) {
     std::printf(ZPRAVA_JINY_TVAR, data.c_str(), s, n, n, n - 1);
-  } else if (vystup_necte(vystup, vysledek, data, s_nastavenim)) {
+  } else if (vystup_neni_vstupem(vystup, {vysledek.c_str(), data.c_str(),
+                                          s_nastavenim ? SETUP_SOUBOR : nullptr})) {
     const Stav stav = aplikuj(r, s, x, w, n, v->funkce, vystup.c_str(), &souhrn);
     ohlas_stav(stav, vystup.c_str());
     if (stav == Stav::hotovo) {
@@ -157,19 +124,14 @@ int proved(Volby* v) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  konci_bez_pameti_zpravou();
   Volby v;
-  if (!precti_argumenty(argc, argv, &v)) return 1;
-  if (v.napoveda) {
-    std::fputs(NAPOVEDA_APLIKACE, stdout);
-    return 0;
-  }
-  // The names are strings, and a string without memory throws; the run
-  // then ends as every other allocation failure ends it.
-  try {
-    return proved(&v);
-  } catch (const std::bad_alloc&) {
-    std::fputs(ZPRAVA_MALO_PAMETI, stdout);
-    return 1;
-  }
+  const Volba volby[] = {{"--funkce", &v.funkce_text, &v.funkce}};
+  const Prikaz prikaz = {"neuron-apply", POUZITI_APLIKACE, NAPOVEDA_APLIKACE, volby, 1,
+                         Soubory::zadne_nebo_dva};
+  Argumenty a;
+  const int stav = precti_prikaz(prikaz, argc, argv, &a);
+  if (stav >= 0) return stav;
+  v.vysledek = a.soubor[0];
+  v.data = a.soubor[1];
+  return spust_s_pameti(proved, &v);
 }

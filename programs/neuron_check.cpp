@@ -3,19 +3,117 @@
 // expect; writes no file.
 //   neuron-check [--help]
 #include <cstdio>
-#include <cstring>
-#include <new>
+#include <string>
 #include <vector>
 
 #include "check.h"
+#include "companion.h"
+#include "companion_messages.h"
 #include "matrix_file.h"
 #include "memory.h"
-#include "messages.h"
+#include "outcome.h"
+#include "setup_file.h"
 
 namespace {
 
+// Prints the warning co and counts it into *varovani.
+void varuj(const std::string& co, int* varovani) {
+  std::printf(KONTROLA_VAROVANI, co.c_str());
+  *varovani += 1;
+}
+
+// Reads the setup file of the working folder into *z as the trainer reads
+// it and prints every setting: the text on its line, the value the trainer
+// takes and the warnings of posud_nastaveni. Returns the number of
+// warnings, or -1 when the trainer could not open or read the file (after
+// its message and, when it could not be opened, the folder where it was
+// looked for and the files there of nearly its name), or -2 when the check
+// had no memory to read it (after saying that it could not check it).
+int zkontroluj_nastaveni(ZaznamNastaveni* z) {
+  const Stav stav = nacti_nastaveni(SETUP_SOUBOR, z);
+  if (stav == Stav::malo_pameti) {
+    // Without memory the file is not known to be missing, nor what it holds.
+    std::printf(KONTROLA_BEZ_PAMETI, SETUP_SOUBOR);
+    return -2;
+  }
+  if (stav != Stav::hotovo) {
+    ohlas_stav(stav, SETUP_SOUBOR);
+    if (stav == Stav::neotevren && !z->necitelny)
+      for (const std::string& radek : kde_hledal_nastaveni()) std::fputs(radek.c_str(), stdout);
+    return -1;
+  }
+  std::printf(KONTROLA_NASTAVENI, SETUP_SOUBOR);
+  int varovani = 0;
+  for (int k = 0; k < POCET_NASTAVENI; ++k) {
+    std::printf(KONTROLA_NASTAVENI_RADEK, k + 1, KONTROLA_NAZVY_NASTAVENI[k],
+                z->radky[k].text.c_str(), hodnota_nastaveni(z->hodnoty, k).c_str());
+    for (const std::string& co : posud_nastaveni(*z, k)) varuj(co, &varovani);
+  }
+  return varovani;
+}
+
+// The parts of the report that follow the settings; each returns the
+// number of warnings it gave.
+int vypis_data(const char* jmeno, const RozborDat& d, const Postrehy& p) {
+  std::printf(KONTROLA_DATA, jmeno);
+  if (d.vada == Vada::neotevren) {
+    std::fputs(KONTROLA_NEOTEVREN, stdout);
+    return 0;
+  }
+  if (d.vada == Vada::malo_pameti) {
+    std::printf(KONTROLA_BEZ_PAMETI, jmeno);
+    return 0;
+  }
+  std::printf(ma_zahlavi(d, p) ? KONTROLA_TVAR_ZAHLAVI : KONTROLA_TVAR, static_cast<int>(d.radku),
+              static_cast<int>(d.sloupcu));
+  if (d.jiny_radek != 0)
+    std::printf(KONTROLA_JINY_RADEK, static_cast<int>(d.jiny_radek),
+                static_cast<int>(d.jiny_pocet), static_cast<int>(d.sloupcu));
+  if (d.neplatny_radek != 0)
+    std::printf(KONTROLA_NEPLATNE, static_cast<int>(d.neplatny_radek),
+                static_cast<int>(d.neplatny_sloupec), d.neplatny_token.c_str());
+  int varovani = 0;
+  for (const std::string& v : varovani_dat(d, p)) varuj(v, &varovani);
+  return varovani;
+}
+
+int vypis_hodnoty(double** x, int r, int s, const Nastaveni& n) {
+  int varovani = 0;
+  for (const std::string& v : varovani_hodnot(x, r, s)) varuj(v, &varovani);
+  for (const std::string& v : varovani_rozsahu(x, r, s, n)) varuj(v, &varovani);
+  return varovani;
+}
+
+int vypis_cile(double** x, int r, int s, const Nastaveni& n) {
+  const PosudekCilu cile = posud_cile(x, r, s, n);
+  std::printf(KONTROLA_CILE, cile.seznam.c_str());
+  int varovani = 0;
+  for (const std::string& v : cile.varovani) varuj(v, &varovani);
+  return varovani;
+}
+
+int vypis_soubory(const std::vector<SouborBehu>& soubory) {
+  std::fputs(KONTROLA_SOUBORY, stdout);
+  int varovani = 0;
+  for (const SouborBehu& f : soubory) {
+    const char* jmeno = f.jmeno.c_str();
+    switch (f.misto) {
+      case MistoSouboru::novy: std::printf(KONTROLA_SOUBOR_NOVY, jmeno); break;
+      case MistoSouboru::prepsan: std::printf(KONTROLA_SOUBOR_PREPSAN, jmeno); break;
+      case MistoSouboru::slozka: std::printf(KONTROLA_SOUBOR_SLOZKA, jmeno); break;
+      case MistoSouboru::neotevritelny: std::printf(KONTROLA_SOUBOR_NEOTEVRITELNY, jmeno); break;
+      case MistoSouboru::bez_slozky:
+        std::printf(KONTROLA_SOUBOR_BEZ_SLOZKY, jmeno, f.slozka.c_str());
+        break;
+      case MistoSouboru::bez_pameti: std::printf(KONTROLA_BEZ_PAMETI, jmeno); break;
+    }
+    if (f.slozka_bez_zapisu) varuj(vypln(KONTROLA_SLOZKA_BEZ_ZAPISU, f.slozka.c_str()), &varovani);
+  }
+  return varovani;
+}
+
 // The whole report; returns the exit status.
-int zkontroluj_beh() {
+int zkontroluj_beh(void*) {
   ZaznamNastaveni nastaveni;
   const int varovani_nastaveni = zkontroluj_nastaveni(&nastaveni);
   if (varovani_nastaveni == -2) {
@@ -79,19 +177,13 @@ int zkontroluj_beh() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  konci_bez_pameti_zpravou();
-  if (argc > 1) {
-    const bool napoveda = std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0;
-    std::fputs(NAPOVEDA_KONTROLY, napoveda ? stdout : stderr);
-    return napoveda ? 0 : 1;
-  }
+  const Prikaz prikaz = {"neuron-check", POUZITI_KONTROLY, NAPOVEDA_KONTROLY, nullptr, 0,
+                         Soubory::zadne};
+  Argumenty a;
+  const int stav = precti_prikaz(prikaz, argc, argv, &a);
+  if (stav >= 0) return stav;
   // The report's texts and its search for equal patterns take memory of
   // their own; without it the check ends as the trainer does without
   // memory, never clean.
-  try {
-    return zkontroluj_beh();
-  } catch (const std::bad_alloc&) {
-    std::fputs(ZPRAVA_MALO_PAMETI, stdout);
-    return 1;
-  }
+  return spust_s_pameti(zkontroluj_beh, nullptr);
 }

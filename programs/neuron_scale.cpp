@@ -2,18 +2,16 @@
 // standard deviation 1, and a test file's with the same figures.
 //   neuron-scale [--test DATA_FILE] DATA_FILE
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
-#include <new>
 #include <string>
-#include <system_error>
 #include <vector>
 
-#include "apply.h"
+#include "companion.h"
+#include "companion_messages.h"
 #include "constants.h"
+#include "file_names.h"
 #include "matrix_file.h"
 #include "memory.h"
-#include "messages.h"
 #include "outcome.h"
 #include "scale.h"
 #include "whole_file.h"
@@ -24,38 +22,10 @@ namespace {
 struct Volby {
   const char* data = nullptr;  // the data file
   const char* test = nullptr;  // the test file, or null for none
-  bool napoveda = false;
 };
 
-// Reads the arguments into *v; false after a message for one it does not
-// take, or when no data file is named.
-bool precti_argumenty(int argc, char** argv, Volby* v) {
-  for (int k = 1; k < argc; ++k) {
-    const char* a = argv[k];
-    if (std::strcmp(a, "--help") == 0 || std::strcmp(a, "-h") == 0) {
-      v->napoveda = true;
-      return true;
-    }
-    if (std::strcmp(a, "--test") == 0 && k + 1 < argc && v->test == nullptr) {
-      v->test = argv[++k];
-    } else if (std::strncmp(a, "--test=", 7) == 0 && a[7] != '\0' && v->test == nullptr) {
-      v->test = a + 7;
-    } else if (a[0] != '-' && v->data == nullptr) {
-      v->data = a;
-    } else {
-      std::printf(ZPRAVA_SPATNY_ARGUMENT_SKALOVANI, a);
-      return false;
-    }
-  }
-  if (v->data == nullptr) {
-    std::fputs(ZPRAVA_CHYBI_DATA_SKALOVANI, stdout);
-    return false;
-  }
-  return true;
-}
-
 // A data file as the loader made it, and the file its scaled matrix goes to.
-struct Data {
+struct SkalovanySoubor {
   const char* jmeno = nullptr;
   int r = 0, s = 0;
   double** x = nullptr;
@@ -63,30 +33,12 @@ struct Data {
   std::string vystup;
 };
 
-// Whether the names a and b are one file, or would be one once created:
-// tentyz_soubor, or the same place spelt otherwise ("./d" and "d").
-bool tentyz_cil(const std::string& a, const std::string& b) {
-  if (tentyz_soubor(a.c_str(), b.c_str())) return true;
-  std::error_code e;
-  const std::filesystem::path pa = std::filesystem::absolute(a, e).lexically_normal();
-  if (e) return false;
-  const std::filesystem::path pb = std::filesystem::absolute(b, e).lexically_normal();
-  return !e && pa == pb;
-}
-
 // Whether no output is a file read and the two outputs are two files;
 // false after a message. Without memory, bad_alloc.
-bool vystupy_necte(const Data& d, const Data& t) {
-  const Data* soubory[] = {&d, t.jmeno != nullptr ? &t : nullptr};
-  for (const Data* vystup : soubory) {
-    if (vystup == nullptr) continue;
-    for (const Data* vstup : soubory) {
-      if (vstup == nullptr || !tentyz_soubor(vystup->vystup.c_str(), vstup->jmeno)) continue;
-      std::printf(ZPRAVA_STEJNY_SOUBOR, vystup->vystup.c_str(), vstup->jmeno);
-      return false;
-    }
-  }
-  if (t.jmeno != nullptr && tentyz_cil(d.vystup, t.vystup)) {
+bool vystupy_necte(const SkalovanySoubor& d, const SkalovanySoubor& t) {
+  if (!vystup_neni_vstupem(d.vystup, {d.jmeno, t.jmeno})) return false;
+  if (t.jmeno != nullptr && !vystup_neni_vstupem(t.vystup, {d.jmeno, t.jmeno})) return false;
+  if (t.jmeno != nullptr && tentyz_soubor(d.vystup.c_str(), t.vystup.c_str())) {
     std::printf(ZPRAVA_STEJNY_VYSTUP, d.jmeno, t.jmeno, d.vystup.c_str());
     return false;
   }
@@ -114,7 +66,7 @@ void ohlas_skalovani(const Skalovani& c, const char* jmeno) {
 
 // Prints the mean and the deviation of every input column of the data
 // file d, and a warning for each that is written as zeros.
-void vypis_meritka(const Data& d, const std::vector<Statistika>& st) {
+void vypis_meritka(const SkalovanySoubor& d, const std::vector<Statistika>& st) {
   std::printf(SKALOVANI_HLAVA, d.jmeno, d.r);
   if (st.empty()) std::fputs(SKALOVANI_BEZ_VSTUPU, stdout);
   for (std::size_t j = 0; j < st.size(); ++j) {
@@ -129,18 +81,19 @@ void vypis_meritka(const Data& d, const std::vector<Statistika>& st) {
 // outputs: each to a new file beside its output first, and only when both
 // are complete do they take their names, so that a failed write leaves
 // neither (only a rename that fails after the first file took its name,
-// which a full disk does not cause, leaves that one). Returns 0, or 1 after
-// the failure's message.
-int zapis_vystupy(const Data& d, const Data& t) {
-  const Data* soubory[] = {&d, &t};
+// which a full disk does not cause, leaves that one; and an output that is
+// a FIFO or a device takes its rows as they are written). Returns 0, or 1
+// after the failure's message.
+int zapis_vystupy(const SkalovanySoubor& d, const SkalovanySoubor& t) {
+  const SkalovanySoubor* soubory[] = {&d, &t};
   const int pocet = t.x != nullptr ? 2 : 1;
   ZapisVedle z[2];
   Stav stav = Stav::hotovo;
   int k = 0;  // the file of a failure
   for (; k < pocet; ++k) {
-    const Data& f = *soubory[k];
+    const SkalovanySoubor& f = *soubory[k];
     Matice m = {f.r, f.s, f.x};
-    stav = zapis_vedle(f.vystup.c_str(), zapis_matici_do, &m, &z[k]);
+    stav = zapis_vedle(f.vystup.c_str(), Podoba::text, zapis_matici_do, &m, &z[k]);
     if (stav != Stav::hotovo) break;
   }
   if (stav == Stav::hotovo) {
@@ -155,6 +108,7 @@ int zapis_vystupy(const Data& d, const Data& t) {
     return 1;
   }
   for (k = 0; k < pocet; ++k) std::printf(ZPRAVA_ZAPSANO, soubory[k]->vystup.c_str());
+  std::printf(SKALOVANI_RYCHLOST, d.vystup.c_str());
   return 0;
 }
 
@@ -162,7 +116,7 @@ int zapis_vystupy(const Data& d, const Data& t) {
 // of the data file, both scaled with them, the report and the writes.
 // Fills *d and, with a test file, *t, for the caller to release. Returns
 // the exit status. Without memory for a name or the figures, bad_alloc.
-int skaluj_soubory(const Volby& v, Data* d, Data* t) {
+int skaluj_soubory(const Volby& v, SkalovanySoubor* d, SkalovanySoubor* t) {
   d->jmeno = v.data;
   if (nacti(d->jmeno, &d->r, &d->s, &d->x, &d->p_i) != 0) return 1;
   if (v.test != nullptr) {
@@ -195,29 +149,31 @@ int skaluj_soubory(const Volby& v, Data* d, Data* t) {
   return zapis_vystupy(*d, *t);
 }
 
+// The run of the command line: its options, and the files loaded, for
+// main to release.
+struct Beh {
+  Volby v;
+  SkalovanySoubor d, t;
+};
+
+int skaluj_beh(void* kontext) {
+  Beh* b = static_cast<Beh*>(kontext);
+  return skaluj_soubory(b->v, &b->d, &b->t);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  konci_bez_pameti_zpravou();
-  Volby v;
-  if (!precti_argumenty(argc, argv, &v)) return 1;
-  if (v.napoveda) {
-    std::fputs(NAPOVEDA_SKALOVANI, stdout);
-    return 0;
-  }
-  // The names and the figures are strings and vectors, which throw without
-  // memory; the run then ends as every other allocation failure ends it,
-  // the matrices released here.
-  Data d;
-  Data t;
-  int vysledek;
-  try {
-    vysledek = skaluj_soubory(v, &d, &t);
-  } catch (const std::bad_alloc&) {
-    std::fputs(ZPRAVA_MALO_PAMETI, stdout);
-    vysledek = 1;
-  }
-  uvolni_pamet_pro_matici(&d.x, &d.p_i);
-  uvolni_pamet_pro_matici(&t.x, &t.p_i);
+  Beh b;
+  const Volba volby[] = {{"--test", &b.v.test}};
+  const Prikaz prikaz = {"neuron-scale", POUZITI_SKALOVANI, NAPOVEDA_SKALOVANI, volby, 1,
+                         Soubory::jeden};
+  Argumenty a;
+  const int stav = precti_prikaz(prikaz, argc, argv, &a);
+  if (stav >= 0) return stav;
+  b.v.data = a.soubor[0];
+  const int vysledek = spust_s_pameti(skaluj_beh, &b);
+  uvolni_pamet_pro_matici(&b.d.x, &b.d.p_i);
+  uvolni_pamet_pro_matici(&b.t.x, &b.t.p_i);
   return vysledek;
 }

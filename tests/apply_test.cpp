@@ -7,10 +7,13 @@
 #include <cerrno>
 #include <cfloat>
 #include <cmath>
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <iterator>
 #include <random>
 #include <string>
 #include <system_error>
@@ -19,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include "constants.h"
+#include "file_names.h"
 #include "matrix_file.h"
 #include "memory.h"
 #include "messages.h"
@@ -137,6 +141,7 @@ TEST(NactiVahy, TakesTheLastWeightLineWhole) {
       "Vektor vah je (9.99999999999997e-311 -inf nan 1e-300 )\n",
       &w);
   ASSERT_EQ(c.vada, VadaVah::zadna);
+  EXPECT_EQ(c.radek_vah, 5);
   ASSERT_EQ(w.size(), 4u);
   EXPECT_EQ(w[0], 9.99999999999997e-311);
   EXPECT_EQ(w[1], -HUGE_VAL);
@@ -167,6 +172,53 @@ TEST(NactiVahy, NamesTheDamagedWeight) {
     EXPECT_EQ(c.token, k.token) << k.obsah;
     EXPECT_EQ(c.chyba, k.chyba) << k.obsah;
     EXPECT_TRUE(w.empty()) << k.obsah;
+  }
+}
+
+TEST(VystupJedna, IsTheOutputAboveOneHalfWhereverTheSignDecidesIt) {
+  // Net inputs about the point where the sign stops deciding, 2^-40, and
+  // about 0, where the sigmoid's output rounds to 0.5, and the far ends.
+  std::vector<double> sumy = {0.0, -0.0, DBL_MIN, -DBL_MIN, 5e-324, 1e-300, -1e-300, HUGE_VAL,
+                              -HUGE_VAL, std::nan(""), -std::nan(""), DBL_MAX, -DBL_MAX, 745.0,
+                              -745.0, 37.0, 1e-16, -1e-16, 1.1e-16, -1.1e-16, 2.3e-16, -2.3e-16};
+  for (int e = -60; e <= -30; ++e) {
+    const double m = std::ldexp(1.0, e);
+    for (double v : {m, std::nextafter(m, 0.0), std::nextafter(m, 1.0)}) {
+      sumy.push_back(v);
+      sumy.push_back(-v);
+    }
+  }
+  std::mt19937_64 nahoda(3);
+  std::uniform_real_distribution<double> exponent(-80.0, 5.0);
+  for (int k = 0; k < 20000; ++k) {
+    const double v = std::exp2(exponent(nahoda));
+    sumy.push_back(k % 2 == 0 ? v : -v);
+  }
+  for (int funkce : {0, 1, -3}) {
+    for (double suma : sumy) {
+      ASSERT_EQ(vystup_jedna(suma, funkce), vystup_neuronu(suma, funkce) > 0.5)
+          << "funkce " << funkce << ", suma " << suma;
+    }
+  }
+}
+
+TEST(ZapoctiVzory, CountsAsEachPatternCountedInTurn) {
+  std::mt19937 nahoda(11);
+  std::uniform_real_distribution<double> suma(-2.0, 2.0);
+  std::vector<double> cile, sumy;
+  for (int i = 0; i < 1001; ++i) {
+    cile.push_back(nahoda() % 3 == 0 ? 1.0 : 0.0);
+    sumy.push_back(i % 97 == 0 ? std::nan("") : suma(nahoda));
+  }
+  for (int funkce : {0, 1}) {
+    Tabulka jednotlive, naraz;
+    naraz.n[0][1] = 5;  // counts add to what the table holds
+    jednotlive.n[0][1] = 5;
+    for (std::size_t i = 0; i < cile.size(); ++i)
+      zapocti(&jednotlive, cile[i], vystup_jedna(sumy[i], funkce));
+    zapocti_vzory(&naraz, cile.data(), sumy.data(), static_cast<int>(cile.size()), funkce);
+    for (int a = 0; a < 2; ++a)
+      for (int b = 0; b < 2; ++b) EXPECT_EQ(naraz.n[a][b], jednotlive.n[a][b]) << funkce << a << b;
   }
 }
 
@@ -251,6 +303,21 @@ TEST(JmenoAplikace, BesideTheDataWithoutItsExtension) {
   for (const auto& c : cases) EXPECT_EQ(jmeno_aplikace(c.data), c.vystup) << c.data;
 }
 
+TEST(ViditelnyText, ShowsEveryByteThatMovesTheCursorOrHides) {
+  const struct {
+    std::string text, ukazano;
+  } cases[] = {
+      {"Vektor vah je (1 0.5 -1 )", "Vektor vah je (1 0.5 -1 )"},
+      {"3\r\r", "3\\r\\r"},
+      {"\xef\xbb\xbf" "3", "\\xef\\xbb\\xbf3"},
+      {"\x1b[31m\t\x7f", "\\x1b[31m\\t\\x7f"},
+      {std::string("a\0b\n", 4), "a\\x00b\\n"},
+      {"C:\\d\\caf\xc3\xa9", "C:\\\\d\\\\caf\xc3\xa9"},
+      {"\xef\xbb", "\xef\xbb"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(viditelny_text(c.text), c.ukazano) << c.text;
+}
+
 TEST(TentyzSoubor, ByNameAndByIdentity) {
   namespace fs = std::filesystem;
   const std::string a = docasny_soubor("a.txt");
@@ -277,17 +344,66 @@ TEST(TentyzSoubor, ByNameAndByIdentity) {
   if (e) GTEST_SKIP() << "no symbolic link here: " << e.message();
 }
 
-// What zapis_cely's writer is to do: write text, then end with stav.
+TEST(TentyzSoubor, ANameOfNoFileYetByWhereItLeads) {
+  namespace fs = std::filesystem;
+  const fs::path slozka = fs::absolute(docasny_soubor("kam_vede"));
+  std::error_code e;
+  fs::remove_all(slozka, e);
+  fs::create_directories(slozka / "sub");
+  const std::string novy = (slozka / "novy.txt").string();
+  const std::string spelt = (slozka / "sub" / ".." / "." / "novy.txt").string();
+  EXPECT_TRUE(tentyz_soubor(novy.c_str(), spelt.c_str()));
+  EXPECT_FALSE(tentyz_soubor(novy.c_str(), (slozka / "sub" / "novy.txt").string().c_str()));
+#ifdef _WIN32
+  // Windows folds case in its file names.
+  EXPECT_TRUE(tentyz_soubor(novy.c_str(), (slozka / "NOVY.TXT").string().c_str()));
+#else
+  EXPECT_FALSE(tentyz_soubor(novy.c_str(), (slozka / "NOVY.TXT").string().c_str()));
+#endif
+  // Through a link to the folder: one place, though neither name is a file.
+  fs::create_directory_symlink(slozka, slozka / "odkaz", e);
+  if (e) GTEST_SKIP() << "no symbolic link here: " << e.message();
+  EXPECT_TRUE(tentyz_soubor(novy.c_str(), (slozka / "odkaz" / "novy.txt").string().c_str()));
+}
+
+TEST(JmenoVedleDat, WithoutTheSuffixGivenElseWithoutTheExtension) {
+  const struct {
+    const char* jmeno;
+    const char* vystup;
+  } cases[] = {
+      {"and_vysledek_Kalvorin.txt", "and_zprava.html"},
+      {"beh/and_vysledek_Kalvorin.txt", "beh/and_zprava.html"},
+      {"r.txt", "r_zprava.html"},
+      {"_vysledek_Kalvorin.txt", "_vysledek_Kalvorin_zprava.html"},
+      {"x_vysledek_Kalvorin.txt.bak", "x_vysledek_Kalvorin.txt_zprava.html"},
+      {"vysledek", "vysledek_zprava.html"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(jmeno_vedle_dat(c.jmeno, "_zprava.html", "_vysledek_Kalvorin.txt"), c.vystup)
+        << c.jmeno;
+}
+
+// What zapis_cely's writer is to do: write text, then end with stav; and
+// what it saw: the names in the folder of the file while it wrote.
 struct Zapis {
   std::string text;
   Stav stav;
-  std::string docasne;  // the name it was given
+  std::filesystem::path slozka;
+  std::vector<std::string> behem;
 };
 
-Stav zapis_textu(const char* docasne, void* kontext) {
+std::vector<std::string> jmena_ve_slozce(const std::filesystem::path& slozka) {
+  std::vector<std::string> jmena;
+  for (const auto& f : std::filesystem::directory_iterator(slozka))
+    jmena.push_back(f.path().filename().string());
+  std::sort(jmena.begin(), jmena.end());
+  return jmena;
+}
+
+Stav zapis_textu(std::FILE* fw, void* kontext) {
   Zapis* z = static_cast<Zapis*>(kontext);
-  z->docasne = docasne;
-  zapis_soubor(docasne, z->text);
+  if (!z->slozka.empty()) z->behem = jmena_ve_slozce(z->slozka);
+  std::fputs(z->text.c_str(), fw);
   return z->stav;
 }
 
@@ -298,8 +414,12 @@ TEST(ZapisCely, WholeOrNotAtAllBesideTheFileItReplaces) {
   fs::remove_all(slozka, e);
   fs::create_directories(slozka);
   const std::string cil = (slozka / "out.txt").string();
-  // A name the new file must not take: a file that is already there.
+  // A name the new file must not take: a file that is already there, and a
+  // link planted where the file of an earlier write was named.
   zapis_soubor(cil + ".tmp", "someone's\n");
+  const fs::path jinde = docasny_soubor("planted.txt");
+  fs::remove(jinde, e);
+  fs::create_symlink(jinde, cil + ".tmp1", e);
   auto obsah = [&] {
     std::vector<std::string> jmena;
     for (const auto& f : fs::directory_iterator(slozka))
@@ -322,18 +442,24 @@ TEST(ZapisCely, WholeOrNotAtAllBesideTheFileItReplaces) {
     fs::remove(cil, e);
     if (c.byl) zapis_soubor(cil, "old\n");
     const std::vector<std::string> pred = obsah();
-    Zapis z = {"new\n", c.stav, ""};
-    EXPECT_EQ(zapis_cely(cil.c_str(), zapis_textu, &z), c.stav);
-    EXPECT_EQ(fs::path(z.docasne).parent_path(), slozka);
-    EXPECT_NE(z.docasne, cil + ".tmp");
+    const std::vector<std::string> jmena_pred = jmena_ve_slozce(slozka);
+    Zapis z = {"new\n", c.stav, slozka, {}};
+    EXPECT_EQ(zapis_cely(cil.c_str(), Podoba::bajty, zapis_textu, &z), c.stav);
+    // One new name beside the file, neither of those that were there.
+    std::vector<std::string> nove;
+    std::set_difference(z.behem.begin(), z.behem.end(), jmena_pred.begin(), jmena_pred.end(),
+                        std::back_inserter(nove));
+    ASSERT_EQ(nove.size(), 1u);
+    EXPECT_EQ(nove[0].rfind("out.txt.", 0), 0u) << nove[0];
     if (c.stav == Stav::hotovo) {
       EXPECT_EQ(precti_soubor(cil), "new\n");
-      EXPECT_EQ(obsah().size(), 2u);
+      EXPECT_EQ(obsah().size(), pred.size() + (c.byl ? 0 : 1));
     } else {
       EXPECT_EQ(obsah(), pred);
     }
   }
   EXPECT_EQ(precti_soubor(cil + ".tmp"), "someone's\n");
+  EXPECT_FALSE(fs::exists(jinde));
 }
 
 #ifndef _WIN32
@@ -345,10 +471,43 @@ TEST(ZapisCely, TheReplacedFileKeepsItsPermissions) {
   zapis_soubor(cil, "old\n");
   const fs::perms jen_vlastnik = fs::perms::owner_read | fs::perms::owner_write;
   fs::permissions(cil, jen_vlastnik);
-  Zapis z = {"new\n", Stav::hotovo, ""};
-  ASSERT_EQ(zapis_cely(cil.c_str(), zapis_textu, &z), Stav::hotovo);
+  Zapis z = {"new\n", Stav::hotovo, {}, {}};
+  ASSERT_EQ(zapis_cely(cil.c_str(), Podoba::bajty, zapis_textu, &z), Stav::hotovo);
   EXPECT_EQ(precti_soubor(cil), "new\n");
   EXPECT_EQ(fs::status(cil).permissions(), jen_vlastnik);
+}
+#endif
+
+#ifndef _WIN32
+// A writer that is interrupted by the signal at kontext halfway.
+Stav zapis_do_signalu(std::FILE* fw, void* kontext) {
+  std::fputs("half\n", fw);
+  std::fflush(fw);
+  std::raise(*static_cast<int*>(kontext));
+  std::fputs("rest\n", fw);
+  return Stav::hotovo;
+}
+
+// A termination signal during the write ends the process by that signal,
+// and the new file goes with it.
+TEST(ZapisCelyDeathTest, ASignalLeavesNoNewFile) {
+  namespace fs = std::filesystem;
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  for (int signal : {SIGTERM, SIGHUP}) {
+    SCOPED_TRACE(signal);
+    const fs::path slozka = docasny_soubor("prerusena_slozka");
+    std::error_code e;
+    fs::remove_all(slozka, e);
+    fs::create_directories(slozka);
+    const std::string cil = (slozka / "out.txt").string();
+    EXPECT_EXIT(
+        {
+          zapis_cely(cil.c_str(), Podoba::bajty, zapis_do_signalu, &signal);
+          std::exit(0);
+        },
+        testing::KilledBySignal(signal), "");
+    EXPECT_TRUE(fs::is_empty(slozka));
+  }
 }
 #endif
 
@@ -365,8 +524,8 @@ TEST(ZapisVedle, TakesTheNameOnlyWhenDone) {
   Matice m = {1, 2, x};
   ZapisVedle a;
   ZapisVedle b;
-  ASSERT_EQ(zapis_vedle(hotovy.c_str(), zapis_matici_do, &m, &a), Stav::hotovo);
-  ASSERT_EQ(zapis_vedle(zruseny.c_str(), zapis_matici_do, &m, &b), Stav::hotovo);
+  ASSERT_EQ(zapis_vedle(hotovy.c_str(), Podoba::text, zapis_matici_do, &m, &a), Stav::hotovo);
+  ASSERT_EQ(zapis_vedle(zruseny.c_str(), Podoba::text, zapis_matici_do, &m, &b), Stav::hotovo);
   ASSERT_FALSE(a.docasne.empty());
   ASSERT_FALSE(b.docasne.empty());
   EXPECT_NE(a.docasne, b.docasne);
@@ -394,9 +553,10 @@ TEST(ZapisVedle, NothingLeftWhenTheNewFileCannotBeMade) {
   double* x[] = {radek};
   Matice m = {1, 1, x};
   ZapisVedle z;
-  EXPECT_EQ(zapis_vedle(v_zadne_slozce.c_str(), zapis_matici_do, &m, &z), Stav::neotevren);
+  EXPECT_EQ(zapis_vedle(v_zadne_slozce.c_str(), Podoba::text, zapis_matici_do, &m, &z),
+            Stav::neotevren);
   EXPECT_TRUE(z.docasne.empty());
-  EXPECT_EQ(zapis_cely(v_zadne_slozce.c_str(), zapis_matici_do, &m), Stav::neotevren);
+  EXPECT_EQ(zapis_cely(v_zadne_slozce.c_str(), Podoba::text, zapis_matici_do, &m), Stav::neotevren);
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 #!/bin/sh
-# neuron-apply's write stopped by a file size limit (RLIMIT_FSIZE, SIGXFSZ
-# ignored so the write fails instead of killing the process): status 1, the
-# close-failure message, and no file left behind; an output file that was
-# there before stays as it was.
+# neuron-apply's write stopped by a file size limit (RLIMIT_FSIZE, whose
+# signal SIGXFSZ the program ignores, so that the write fails instead of
+# killing it): status 1, the close-failure message, and no file left
+# behind; an output file that was there before stays as it was.
 #   apply_write_limit.sh <neuron-apply> <work folder>
 set -eu
 apply=$1
@@ -21,7 +21,7 @@ for before in none old; do
   if [ "$before" = old ]; then printf 'old output\n' > data_aplikace.txt; fi
   ls -a > ../listing_before
   status=0
-  (trap '' XFSZ && ulimit -f 8 && exec "$apply" --funkce 0 r.txt data.txt) > ../stdout 2> ../stderr || status=$?
+  (ulimit -f 8 && exec "$apply" --funkce 0 r.txt data.txt) > ../stdout 2> ../stderr || status=$?
   ls -a > ../listing_after
   if [ "$status" -ne 1 ]; then echo "$before: exit status $status, expected 1"; fault=1; fi
   printf 'Soubor data_aplikace.txt se nepodarilo uzavrit.\n' > ../expected_stdout

@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "messages.h"
+#include "companion_messages.h"
 #include "test_files.h"
 
 namespace {

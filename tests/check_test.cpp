@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "companion_messages.h"
 #include "matrix_file.h"
 #include "memory.h"
 #include "test_files.h"

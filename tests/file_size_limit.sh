@@ -1,7 +1,7 @@
 #!/bin/sh
-# A write that a file size limit stops (RLIMIT_FSIZE, with SIGXFSZ ignored so
-# the write fails instead of killing the process) must end the run with
-# that file's close-failure message and status 1.
+# A write that a file size limit stops (RLIMIT_FSIZE, whose signal SIGXFSZ
+# the program ignores, so that the write fails instead of killing it) must
+# end the run with that file's close-failure message and status 1.
 #   file_size_limit.sh <program> <work folder> echo|result
 set -eu
 neuron=$1
@@ -24,7 +24,7 @@ else
 fi
 
 status=0
-(trap '' XFSZ && ulimit -f 8 && exec "$neuron") > stdout 2> stderr || status=$?
+(ulimit -f 8 && exec "$neuron") > stdout 2> stderr || status=$?
 
 fault=0
 if [ "$status" -ne 1 ]; then echo "exit status $status, expected 1"; fault=1; fi

@@ -2,7 +2,9 @@
 # Opens the report pages of example runs in headless Chromium: each loads
 # without a script error, a pass named in the address (#pruchod=N) is the
 # pass shown and changes the drawn decision line, and a screenshot of the
-# page is not blank. Exits 77 (skipped) without Chromium.
+# page is not blank. Runs on data of extreme magnitude load as well, and
+# their last pass draws the line and the shaded side as the page does.
+# Exits 77 (skipped) without Chromium.
 #   report_browser_test.sh CHROMIUM NEURON NEURON_REPORT SOURCE WORK
 set -u
 chromium=$1 neuron=$2 report=$3 source=$4 work=$5
@@ -16,11 +18,30 @@ sandbox=""
 failed=0
 fail() { echo "$1: $2"; failed=1; }
 
-# example, the pass to choose, the page's name
-for c in "and 3 and_zprava.html" "xor 1 xor_zprava.html" "iris_petals 1 train_zprava.html"; do
+# Data of extreme magnitude that the trainer takes: each row a pattern, the
+# rows apart by "|". The threshold unit, rate 0.5, precision 0.
+extreme() {
+  case $1 in
+    huge) echo "-1e308 0 0|1e308 0 1" ;;
+    tiny) echo "1e-307 0 0|2e-307 1 1" ;;
+    sums) echo "1 1e154" ;;
+    wide) echo "-1e300 0 0|1e300 1 1" ;;
+  esac
+}
+
+# example (or extreme data), the pass to choose, the page's name
+for c in "and 3 and_zprava.html" "xor 1 xor_zprava.html" "iris_petals 1 train_zprava.html" \
+         "huge 1 d_zprava.html" "tiny 2 d_zprava.html" "sums 100 d_zprava.html" "wide 1 d_zprava.html"; do
   set -- $c
   name=$1 pass=$2 page=$3 dir="$work/$1"
-  cp -R "$source/examples/$name" "$dir"
+  data=$(extreme "$name")
+  if [ -n "$data" ]; then
+    mkdir -p "$dir"
+    echo "$data" | tr '|' '\n' >"$dir/d.txt"
+    printf 'd.txt\n0\n0.5\n0\n100\n' >"$dir/setup_Kalvorin.txt"
+  else
+    cp -R "$source/examples/$name" "$dir"
+  fi
   if ! (cd "$dir" && "$neuron" >/dev/null && "$report" >/dev/null); then
     fail "$name" "the run or its report failed"; continue
   fi
@@ -37,7 +58,21 @@ for c in "and 3 and_zprava.html" "xor 1 xor_zprava.html" "iris_petals 1 train_zp
   grep -q '<div id="ovladani">' "$dir/dom.html" || fail "$name" "the slider and the play button stay hidden"
   grep -q "id=\"cislo_pruchodu\">$pass<" "$dir/dom.html" || fail "$name" "pass $pass is not the pass shown"
   shown() { grep -o "id=\"$1\" d=\"[^\"]*\"" "$2"; }
-  if [ "$(shown primka "$dir/dom.html")$(shown strana "$dir/dom.html")" = \
+  if [ -n "$data" ]; then
+    # The last pass, drawn by the script: the line and the shaded side are
+    # there, of finite coordinates, as the page drew them.
+    if grep -q 'id="obraz"' "$dir/$page"; then
+      for path in primka strana; do
+        drawn=$(shown $path "$dir/dom.html")
+        case $drawn in
+          *'d=""'|"") fail "$name" "no $path drawn" ;;
+          *[Nn]a[Nn]*|*[Ii]nf*) fail "$name" "the $path is not finite: $drawn" ;;
+        esac
+        [ "$drawn" = "$(shown $path "$dir/$page")" ] ||
+          fail "$name" "the script draws the $path as $drawn, the page as $(shown $path "$dir/$page")"
+      done
+    fi
+  elif [ "$(shown primka "$dir/dom.html")$(shown strana "$dir/dom.html")" = \
        "$(shown primka "$dir/$page")$(shown strana "$dir/$page")" ]; then
     fail "$name" "pass $pass draws the line of the last pass"
   fi

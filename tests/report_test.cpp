@@ -12,6 +12,7 @@
 
 #include "constants.h"
 #include "memory.h"
+#include "apply.h"
 #include "messages.h"
 #include "test_files.h"
 #include "training.h"
@@ -54,6 +55,23 @@ TEST(VyberVzoru, AllUpToTheLimitThenEveryKth) {
 const std::vector<double> AND = {0, 0, 0, 0, 1, 0, 1, 0, 0, 1, 1, 1};
 const std::vector<double> XOR = {0, 0, 0, 0, 1, 1, 1, 0, 1, 1, 1, 0};
 
+// The lines of a text, without their newlines.
+std::vector<std::string> radky_textu(const std::string& text) {
+  std::vector<std::string> radky;
+  std::size_t z = 0;
+  for (std::size_t k; (k = text.find('\n', z)) != std::string::npos; z = k + 1)
+    radky.push_back(text.substr(z, k - z));
+  if (z < text.size()) radky.push_back(text.substr(z));
+  return radky;
+}
+
+// The lines put together as the trainer ends them.
+std::string text_radku(const std::vector<std::string>& radky) {
+  std::string text;
+  for (const std::string& r : radky) text += r + "\n";
+  return text;
+}
+
 // A run: the matrix prepared for training, its settings and the result
 // file the trainer wrote of it.
 struct Beh {
@@ -61,7 +79,8 @@ struct Beh {
   std::vector<double*> x;
   double* cile = nullptr;
   Nastaveni n = {};
-  std::vector<std::string> radky;
+  std::string vysledek;             // the result file as the trainer wrote it
+  std::vector<std::string> radky;   // its lines
 
   Beh(const std::vector<double>& matice, int s, double rychlost, int funkce, int max_pruchody)
       : m(matice) {
@@ -78,17 +97,34 @@ struct Beh {
                                 max_pruchody),
               Stav::hotovo);
     uvolni_pamet_pro_vektor(&w);
-    EXPECT_TRUE(nacti_radky(cesta.c_str(), &radky));
+    vysledek = precti_soubor(cesta);
+    radky = radky_textu(vysledek);
   }
   ~Beh() { uvolni_pamet_pro_vektor(&cile); }
   int r() const { return static_cast<int>(x.size()); }
   int s() const { return static_cast<int>(m.size()) / r(); }
   Vzory vzory() { return {r(), s(), x.data(), cile}; }
 
-  // Replays the run against lines.
-  void prehrej(const std::vector<std::string>& lines, Prubeh* p, Rozdil* d) {
+  // Replays the run against the result file text, its passes counted as
+  // the report counts them; with test patterns when given.
+  Stav prehrej(const std::string& text, Prubeh* p, Rozdil* d, const Vzory& test = Vzory()) {
+    const std::string cesta = docasny_soubor("prehravany.txt");
+    zapis_soubor(cesta, text);
+    double* vahy = nullptr;
+    int pocet = 0;
+    CteniVah c;
+    nacti_vahy(cesta.c_str(), &vahy, &pocet, &c);
+    uvolni_pamet_pro_vektor(&vahy);
+    std::FILE* f = std::fopen(cesta.c_str(), "rb");
+    EXPECT_NE(f, nullptr);
+    if (f == nullptr) return Stav::neotevren;
     std::vector<double> w(static_cast<std::size_t>(s()), 0.0);
-    prehrej_beh(vzory(), Vzory(), w.data(), n, lines, p, d);
+    const Stav stav = prehrej_beh(vzory(), test, w.data(), n, f, pruchodu_v_souboru(c.radek_vah), p, d);
+    std::fclose(f);
+    return stav;
+  }
+  Stav prehrej(const std::vector<std::string>& lines, Prubeh* p, Rozdil* d) {
+    return prehrej(text_radku(lines), p, d);
   }
 };
 
@@ -96,9 +132,10 @@ TEST(PrehrejBeh, AndKeepsEveryPassWithItsSumWeightsAndTable) {
   Beh b(AND, 3, 0.5, 0, 100);
   Prubeh p;
   Rozdil d;
-  b.prehrej(b.radky, &p, &d);
+  ASSERT_EQ(b.prehrej(b.vysledek, &p, &d), Stav::hotovo);
   ASSERT_EQ(d.neshoda, Neshoda::zadna) << d.radek << ": " << d.beh << " / " << d.soubor;
   EXPECT_EQ(p.pruchodu, 5);
+  EXPECT_EQ(p.veta, b.radky[5]);
   EXPECT_EQ(p.pruchod, (std::vector<int>{0, 1, 2, 3, 4, 5}));
   EXPECT_EQ(std::vector<double>(p.suma.begin() + 1, p.suma.end()), (std::vector<double>{3, 2, 1, 2, 0}));
   EXPECT_EQ(p.vahy, (std::vector<double>{0, 0, 0, 0.5, 0.5, 0.5, 1, 0.5, 0, 1, 0.5, -0.5, 1, 1, -0.5, 1, 0.5, -1}));
@@ -116,11 +153,10 @@ TEST(PrehrejBeh, XorRunsToTheLimitAndTheTestTableComesAlong) {
   Beh t(AND, 3, 0.5, 0, 1);
   Prubeh p;
   Rozdil d;
-  std::vector<double> w(3, 0.0);
-  prehrej_beh(b.vzory(), t.vzory(), w.data(), b.n, b.radky, &p, &d);
+  ASSERT_EQ(b.prehrej(b.vysledek, &p, &d, t.vzory()), Stav::hotovo);
   ASSERT_EQ(d.neshoda, Neshoda::zadna);
   EXPECT_EQ(p.pruchodu, 20);
-  EXPECT_EQ(b.radky[20], "Bylo dosazeno 20 pruchodu trenovaci davkou.");
+  EXPECT_EQ(p.veta, "Bylo dosazeno 20 pruchodu trenovaci davkou.");
   EXPECT_EQ(std::vector<double>(p.vahy.end() - 3, p.vahy.end()), (std::vector<double>{-0.5, 0, 0.5}));
   ASSERT_EQ(p.test.size(), 21u);
   // -0.5 x1 + 0.5 > 0 gives 1 for (0, 0) and (0, 1) of AND's patterns.
@@ -130,30 +166,41 @@ TEST(PrehrejBeh, XorRunsToTheLimitAndTheTestTableComesAlong) {
 }
 
 TEST(PrehrejBeh, TablesAreThoseOfTheNeuronAppliedToEveryPattern) {
-  // 37 rows of 4 inputs: rows in blocks of four and a rest of one.
-  std::mt19937 nahoda(7);
-  std::uniform_real_distribution<double> vstup(-3.0, 3.0);
-  std::vector<double> m;
-  for (int i = 0; i < 37; ++i) {
-    for (int j = 0; j < 4; ++j) m.push_back(vstup(nahoda));
-    m.push_back(i % 3 == 0 ? 1 : 0);
-  }
-  for (int funkce : {0, 1}) {
-    SCOPED_TRACE(funkce);
-    Beh b(m, 5, 0.05, funkce, 30);
-    Prubeh p;
-    Rozdil d;
-    b.prehrej(b.radky, &p, &d);
-    ASSERT_EQ(d.neshoda, Neshoda::zadna);
-    ASSERT_EQ(p.trenink.size(), p.pruchod.size());
-    for (std::size_t k = 0; k < p.pruchod.size(); ++k) {
-      Tabulka t;
-      for (int i = 0; i < b.r(); ++i) {
-        const double y = vystup_neuronu(cisty_vstup_vzoru(b.x[static_cast<std::size_t>(i)], &p.vahy[k * 5], 5), funkce);
-        t.n[b.cile[i] == 1.0 ? 1 : 0][y > 0.5 ? 1 : 0] += 1;
+  // 37 rows: of 4 inputs, in blocks of four and a rest of one; of 9000,
+  // more rows than the report takes to all kept passes at once.
+  for (int vstupu : {4, 9000}) {
+    std::mt19937 nahoda(7);
+    std::uniform_real_distribution<double> vstup(-3.0, 3.0);
+    std::vector<double> m;
+    for (int i = 0; i < 37; ++i) {
+      for (int j = 0; j < vstupu; ++j) m.push_back(vstup(nahoda));
+      m.push_back(i % 3 == 0 ? 1 : 0);
+    }
+    const int s = vstupu + 1;
+    for (int funkce : {0, 1}) {
+      SCOPED_TRACE(testing::Message() << vstupu << " inputs, unit " << funkce);
+      Beh b(m, s, 0.05, funkce, 30);
+      Beh t(m, s, 0.05, funkce, 1);
+      Prubeh p;
+      Rozdil d;
+      ASSERT_EQ(b.prehrej(b.vysledek, &p, &d, t.vzory()), Stav::hotovo);
+      ASSERT_EQ(d.neshoda, Neshoda::zadna);
+      ASSERT_EQ(p.trenink.size(), p.pruchod.size());
+      ASSERT_EQ(p.test.size(), p.pruchod.size());
+      for (std::size_t k = 0; k < p.pruchod.size(); ++k) {
+        Tabulka tab;
+        for (int i = 0; i < b.r(); ++i) {
+          const double* w = &p.vahy[k * static_cast<std::size_t>(s)];
+          const double y = vystup_neuronu(cisty_vstup_vzoru(b.x[static_cast<std::size_t>(i)], w, s), funkce);
+          tab.n[b.cile[i] == 1.0 ? 1 : 0][y > 0.5 ? 1 : 0] += 1;
+        }
+        for (int a = 0; a < 2; ++a) {
+          for (int c = 0; c < 2; ++c) {
+            ASSERT_EQ(p.trenink[k].n[a][c], tab.n[a][c]) << "pass " << p.pruchod[k];
+            ASSERT_EQ(p.test[k].n[a][c], tab.n[a][c]) << "pass " << p.pruchod[k];
+          }
+        }
       }
-      for (int a = 0; a < 2; ++a)
-        for (int c = 0; c < 2; ++c) ASSERT_EQ(p.trenink[k].n[a][c], t.n[a][c]) << "pass " << p.pruchod[k];
     }
   }
 }
@@ -162,7 +209,7 @@ TEST(PrehrejBeh, ManyPassesKeepTheLimitWithTheFileSums) {
   Beh b({0, 0, 0.2, 0, 1, 0.9, 1, 0, 0.4, 1, 1, 0.7}, 3, 0.1, 1, 2500);
   Prubeh p;
   Rozdil d;
-  b.prehrej(b.radky, &p, &d);
+  ASSERT_EQ(b.prehrej(b.vysledek, &p, &d), Stav::hotovo);
   ASSERT_EQ(d.neshoda, Neshoda::zadna);
   ASSERT_EQ(p.pruchodu, 2500);
   ASSERT_EQ(p.pruchod, vyber_pruchody(2500, NEJVIC_PRUCHODU));
@@ -173,6 +220,9 @@ TEST(PrehrejBeh, ManyPassesKeepTheLimitWithTheFileSums) {
 }
 
 TEST(PrehrejBeh, NamesTheFirstLineThatDiffers) {
+  // AND's result file: the sums 3 2 1 2 0 on lines 1 to 5, the sentence on
+  // line 6, the weights on line 7. In a new text, @ stands for a zero byte,
+  // which ends a line for the trainer's reader but not for the report.
   struct Pripad {
     const char* co;
     std::size_t radek;    // the line changed, from 0
@@ -181,37 +231,104 @@ TEST(PrehrejBeh, NamesTheFirstLineThatDiffers) {
     Neshoda neshoda;
     int pruchod;
     long long hlaseny;    // the line reported, from 1
+    const char* soubor;   // what the report shows of the file's line, escaped
   } cases[] = {
-      {"a sum", 2, "1.5", false, Neshoda::pruchod, 3, 3},
-      {"a sum missing", 3, nullptr, false, Neshoda::pruchod, 4, 4},
-      {"a sum too many", 4, "0", true, Neshoda::radek, 0, 6},
-      {"the sentence", 5, "Bylo dosazeno 5 pruchodu trenovaci davkou.", false, Neshoda::radek, 0, 6},
-      {"a weight", 6, "Vektor vah je (1 0.5 -0.999999999999999 )", false, Neshoda::radek, 0, 7},
-      {"a line after the weights", 0, "", true, Neshoda::navic, 0, 8},
+      {"a sum", 2, "1.5", false, Neshoda::pruchod, 3, 3, "1.5"},
+      {"a sum missing", 3, nullptr, false, Neshoda::pruchod, 4, 4, "0"},
+      {"a sum too many", 4, "0", true, Neshoda::radek, 0, 6, "0"},
+      {"the sentence", 5, "Bylo dosazeno 5 pruchodu trenovaci davkou.", false, Neshoda::radek, 0, 6,
+       "Bylo dosazeno 5 pruchodu trenovaci davkou."},
+      {"a weight", 6, "Vektor vah je (1 0.5 -0.999999999999999 )", false, Neshoda::radek, 0, 7,
+       "Vektor vah je (1 0.5 -0.999999999999999 )"},
+      {"a line after the weights", 0, "", true, Neshoda::navic, 0, 8, ""},
+      {"a sum edited after a zero byte", 2, "1@ edited by hand", false, Neshoda::pruchod, 3, 3,
+       "1\\x00 edited by hand"},
+      {"the sentence edited after a zero byte", 5,
+       "V 5. pruchodu trenovaci davkou se vahy jiz nezmenily.@ edited by hand", false, Neshoda::radek,
+       0, 6, "V 5. pruchodu trenovaci davkou se vahy jiz nezmenily.\\x00 edited by hand"},
+      {"the weights edited after a zero byte", 6, "Vektor vah je (1 0.5 -1 )@ edited by hand", false,
+       Neshoda::radek, 0, 7, "Vektor vah je (1 0.5 -1 )\\x00 edited by hand"},
+      {"a zero byte alone after the weights", 6, "Vektor vah je (1 0.5 -1 )@", false, Neshoda::radek,
+       0, 7, "Vektor vah je (1 0.5 -1 )\\x00"},
   };
   for (const Pripad& c : cases) {
     SCOPED_TRACE(c.co);
     Beh b(AND, 3, 0.5, 0, 100);
     std::vector<std::string> lines = b.radky;
-    if (c.pridat && c.neshoda == Neshoda::navic) lines.push_back(c.text);
-    else if (c.pridat) lines.insert(lines.begin() + static_cast<long>(c.radek), c.text);
+    std::string text = c.text != nullptr ? c.text : "";
+    for (char& z : text)
+      if (z == '@') z = '\0';
+    if (c.pridat && c.neshoda == Neshoda::navic) lines.push_back(text);
+    else if (c.pridat) lines.insert(lines.begin() + static_cast<long>(c.radek), text);
     else if (c.text == nullptr) lines.erase(lines.begin() + static_cast<long>(c.radek));
-    else lines[c.radek] = c.text;
+    else lines[c.radek] = text;
     Prubeh p;
     Rozdil d;
-    b.prehrej(lines, &p, &d);
+    ASSERT_EQ(b.prehrej(lines, &p, &d), Stav::hotovo);
     EXPECT_EQ(d.neshoda, c.neshoda);
     EXPECT_EQ(d.pruchod, c.pruchod);
     EXPECT_EQ(d.radek, c.hlaseny);
+    EXPECT_EQ(viditelny_text(d.soubor), c.soubor);
+  }
+}
+
+TEST(PrehrejBeh, TakesTheLineEndsOfEitherSystemAndAFileWithoutTheLastNewline) {
+  Beh b(AND, 3, 0.5, 0, 100);
+  std::string crlf;
+  for (const std::string& r : b.radky) crlf += r + "\r\n";
+  std::string bez_konce = b.vysledek;
+  bez_konce.pop_back();
+  for (const std::string& text : {crlf, bez_konce}) {
+    Prubeh p;
+    Rozdil d;
+    ASSERT_EQ(b.prehrej(text, &p, &d), Stav::hotovo);
+    EXPECT_EQ(d.neshoda, Neshoda::zadna) << d.radek << ": " << d.soubor;
+    EXPECT_EQ(p.pruchodu, 5);
+  }
+}
+
+// A run whose sums and weights are NaN, held to the file that another C
+// library writes of it: "nan" where this one writes "-nan" and the other way
+// round. A number in place of a NaN is still a difference.
+TEST(PrehrejBeh, NanIsNanWhicheverSignTheLibraryWrites) {
+  const std::vector<double> preteceni = {10, -10, 1, -10, 10, 0, 5, 5, 1};
+  Beh b(preteceni, 3, 1e308, 1, 3);
+  auto prepis = [](std::string radek) {
+    std::string jinak;
+    std::size_t k = 0;
+    for (std::size_t nan; (nan = radek.find("nan", k)) != std::string::npos; k = nan + 3) {
+      const bool zaporne = nan > 0 && radek[nan - 1] == '-';
+      jinak += radek.substr(k, nan - k - (zaporne ? 1 : 0)) + (zaporne ? "nan" : "-nan");
+    }
+    return jinak + radek.substr(k);
+  };
+  std::vector<std::string> jinak;
+  bool nan = false;
+  for (const std::string& r : b.radky) {
+    jinak.push_back(prepis(r));
+    nan = nan || jinak.back() != r;
+  }
+  ASSERT_TRUE(nan) << "the run has no NaN";
+  Prubeh p;
+  Rozdil d;
+  b.prehrej(jinak, &p, &d);
+  EXPECT_EQ(d.neshoda, Neshoda::zadna) << d.radek << ": " << d.beh << " / " << d.soubor;
+  for (std::size_t k = 0; k < jinak.size(); ++k) {
+    if (jinak[k].find("nan") == std::string::npos) continue;
+    SCOPED_TRACE(jinak[k]);
+    std::vector<std::string> cislo = jinak;
+    const std::size_t nan_od = cislo[k].find("nan");
+    cislo[k].replace(nan_od, 3, "1");
+    b.prehrej(cislo, &p, &d);
+    EXPECT_NE(d.neshoda, Neshoda::zadna);
   }
 }
 
 TEST(PruchoduVSouboru, CountsTheLinesBeforeTheSentence) {
-  EXPECT_EQ(pruchodu_v_souboru({"3", "2", "V 2. x", "Vektor vah je (1 )"}), 2);
-  EXPECT_EQ(pruchodu_v_souboru({"Vektor vah je (1 )"}), 1);
-  EXPECT_EQ(pruchodu_v_souboru({"1", "2", "3"}), 1);
-  EXPECT_TRUE(ma_radek_vah({"x", "Vektor vah je (1 )", "y"}));
-  EXPECT_FALSE(ma_radek_vah({"Vektor vah", "1"}));
+  EXPECT_EQ(pruchodu_v_souboru(4), 2);
+  EXPECT_EQ(pruchodu_v_souboru(1), 1);
+  EXPECT_EQ(pruchodu_v_souboru(0), 1);
+  EXPECT_EQ(pruchodu_v_souboru(1LL << 40), 2147483647);
 }
 
 TEST(Statistika, MinMaxMeanAndDeviationOfTheInputColumns) {
@@ -224,16 +341,6 @@ TEST(Statistika, MinMaxMeanAndDeviationOfTheInputColumns) {
   EXPECT_EQ(st[0].prumer, 3);
   EXPECT_DOUBLE_EQ(st[0].odchylka, std::sqrt(8.0 / 3));
   EXPECT_EQ(st[1].prumer, 300);
-  int a = -1, b = -1;
-  EXPECT_TRUE(rozsahy_se_lisi(st, &a, &b));
-  EXPECT_EQ(a, 1);
-  EXPECT_EQ(b, 0);
-  m[7] = 390;  // ranges 4 and 290: not a factor of 100
-  EXPECT_FALSE(rozsahy_se_lisi(spocti_statistiku(x.data(), 3, 3), &a, &b));
-  // A constant column has no range to compare.
-  std::vector<double> c = {7, 0, 0, 7, 1, 0};
-  std::vector<double*> y = {c.data(), c.data() + 3};
-  EXPECT_FALSE(rozsahy_se_lisi(spocti_statistiku(y.data(), 2, 3), &a, &b));
 }
 
 TEST(CisloJson, WritesNumbersAsTheResultFileAndTheRestAsStrings) {
@@ -249,7 +356,7 @@ TEST(Stranka, HoldsThePassesAsJsonAndIsTheSameEachTime) {
   Beh b(AND, 3, 0.5, 0, 100);
   Prubeh p;
   Rozdil d;
-  b.prehrej(b.radky, &p, &d);
+  ASSERT_EQ(b.prehrej(b.vysledek, &p, &d), Stav::hotovo);
   ZaznamNastaveni z;
   Podklady k;
   k.nastaveni = &z;
@@ -265,6 +372,61 @@ TEST(Stranka, HoldsThePassesAsJsonAndIsTheSameEachTime) {
   // No reference to anything outside the page.
   EXPECT_EQ(s.find("http"), std::string::npos);
   EXPECT_EQ(s.find(" src="), std::string::npos);
+}
+
+// The text between the start and the end that follow each other in s.
+std::string mezi(const std::string& s, const std::string& zacatek, const std::string& konec) {
+  const std::size_t a = s.find(zacatek);
+  if (a == std::string::npos) return "";
+  const std::size_t b = s.find(konec, a + zacatek.size());
+  return s.substr(a + zacatek.size(), b == std::string::npos ? std::string::npos : b - a - zacatek.size());
+}
+
+TEST(Stranka, DataOfExtremeMagnitudeGiveFiniteNumbersAndDrawTheLine) {
+  struct Pripad {
+    const char* co;
+    std::vector<double> m;
+    int s;
+  } cases[] = {
+      {"inputs near the largest double", {-1e308, 0, 0, 1e308, 0, 1}, 3},
+      {"inputs near the smallest normal", {1e-307, 0, 0, 2e-307, 1, 1}, 3},
+      {"weights whose products overflow", {-1e300, 0, 0, 1e300, 1, 1}, 3},
+      {"error sums of 1e308", {1, 1e154}, 2},
+      {"the second input near the largest double", {1, 1e308, 1, -1, -1e308, 0}, 3},
+  };
+  for (const Pripad& c : cases) {
+    SCOPED_TRACE(c.co);
+    Beh b(c.m, c.s, 0.5, 0, 100);
+    Prubeh p;
+    Rozdil d;
+    ASSERT_EQ(b.prehrej(b.vysledek, &p, &d), Stav::hotovo);
+    ASSERT_EQ(d.neshoda, Neshoda::zadna);
+    ZaznamNastaveni z;
+    Podklady k;
+    k.nastaveni = &z;
+    k.prubeh = &p;
+    k.vzory = b.vzory();
+    k.veta = p.veta;
+    const std::string s = stranka(k);
+    // In the data a number that is not finite is a string, "inf" or "nan".
+    for (const char* id : {"pruchody", "podklady"}) {
+      const std::string json = mezi(s, std::string("id=\"") + id + "\">", "</script>");
+      ASSERT_FALSE(json.empty()) << id;
+      for (const char* slovo : {"inf", "nan"}) {
+        for (std::size_t at = json.find(slovo); at != std::string::npos; at = json.find(slovo, at + 1)) {
+          const std::size_t pred = at > 0 && json[at - 1] == '-' ? at - 1 : at;
+          EXPECT_TRUE(pred > 0 && json[pred - 1] == '"') << id << ": " << json.substr(pred > 20 ? pred - 20 : 0, 40);
+        }
+      }
+    }
+    if (c.s != 3) continue;
+    for (const char* cesta : {"primka", "strana"}) {
+      const std::string dd = mezi(s, std::string("id=\"") + cesta + "\" d=\"", "\"");
+      EXPECT_FALSE(dd.empty()) << cesta;
+      EXPECT_EQ(dd.find("nan"), std::string::npos) << cesta << ": " << dd;
+      EXPECT_EQ(dd.find("inf"), std::string::npos) << cesta << ": " << dd;
+    }
+  }
 }
 
 }  // namespace

@@ -1,12 +1,13 @@
 // neuron-scale's arithmetic: the mean and the deviation of the input
 // columns, the columns scaled with the training figures, and what cannot be
-// scaled.
+// scaled; and the rule for inputs of very different scales.
 #include "scale.h"
 
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -197,6 +198,75 @@ TEST(Skaluj, WhatCannotBeScaledIsNamed) {
     EXPECT_EQ(nalez.radek, c.radek) << c.popis;
     EXPECT_EQ(nalez.sloupec, c.sloupec) << c.popis;
     EXPECT_EQ(bity(nalez.hodnota), bity(c.hodnota)) << c.popis;
+  }
+}
+
+TEST(RozsahySeLisi, InputsOfVeryDifferentScales) {
+  const double inf = HUGE_VAL;
+  const double nan = std::nan("");
+  // The columns from 1, the factor and the two ranges; mensi 0 for none.
+  struct Ocekavani {
+    int mensi, vetsi;
+    const char* pomer;
+    const char* rozsah_mensi;
+    const char* rozsah_vetsi;
+  };
+  const Ocekavani zadny = {0, 0, "", "", ""};
+  struct {
+    const char* popis;
+    std::vector<std::vector<double>> m;
+    Ocekavani o;
+  } cases[] = {
+      {"equal scales", {{0, 0, 0}, {1, 1, 1}}, zadny},
+      {"99 times", {{0, 0, 0}, {1, 99, 1}}, zadny},
+      {"100 times", {{0, 0, 0}, {1, 100, 1}}, {1, 2, "100", "1", "100"}},
+      // The smallest range first, wherever its column stands.
+      {"the larger column first", {{0, 0, 0}, {100, 1, 1}}, {2, 1, "100", "1", "100"}},
+      {"ranges 4 and 400", {{1, 100, 0}, {3, 300, 1}, {5, 500, 0}}, {1, 2, "100", "4", "400"}},
+      {"ranges 4 and 290", {{1, 100, 0}, {3, 300, 1}, {5, 390, 0}}, zadny},
+      {"negative values", {{-3, -0.01, 0}, {3, 0.01, 1}}, {2, 1, "300", "0.02", "6"}},
+      // Of equal ranges the first column.
+      {"two largest alike", {{0, 0, 0, 0}, {1, 100, 100, 1}}, {1, 2, "100", "1", "100"}},
+      {"two smallest alike", {{0, 0, 0, 0}, {1, 1, 100, 1}}, {1, 3, "100", "1", "100"}},
+      {"the target is no input", {{0, 0, 0}, {1, 1, 1000}}, zadny},
+      // A column of one value adds to the bias only and is left out.
+      {"a constant column", {{7, 0, 0}, {7, 1, 0}}, zadny},
+      {"a constant column beside two", {{5, 0, 0, 0}, {5, 1, 1000, 1}},
+       {2, 3, "1000", "1", "1000"}},
+      {"one row", {{0, 1000, 1}}, zadny},
+      {"one input", {{0, 0}, {1000, 1}}, zadny},
+      // Values that are no finite number are left out of their column,
+      // which keeps the range of the others.
+      {"an infinite value", {{0, 0, 0}, {1, 1000, 1}, {inf, 500, 0}, {0.5, 250, 1}},
+       {1, 2, "1000", "1", "1000"}},
+      {"not a number and -inf", {{nan, 0, 0}, {0, 1000, 1}, {1, nan, 0}, {-inf, 1, 1}},
+       {1, 2, "1000", "1", "1000"}},
+      {"a column of no finite value", {{nan, 0, 0}, {inf, 1000, 1}}, zadny},
+      // A range beyond the doubles is none that can be compared.
+      {"a range out of range", {{-1e308, 0, 0}, {1e308, 1, 1}, {0, 1e-300, 0}}, zadny},
+      // The factor whole below 1e9, in three digits from there on.
+      {"factor just below 1e9", {{0, 0, 0}, {1, 999999999, 1}},
+       {1, 2, "999999999", "1", "1e+09"}},
+      {"factor 1e9", {{0, 0, 0}, {1, 1e9, 1}}, {1, 2, "1e+09", "1", "1e+09"}},
+      {"factor 1e10", {{0, 0, 0}, {0.000001, 10000, 1}}, {1, 2, "1e+10", "1e-06", "10000"}},
+      {"huge factor", {{0, 0, 0}, {1e-300, 1, 1}}, {1, 2, "1e+300", "1e-300", "1"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.popis);
+    Matice m(c.m);
+    RozdilRozsahu d;
+    d.pomer = "untouched";
+    const bool lisi = rozsahy_se_lisi(m.x.data(), m.r(), m.s(), &d);
+    EXPECT_EQ(lisi, c.o.mensi != 0);
+    if (!lisi) {
+      EXPECT_EQ(d.pomer, "untouched");
+      continue;
+    }
+    EXPECT_EQ(d.mensi, c.o.mensi);
+    EXPECT_EQ(d.vetsi, c.o.vetsi);
+    EXPECT_EQ(d.pomer, c.o.pomer);
+    EXPECT_EQ(d.rozsah_mensi, c.o.rozsah_mensi);
+    EXPECT_EQ(d.rozsah_vetsi, c.o.rozsah_vetsi);
   }
 }
 

@@ -1,10 +1,11 @@
 #!/bin/sh
-# neuron-scale's writes stopped by a file size limit (RLIMIT_FSIZE, SIGXFSZ
-# ignored so the write fails instead of killing the process): status 1, the
-# close-failure message of the file that failed, no "Zapsano" line, and the
-# folder as it was: no partial file, no new file beside one, and outputs of
-# an earlier run unchanged. With a test file whose output is the one too
-# large, the training file's complete output is not left either.
+# neuron-scale's writes stopped by a file size limit (RLIMIT_FSIZE, whose
+# signal SIGXFSZ the program ignores, so that the write fails instead of
+# killing it): status 1, the close-failure message of the file that
+# failed, no "Zapsano" line, and the folder as it was: no partial file, no
+# new file beside one, and outputs of an earlier run unchanged. With a test
+# file whose output is the one too large, the training file's complete
+# output is not left either.
 #   scale_write_limit.sh <neuron-scale> <work folder>
 set -eu
 scale=$1
@@ -35,7 +36,7 @@ check() {
   fi
   snapshot ../before
   status=0
-  (trap '' XFSZ && ulimit -f 8 && exec "$scale" "$@") > ../stdout 2> ../stderr || status=$?
+  (ulimit -f 8 && exec "$scale" "$@") > ../stdout 2> ../stderr || status=$?
   snapshot ../after
   what="$* ($before)"
   if [ "$status" -ne 1 ]; then echo "$what: exit status $status, expected 1"; fault=1; fi

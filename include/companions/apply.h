@@ -22,6 +22,7 @@ struct CteniVah {
   long long sloupec = 0;  //   the weight from 1,
   std::string token;      //   its text
   int chyba = 0;          //   and ERANGE when it is out of range, else 0
+  long long radek_vah = 0;  // zadna: the line of the weights read, from 1
 };
 
 // Converts the weight token [a, b) into *w: every text the trainer writes
@@ -31,18 +32,18 @@ struct CteniVah {
 // then *chyba is ERANGE for the latter, else 0.
 bool preved_vahu(const char* a, const char* b, double* w, int* chyba);
 
-// Reads the weight vector of the result file open in fr, its last line
-// that begins "Vektor vah je (", into a new vector *w of *n weights, which
-// the caller releases with uvolni_pamet_pro_vektor. Fills *c; on a fault
-// leaves *w null and *n 0. Does not close fr. Prints nothing.
+// Reads the weight vector of the result file open in fr into a new vector
+// *w of *n weights, which the caller releases with uvolni_pamet_pro_vektor.
+// A weight line begins "Vektor vah je (" and has a closing parenthesis; the
+// weights are what lies between. The last weight line counts, and every
+// one must hold numbers only. The one reader of weight lines: neuron-apply
+// takes its weights, neuron-report the line it replays the run to. Fills
+// *c; on a fault leaves *w null and *n 0. Does not close fr. Prints
+// nothing.
 void cti_vahy(std::FILE* fr, double** w, int* n, CteniVah* c);
 
 // cti_vahy on the file jmeno_souboru, which it opens and closes.
 void nacti_vahy(const char* jmeno_souboru, double** w, int* n, CteniVah* c);
-
-// Prints the message of the fault in c for the result file jmeno_souboru;
-// nothing when there is none.
-void ohlas_vadu_vah(const CteniVah& c, const char* jmeno_souboru);
 
 // Whether a data matrix of s columns fits n weights: s == n, its last
 // column the targets, or s == n - 1, inputs only.
@@ -63,20 +64,41 @@ double mez_posunu(const double* xi, const double* w, int n);
 // the trainer's.
 bool blizko_nuly(const double* xi, const double* w, int n);
 
-// The name of a file that a companion writes for the data file data: in
-// the data file's folder, the data file's name without its extension (its
-// last full stop and what follows, when the full stop is not the name's
-// first character) and pripona. Without memory, bad_alloc.
-std::string jmeno_vedle_dat(const char* data, const char* pripona);
-
 // The name of the file that neuron-apply writes for the data file data:
 // jmeno_vedle_dat with PRIPONA_APLIKACE. Without memory, bad_alloc.
 std::string jmeno_aplikace(const char* data);
 
-// Whether the names a and b are one file: the same text, or two names
-// (links, hard or symbolic, or paths) of one existing file. Without memory,
+// The text t of a file as a message quotes it: every byte that moves the
+// cursor or shows nothing (the control bytes, DEL) and the byte order mark
+// written as C escapes ("\r", "\t", "\x01", "\xef\xbb\xbf"), and a backslash
+// doubled, so that the quote shows what the file holds. Without memory,
 // bad_alloc.
-bool tentyz_soubor(const char* a, const char* b);
+std::string viditelny_text(const std::string& t);
+
+// A table of target against output for targets 0 and 1: patterns by
+// [target][output], the unit's output taken as 1 above 0.5.
+struct Tabulka {
+  long long n[2][2] = {{0, 0}, {0, 0}};
+};
+
+// Whether the target cil is one the table takes: 0 or 1.
+inline bool cil_nula_jedna(double cil) { return cil == 0.0 || cil == 1.0; }
+
+// Whether the table takes the output of the unit funkce for the net input
+// suma as 1: vystup_neuronu(suma, funkce) > 0.5, told by the sign of suma
+// where that decides it, without the exponential.
+bool vystup_jedna(double suma, int funkce);
+
+// Counts a pattern of target cil (cil_nula_jedna) whose output the table
+// takes as 1 or not (vystup_jedna) into *t.
+inline void zapocti(Tabulka* t, double cil, bool jedna) {
+  t->n[cil == 1.0 ? 1 : 0][jedna ? 1 : 0] += 1;
+}
+
+// Counts the n patterns of the targets cile (each cil_nula_jedna) and the
+// net inputs sumy under the unit funkce into *t, as zapocti counts them one
+// by one, in counts that need no memory between two patterns.
+void zapocti_vzory(Tabulka* t, const double* cile, const double* sumy, int n, int funkce);
 
 // What aplikuj found.
 struct Souhrn {
@@ -84,12 +106,14 @@ struct Souhrn {
   bool s_cili;               // the data had targets; then also:
   double suma_chyb;          //   the error sum, as training sums it
   bool nula_jedna;           //   every target is 0 or 1; then also:
-  long long tabulka[2][2];   //   patterns by [target][output], the
-                             //   sigmoid's output taken as 1 above 0.5
+  Tabulka tabulka;           //   the table of the patterns
   long long blizko_nuly;     // patterns whose net input is within
-                             //   mez_posunu of 0, where the output
-                             //   may differ from the trainer's,
+                             //   mez_posunu of 0 but not 0, where the
+                             //   output may differ from the trainer's,
   long long prvni_blizko;    //   the first of them from 1, or 0
+  long long na_primce;       // patterns whose net input is exactly 0: on
+                             //   the line, where the threshold unit gives 0,
+  long long prvni_na_primce; //   the first of them from 1, or 0
 };
 
 // Applies the neuron of the n weights w and the unit funkce (0 threshold,
@@ -106,8 +130,5 @@ struct Souhrn {
 // fails. Prints nothing.
 Stav aplikuj(int r, int s, double** x, const double* w, int n, int funkce,
              const char* jmeno_vystupu, Souhrn* souhrn);
-
-// Prints *souhrn and the name of the file written, jmeno_vystupu.
-void vypis_souhrn(const Souhrn& souhrn, const char* jmeno_vystupu);
 
 #endif

@@ -15,8 +15,10 @@
 constexpr const char BOM[] = "\xEF\xBB\xBF";
 constexpr std::size_t DELKA_BOM = 3;
 
-// Prints the warning co and counts it into *varovani.
-void varuj(const std::string& co, int* varovani);
+// The value the trainer takes for setting k (NASTAVENI_JMENO ...) of n, as
+// the check and the report show it: the name, the activation with the unit
+// it selects, the numbers as the trainer echoes them.
+std::string hodnota_nastaveni(const Nastaveni& n, int k);
 
 // The warnings for setting k (NASTAVENI_JMENO ...) of a whole reading z,
 // where its line and the value the trainer takes differ as a person would
@@ -40,14 +42,11 @@ bool skoro_stejne_jmeno(const std::string& jmeno, const std::string& hledane);
 // cannot be read. Allocates (bad_alloc).
 std::vector<std::string> podobna_jmena(const std::filesystem::path& slozka);
 
-// Reads the setup file of the working folder into *z as the trainer reads
-// it and prints every setting: the text on its line, the value the trainer
-// takes and the warnings of posud_nastaveni. Returns the number of
-// warnings, or -1 when the trainer could not open or read the file (after
-// its message and, when it could not be opened, the folder where it was
-// looked for and the files there of nearly its name), or -2 when the check
-// had no memory to open it (after saying that it could not check it).
-int zkontroluj_nastaveni(ZaznamNastaveni* z);
+// The lines that say, after the trainer's message that the setup file
+// cannot be opened, in which folder it looked and which files there have
+// nearly its name, as the check prints them; none when the working folder
+// cannot be named. Allocates (bad_alloc).
+std::vector<std::string> kde_hledal_nastaveni();
 
 // What the check gathers from the findings of the analysis of the data
 // file, for its own judgement.
@@ -92,6 +91,14 @@ std::vector<double> ruzne_hodnoty(int r, Hodnota hodnota, const void* kontext);
 // five of them and how many more, as the report lists them.
 std::string seznam_cilu(double** x, int r, int s);
 
+// The targets of the r x s matrix x as seznam_cilu lists them, and their
+// warnings as varovani_cilu gives them, from one search for the distinct
+// targets.
+struct PosudekCilu {
+  std::string seznam;
+  std::vector<std::string> varovani;
+};
+
 // The warnings on the targets of the r x s matrix x for the settings n:
 // targets the unit n.funkce (0 the threshold unit) never gives, named; for
 // the sigmoid targets 0 or 1 with a precision of 0 or below, which the error
@@ -101,12 +108,12 @@ std::string seznam_cilu(double** x, int r, int s);
 // with different targets.
 std::vector<std::string> varovani_cilu(double** x, int r, int s, const Nastaveni& n);
 
+// seznam_cilu and varovani_cilu of x for n together.
+PosudekCilu posud_cile(double** x, int r, int s, const Nastaveni& n);
+
 // The warning on the input columns of the r x s matrix x (all but the last)
-// whose ranges, max - min over the finite values, differ by a factor of 100
-// or more, naming the column of the smallest range and of the largest, with
-// the command that standardises the data file of n. A column of one value
-// (range 0) is left out: it adds only to the bias. None for fewer than two
-// such columns.
+// of very different scales, as rozsahy_se_lisi finds and names them, with
+// the command that standardises the data file of n; none when it finds none.
 std::vector<std::string> varovani_rozsahu(double** x, int r, int s, const Nastaveni& n);
 
 // The warning on the values of the r x s matrix x that are no finite
@@ -146,12 +153,5 @@ SouborBehu posud_soubor(const std::string& jmeno);
 // result file, the base name bez_pripony with their suffixes, each judged
 // by posud_soubor.
 std::vector<SouborBehu> soubory_behu(const char* bez_pripony);
-
-// Print the parts of the report that follow the settings; each returns the
-// number of warnings it gave.
-int vypis_data(const char* jmeno, const RozborDat& d, const Postrehy& p);
-int vypis_hodnoty(double** x, int r, int s, const Nastaveni& n);
-int vypis_cile(double** x, int r, int s, const Nastaveni& n);
-int vypis_soubory(const std::vector<SouborBehu>& soubory);
 
 #endif

@@ -3,9 +3,11 @@
 #ifndef NEURON_REPORT_H
 #define NEURON_REPORT_H
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
+#include "apply.h"
 #include "outcome.h"
 #include "scale.h"
 #include "setup_file.h"
@@ -16,20 +18,10 @@ constexpr int NEJVIC_VZORU = 2000;
 // What the report file adds to the result file's base name.
 constexpr const char PRIPONA_ZPRAVY[] = "_zprava.html";
 
-// Reads the lines of the text file jmeno, without their line ends, into
-// *radky, as the trainer's line reader hands them out (a carriage return
-// before the newline is part of the line end). Returns false, *radky empty,
-// when it cannot be opened or read, or without memory for the reader; then
-// *stav, when given, says which (Stav::neotevren or Stav::malo_pameti).
-bool nacti_radky(const char* jmeno, std::vector<std::string>* radky, Stav* stav = nullptr);
-
-// Whether some line of radky is a weight line, one that begins with the
-// weight line's start.
-bool ma_radek_vah(const std::vector<std::string>& radky);
-
-// The passes of the run that radky holds as the trainer writes it: the
-// lines before its last weight line but the closing sentence; at least 1.
-int pruchodu_v_souboru(const std::vector<std::string>& radky);
+// The passes of the run whose result file has its weight line on line
+// radek_vah (from 1), as the trainer writes it: the lines before it but the
+// closing sentence; at least 1.
+int pruchodu_v_souboru(long long radek_vah);
 
 // The passes kept of 0 (the zero weights) to pruchodu: all when they are
 // at most nejvic, else nejvic of them, 0 and pruchodu among them and the
@@ -52,13 +44,8 @@ struct Rozdil {
   int pruchod = 0;        // Neshoda::pruchod: the pass
   long long radek = 0;    // the file's line, from 1
   std::string beh;        // what the run writes there, without the line end
-  std::string soubor;     // what the file holds there (the file always has the
-                          //   line: its weight line comes no later)
-};
-
-// A table of target against output, patterns by [target][output].
-struct Tabulka {
-  long long n[2][2] = {{0, 0}, {0, 0}};
+  std::string soubor;     // what the file holds there, a zero byte written
+                          //   \0; empty where the file has ended
 };
 
 // Patterns prepared as oddel_cile prepares them.
@@ -73,6 +60,7 @@ struct Vzory {
 struct Prubeh {
   int s = 0;                     // weights
   int pruchodu = 0;              // passes run
+  std::string veta;              // the closing sentence, without its line end
   std::vector<int> pruchod;      // the passes kept, 0 first
   std::vector<double> suma;      // their error sums (pass 0's unused)
   std::vector<double> vahy;      // their weights, s after s
@@ -85,18 +73,20 @@ struct Prubeh {
 // Trains the zero weights w (s of them) on the prepared patterns trenink
 // with the settings n, as the trainer does, and holds every pass's error
 // sum, the closing sentence and the weight line, each formatted as the
-// trainer writes it, to radky, the lines of the result file. Stops at the
-// first difference, which it describes in *rozdil. Otherwise fills *prubeh
-// with the passes of vyber_pruchody(pruchodu_v_souboru(radky),
-// NEJVIC_PRUCHODU) and, for 0/1 targets, the tables on trenink and on
-// test (test.x null for none; its columns as trenink's), computed as
-// neuron-apply computes them. w ends as the last pass left it.
-void prehrej_beh(const Vzory& trenink, const Vzory& test, double* w, const Nastaveni& n,
-                 const std::vector<std::string>& radky, Prubeh* prubeh, Rozdil* rozdil);
-
-// Whether the largest range (max - min) of the columns is 100 times the
-// smallest nonzero one or more; then *a and *b are those two columns.
-bool rozsahy_se_lisi(const std::vector<Statistika>& st, int* a, int* b);
+// trainer writes it, to the lines of the result file open in vysledek, read
+// from where it stands to its end one line at a time; a line is every byte
+// up to its line end, zero bytes too. Stops at the first difference, which
+// it describes in *rozdil. Otherwise fills *prubeh with the passes of
+// vyber_pruchody(pruchodu, NEJVIC_PRUCHODU), pruchodu being the passes the
+// file holds (pruchodu_v_souboru), and, for 0/1 targets, the tables on
+// trenink and on test (test.x null for none; its columns as trenink's),
+// counted as neuron-apply counts them. w ends as the last pass left it.
+// The memory it takes beyond the kept passes is a line of the file and a
+// weight line. Returns Stav::hotovo once the file is read as far as it was
+// needed, Stav::malo_pameti without memory for a line, Stav::neotevren when
+// reading fails; *rozdil then tells nothing.
+Stav prehrej_beh(const Vzory& trenink, const Vzory& test, double* w, const Nastaveni& n,
+                 std::FILE* vysledek, int pruchodu, Prubeh* prubeh, Rozdil* rozdil);
 
 // Everything the page tells.
 struct Podklady {
@@ -110,7 +100,8 @@ struct Podklady {
   std::string veta;            // the closing sentence
   std::vector<Statistika> statistika;
   const Prubeh* prubeh = nullptr;
-  // The training data, for the picture of two inputs: its inputs and targets.
+  // The training data, for the picture of two inputs and the note on inputs
+  // of very different scales: its inputs and targets.
   Vzory vzory;
   int testu = 0;               // patterns of the test file
 };

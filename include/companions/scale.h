@@ -1,10 +1,12 @@
-// The statistics of a data matrix's input columns, and the columns brought
-// to mean 0 and standard deviation 1 with the figures of the training
-// patterns, in the training file or in another one.
+// The statistics of a data matrix's input columns, whether two of them are
+// of very different scales, and the columns brought to mean 0 and standard
+// deviation 1 with the figures of the training patterns, in the training
+// file or in another one.
 #ifndef NEURON_SCALE_H
 #define NEURON_SCALE_H
 
 #include <cstddef>
+#include <string>
 #include <vector>
 
 // Min, max, mean and standard deviation (of the population) of a column.
@@ -45,13 +47,26 @@ struct Skalovani {
 // of very different scales.
 constexpr double POMER_ROZSAHU = 100.0;
 
-// Of the ranges (max - min) of the input columns, rozsahy, the smallest and
-// the largest that are positive and finite, the first of equals, into
-// *nejmensi and *nejvetsi: whether the largest is POMER_ROZSAHU times the
-// smallest or more. False, the two untouched, when no range is positive and
-// finite.
-bool rozsahy_se_lisi(const std::vector<double>& rozsahy, std::size_t* nejmensi,
-                     std::size_t* nejvetsi);
+// Two input columns of very different scales, as the check's warning and
+// the report's note name them, both from these texts.
+struct RozdilRozsahu {
+  int mensi = 0;             // the column of the smallest range, from 1
+  int vetsi = 0;             // the column of the largest range, from 1
+  std::string pomer;         // the factor between the two ranges: whole, or in
+                             //   three digits from 1e9 on
+  std::string rozsah_mensi;  // the two ranges, "%g"
+  std::string rozsah_vetsi;
+};
+
+// Whether the input columns 0 ... s - 2 of the r x s matrix x hold two of
+// very different scales. A column's range is max - min over its finite
+// values, so that an inf or a NaN in it changes nothing; of the ranges that
+// are positive and finite (a column of one value adds to the bias only),
+// the smallest and the largest, the first of equals: true, *d filled, when
+// the largest is POMER_ROZSAHU times the smallest or more. False, *d
+// untouched, otherwise and for fewer than two input columns. Without
+// memory, bad_alloc.
+bool rozsahy_se_lisi(double** x, int r, int s, RozdilRozsahu* d);
 
 // Whether the column of the statistics a is written as zeros: its
 // deviation is 0, so no pattern differs from the mean by a share of it.

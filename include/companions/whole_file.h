@@ -3,29 +3,47 @@
 #ifndef NEURON_WHOLE_FILE_H
 #define NEURON_WHOLE_FILE_H
 
+#include <cstdio>
 #include <filesystem>
 
 #include "outcome.h"
 
-// Writes the file named docasne, given kontext; returns Stav::hotovo or the
-// failure.
-using Zapisovac = Stav (*)(const char* docasne, void* kontext);
+// Writes the file's contents to the stream fw, given kontext, and leaves
+// fw open; returns Stav::hotovo or the failure (Stav::neuzavren for a write
+// that failed).
+using Zapisovac = Stav (*)(std::FILE* fw, void* kontext);
+
+// How the stream of a write is opened: as text (the matrices, whose line
+// ends are the system's, as the trainer writes them) or byte for byte.
+enum class Podoba { text, bajty };
 
 // A file written whole beside the file it is meant for, under a name that
-// no file had, until it takes that file's name.
+// nobody can guess and no file had, until it takes that file's name.
 struct ZapisVedle {
-  std::filesystem::path cil;      // the file meant; through a symbolic link,
-                                  //   the place it points to
+  std::filesystem::path cil;      // the file meant; through symbolic links,
+                                  //   the place they lead to
   std::filesystem::path docasne;  // the new file, or empty when none is left
+  int misto = -1;                 // its place among the files that an
+                                  //   interrupt removes, or -1
 };
 
-// Has zapis write, for the file jmeno_souboru, a new file beside it, and
-// fills *z for dokonci_zapis or zrus_zapis. Returns what zapis returns; or
-// Stav::neotevren when no new file can be named, Stav::malo_pameti without
-// memory for the names, Stav::neotevren also when jmeno_souboru is a folder
-// (or a link to one), before anything is written; after a failure no new
-// file is left (z->docasne empty). The file jmeno_souboru is not touched.
-Stav zapis_vedle(const char* jmeno_souboru, Zapisovac zapis, void* kontext, ZapisVedle* z);
+// Has zapis write, for the file jmeno_souboru, and fills *z for
+// dokonci_zapis or zrus_zapis. A regular file or a name that no file has
+// is written through a new file beside it, created so that nothing there
+// is followed or written over, which an interrupt or a termination signal
+// removes before the process ends by that signal; a device, a FIFO or any
+// other node that is not a folder is written in place, as the trainer
+// writes it (/dev/null stays a device, and /dev/full tells of a full disk).
+// Symbolic links are followed to the place they lead to, and stay links.
+// Returns what zapis returns, or the failure of the stream's close
+// (Stav::neuzavren); or Stav::neotevren when the file cannot be created,
+// also when jmeno_souboru is a folder (or leads to one), before anything is
+// written; Stav::malo_pameti without memory for the names or the stream.
+// After a failure no new file is left (z->docasne empty); a node written in
+// place may hold part of the write. A regular file jmeno_souboru is not
+// touched.
+Stav zapis_vedle(const char* jmeno_souboru, Podoba podoba, Zapisovac zapis, void* kontext,
+                 ZapisVedle* z);
 
 // Gives the new file of *z the name and the permissions of the file meant,
 // replacing a file of that name. Returns Stav::hotovo, also when *z holds no
@@ -39,6 +57,6 @@ void zrus_zapis(ZapisVedle* z);
 // zapis_vedle, then dokonci_zapis: the file jmeno_souboru written whole or
 // not at all. After a failure no new file is left and a file of that name
 // stays as it was.
-Stav zapis_cely(const char* jmeno_souboru, Zapisovac zapis, void* kontext);
+Stav zapis_cely(const char* jmeno_souboru, Podoba podoba, Zapisovac zapis, void* kontext);
 
 #endif

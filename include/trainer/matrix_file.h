@@ -1,9 +1,12 @@
 // The data file: its analysis, which finds what the file holds and loads it
-// into the pattern matrix; the loader, which tells what the analysis found;
-// the conversion of one token; and the echo file, the matrix written back.
+// into the pattern matrix, printing nothing; the loader nacti, which prints
+// what the analysis found; and the echo file, the matrix written back, with
+// zapis, which ends the process when the write fails. The conversion of one
+// token that prints stands in the reference part at the end, for the tests.
 #ifndef NEURON_MATRIX_FILE_H
 #define NEURON_MATRIX_FILE_H
 
+#include <cstdio>
 #include <string>
 
 #include "constants.h"
@@ -85,10 +88,11 @@ void ohlas_vadu(const RozborDat& d, const char* jmeno_souboru);
 // "Zahozeno" line of a rest, or the message of a token that is no number.
 void ohlas_nalez(const char* jmeno_souboru, const Nalez& nalez);
 
-// Loads the data file jmeno_souboru: one matrix row per line that holds a
-// token, one column per token. *r and *s must be 0 on entry. On success
-// returns 0 and sets *r, *s, the row table *x and the block *p_i (r * s
-// doubles, row-major), which the caller releases with
+// The loader that prints: rozeber_soubor_dat for Rozsah::nacteni, told on
+// standard output as it goes. Loads the data file jmeno_souboru: one matrix
+// row per line that holds a token, one column per token. *r and *s must be
+// 0 on entry. On success returns 0 and sets *r, *s, the row table *x and
+// the block *p_i (r * s doubles, row-major), which the caller releases with
 // uvolni_pamet_pro_matici. Prints a "Zahozeno" line for every rest dropped
 // after a number, as it is found. On any fault prints one message, leaves
 // *x and *p_i null and returns 1; *r and *s may hold partial counts.
@@ -100,20 +104,18 @@ int nacti(const char* jmeno_souboru, int* r, int* s, double*** x,
 // null, when it does not fit in memory.
 bool vytvor_matici(int r, int s, double*** x, double** p_i);
 
-// Converts the token cislo_string with strtod and stores the result in
-// *cislo. r and s are the 0-based row and column, shown plus one in the
-// messages. Returns 1 after the invalid-number message when nothing was
-// converted or the value is out of range; otherwise returns 0, after the
-// "Zahozeno" message when characters are left over.
-int preved_retezec_na_double(const char* jmeno_souboru, int r, int s,
-                             const char* cislo_string, double* cislo);
-
 // Writes the r x s matrix x to the file jmeno_souboru, every value with
 // "%.15g" followed by a tab and every row ended by a newline. Returns
 // Stav::hotovo, or the failure after which the file may be incomplete:
-// Stav::neotevren when it cannot be created, Stav::neuzavren when a write or
+// Stav::neotevren when it cannot be created (Stav::malo_pameti when the C
+// library's memory for its stream failed), Stav::neuzavren when a write or
 // the close fails. Prints nothing.
 Stav zapis_matici(const char* jmeno_souboru, int r, int s, double** x);
+
+// Ends the process on failure: zapis_matici, which returns only on success;
+// on a failure it prints the file's message and ends the process with
+// status 1.
+void zapis(const char* jmeno_souboru, int r, int s, double** x);
 
 // An r x s matrix x for zapis_matici_do.
 struct Matice {
@@ -122,9 +124,11 @@ struct Matice {
   double** x;
 };
 
-// zapis_matici of the Matice at matice to jmeno_souboru: the matrix writer
-// in the form that the whole-file writes take.
-Stav zapis_matici_do(const char* jmeno_souboru, void* matice);
+// The Matice at matice written as zapis_matici writes it, to the stream fw
+// open for writing text, which stays open: the matrix writer in the form
+// that the whole-file writes take. Returns Stav::hotovo, or Stav::neuzavren
+// when a write fails.
+Stav zapis_matici_do(std::FILE* fw, void* matice);
 
 // Row i, 0 <= i < r, of the s values that zapis_radky writes, made for it
 // from kontext; it stays valid until the next row is asked for.
@@ -134,8 +138,22 @@ using ZdrojRadku = const double* (*)(void* kontext, int i);
 // each once, as the write comes to them; a failure ends the rows asked for.
 Stav zapis_radky(const char* jmeno_souboru, int r, int s, ZdrojRadku radek, void* kontext);
 
-// zapis_matici, which returns only on success; on a failure it prints the
-// message and ends the process with status 1.
-void zapis(const char* jmeno_souboru, int r, int s, double** x);
+// zapis_radky to the stream fw open for writing text, which stays open;
+// Stav::hotovo, or Stav::neuzavren when a write fails.
+Stav zapis_radky_do(std::FILE* fw, int r, int s, ZdrojRadku radek, void* kontext);
+
+// ===========================================================================
+// Reference part. No program uses what follows: the conversion of one token
+// that prints, kept as the reference that the tests hold the quiet
+// conversion and the loader's messages to.
+// ===========================================================================
+
+// Converts the token cislo_string with strtod and stores the result in
+// *cislo. r and s are the 0-based row and column, shown plus one in the
+// messages. Returns 1 after the invalid-number message when nothing was
+// converted or the value is out of range; otherwise returns 0, after the
+// "Zahozeno" message when characters are left over.
+int preved_retezec_na_double(const char* jmeno_souboru, int r, int s,
+                             const char* cislo_string, double* cislo);
 
 #endif

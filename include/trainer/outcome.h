@@ -17,4 +17,15 @@ enum class Stav {
 // pameti!". Prints nothing for Stav::hotovo.
 void ohlas_stav(Stav stav, const char* jmeno);
 
+// The failure of an open that gave no stream, read from errno right after
+// it: Stav::malo_pameti when the C library's memory for the stream failed
+// (ENOMEM), Stav::neotevren for any other reason.
+Stav stav_neotevreni();
+
+// Makes a write that a limit on the size of files stops fail as a write to
+// a full disk fails, so that the program tells of it: the signal that such a
+// write raises where the system has one (SIGXFSZ), which would end the
+// process without a word, is ignored from then on.
+void zapis_nad_limit_selze();
+
 #endif

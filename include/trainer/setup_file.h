@@ -1,7 +1,7 @@
 // Readers of the setup file. The quiet readers find each setting and record
 // how its line was read; the echo is printed from that record, so that the
-// trainer, the check and neuron-apply share one reading. The three readers
-// of the run print their echo line as they always have.
+// trainer, the check and neuron-apply share one reading. The readers that
+// print as they read stand in the reference part at the end, for the tests.
 #ifndef NEURON_SETUP_FILE_H
 #define NEURON_SETUP_FILE_H
 
@@ -10,6 +10,7 @@
 #include <string>
 
 #include "constants.h"
+#include "outcome.h"
 
 // The settings of a run, in the order of the setup file's lines.
 constexpr int POCET_NASTAVENI = 5;
@@ -114,27 +115,20 @@ bool cti_realne_cislo(std::FILE* fr, double* hodnota, std::string* vzato);
 // Returns 1 then, 0 otherwise, whatever the settings hold.
 int precti_nastaveni(std::FILE* fr, ZaznamNastaveni* z);
 
+// Opens the setup file jmeno, reads it into *z with precti_nastaveni and
+// closes it, printing nothing. Returns Stav::hotovo after a whole reading,
+// also of missing values; Stav::neotevren when it cannot be opened, or not
+// read (then z->necitelny, with what came before the read that failed);
+// Stav::malo_pameti when the C library had no memory to open it, or there
+// was none for a line's text (z then holds the settings read before it);
+// Stav::neuzavren when closing it failed after a whole reading.
+Stav nacti_nastaveni(const char* jmeno, ZaznamNastaveni* z);
+
 // Prints to ven what the trainer prints of a reading: the "Precteno" line of
 // every setting read, each after "Chybi hodnota v souboru!" when its value
 // is missing, and after a failed read the message that the setup file could
 // not be opened. Returns 1 after that message, else 0.
 int vypis_nastaveni(std::FILE* ven, const ZaznamNastaveni& z);
-
-// --- The readers of a run: the quiet readers above, each followed by its
-// echo on standard output as vypis_nastaveni prints it.
-
-// As precti_jmeno, then prints "Precteno <name><stopping character>", the
-// rest of the line unless the stopping character ended it, and a newline.
-void cti_string_ze_souboru(std::FILE* fr, std::size_t max_delka, char* s,
-                           char* s_bez_pripony);
-
-// As precti_cele; prints "Chybi hodnota v souboru!" for a missing value,
-// then "Precteno <value>", the rest of the line and a newline. Returns the
-// value.
-int cti_int_ze_souboru(std::FILE* fr);
-
-// As cti_int_ze_souboru for precti_realne, the value echoed with "%g".
-double cti_double_ze_souboru(std::FILE* fr);
 
 // --- Helpers
 
@@ -146,5 +140,25 @@ void odeber_priponu(const char* s, char* s_bez_pripony);
 // opened as a file, a read error), true at the end of an empty file. Reads
 // nothing away.
 bool lze_cist(std::FILE* fr);
+
+// ===========================================================================
+// Reference part. No program uses what follows: the readers that print as
+// they read, one setting at a time, kept as the reference that the tests and
+// the fuzz targets hold the quiet readers and vypis_nastaveni to.
+// ===========================================================================
+
+// As precti_jmeno, then prints on standard output, as vypis_nastaveni
+// prints it, "Precteno <name><stopping character>", the rest of the line
+// unless the stopping character ended it, and a newline.
+void cti_string_ze_souboru(std::FILE* fr, std::size_t max_delka, char* s,
+                           char* s_bez_pripony);
+
+// As precti_cele; prints "Chybi hodnota v souboru!" for a missing value,
+// then "Precteno <value>", the rest of the line and a newline. Returns the
+// value.
+int cti_int_ze_souboru(std::FILE* fr);
+
+// As cti_int_ze_souboru for precti_realne, the value echoed with "%g".
+double cti_double_ze_souboru(std::FILE* fr);
 
 #endif

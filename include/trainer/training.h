@@ -1,6 +1,10 @@
 // Training of one neuron with the error-correction rule, and the result file.
+// Every function here prints nothing and returns, but for zacni and pracuj,
+// the trainer's forms that end the process on failure.
 #ifndef NEURON_TRAINING_H
 #define NEURON_TRAINING_H
+
+#include <cstddef>
 
 #include "outcome.h"
 
@@ -21,8 +25,9 @@ Stav oddel_cile(int r, int s, double** x, double** spravny_vystup);
 // x unchanged and both *spravny_vystup and *w null.
 Stav priprav_trenink(int r, int s, double** x, double** spravny_vystup, double** w);
 
-// priprav_trenink that returns only on success; without memory it prints
-// "Malo pameti!" and ends the process with status 1.
+// Ends the process on failure: priprav_trenink that returns only on
+// success; without memory it prints "Malo pameti!" and ends the process
+// with status 1.
 void zacni(int r, int s, double** x, double** spravny_vystup, double** w);
 
 // --- Training --------------------------------------------------------------
@@ -58,11 +63,21 @@ int trenuj_doslova(int r, int s, double** x, const double* spravny_vystup, doubl
 
 // --- The result file -------------------------------------------------------
 
+// Room for the closing sentence with any number of passes and its end.
+constexpr std::size_t DELKA_VETY = 96;
+
+// The closing sentence after pruchody passes of the limit max_pruchody, with
+// its newline, into veta (DELKA_VETY bytes): VETA_LIMIT when the limit was
+// reached, else VETA_KONEC. The one place that chooses between the two.
+// Returns its length; 0, veta empty, should the formatting fail.
+std::size_t zaverecna_veta(char* veta, int pruchody, int max_pruchody);
+
 // trenuj, writing the result file jmeno_souboru: every pass's error sum on
 // a line of its own, the closing sentence with the number of passes and
 // the weight line. w is trained in place as trenuj trains it. Prints
 // nothing. Returns Stav::hotovo once the file is written and closed;
-// Stav::neotevren when it cannot be created, before any pass; or
+// Stav::neotevren when it cannot be created, before any pass
+// (Stav::malo_pameti when the C library's memory for its stream failed); or
 // Stav::neuzavren when a write or the close fails, training stopped at the
 // pass whose line failed and the file closed, w holding that pass's
 // weights.
@@ -70,9 +85,9 @@ Stav trenuj_do_souboru(const char* jmeno_souboru, int r, int s, double** x,
                        const double* spravny_vystup, double* w, double rychlost,
                        double presnost, int funkce, int max_pruchody);
 
-// trenuj_do_souboru that returns only after the file is written and closed;
-// when it cannot be opened, written or closed it prints that file's message
-// and ends the process with status 1.
+// Ends the process on failure: trenuj_do_souboru that returns only after
+// the file is written and closed; when it cannot be opened, written or
+// closed it prints that file's message and ends the process with status 1.
 void pracuj(const char* jmeno_souboru, int r, int s, double** x,
             const double* spravny_vystup, double* w, double rychlost,
             double presnost, int funkce, int max_pruchody);

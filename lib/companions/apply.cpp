@@ -10,11 +10,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <new>
-#include <system_error>
 
 #include "constants.h"
+#include "file_names.h"
 #include "line_reader.h"
 #include "matrix_file.h"
 #include "memory.h"
@@ -92,7 +91,10 @@ const double* radek_aplikace(void* kontext, int i) {
   const double y = vystup_neuronu(suma, a->funkce);
   a->radek[0] = suma;
   a->radek[1] = y;
-  if (blizko_nuly(a->vzor, a->w, n)) {
+  if (suma == 0.0) {
+    if (souhrn->na_primce == 0) souhrn->prvni_na_primce = i + 1;
+    souhrn->na_primce += 1;
+  } else if (blizko_nuly(a->vzor, a->w, n)) {
     if (souhrn->blizko_nuly == 0) souhrn->prvni_blizko = i + 1;
     souhrn->blizko_nuly += 1;
   }
@@ -101,25 +103,35 @@ const double* radek_aplikace(void* kontext, int i) {
   a->radek[2] = cil;
   const double chyba = cil - y;
   souhrn->suma_chyb = souhrn->suma_chyb + chyba * chyba;
-  if (cil != 0.0 && cil != 1.0) {
+  if (!cil_nula_jedna(cil)) {
     souhrn->nula_jedna = false;
   } else {
-    souhrn->tabulka[cil == 1.0 ? 1 : 0][y > 0.5 ? 1 : 0] += 1;
+    zapocti(&souhrn->tabulka, cil, vystup_jedna(suma, a->funkce));
   }
   return a->radek;
 }
 
 // Where and what zapis_tabulky writes.
-struct Tabulka {
+struct ZapisAplikace {
   int r;
   Aplikace* aplikace;
 };
 
-// The table of the Tabulka at kontext, to the file docasne.
-Stav zapis_tabulky(const char* docasne, void* kontext) {
-  Tabulka* t = static_cast<Tabulka*>(kontext);
-  return zapis_radky(docasne, t->r, t->aplikace->souhrn->s_cili ? 3 : 2, radek_aplikace,
+// The table of the ZapisAplikace at kontext, to the stream fw.
+Stav zapis_tabulky(std::FILE* fw, void* kontext) {
+  ZapisAplikace* t = static_cast<ZapisAplikace*>(kontext);
+  return zapis_radky_do(fw, t->r, t->aplikace->souhrn->s_cili ? 3 : 2, radek_aplikace,
                      t->aplikace);
+}
+
+// Whether the sign of the net input suma alone tells whether the sigmoid's
+// output lies above 0.5. It does just where suma is positive; for |suma|
+// above 2^-40 the output lies some 2^-42 away from 0.5, which the rounding
+// of the exponential, the sum and the quotient, a few units of 2^-53,
+// cannot cross. Nearer 0, and for a NaN, the output itself decides.
+inline bool rozhoduje_znamenko(double suma) {
+  constexpr double OD = 0x1p-40;
+  return std::fabs(suma) > OD;
 }
 
 }  // namespace
@@ -175,6 +187,7 @@ void cti_vahy(std::FILE* fr, double** w, int* n, CteniVah* c) {
     if (konec == nullptr) continue;
     uvolni_pamet_pro_vektor(w);
     nalezeno = preved_vahy(i, radek + uvod, konec, w, n, c);
+    c->radek_vah = i + 1;
   }
   if (c->vada == VadaVah::zadna) {
     if (stav == Cteni::malo_pameti) c->vada = VadaVah::malo_pameti;
@@ -185,40 +198,56 @@ void cti_vahy(std::FILE* fr, double** w, int* n, CteniVah* c) {
   if (c->vada != VadaVah::zadna) {
     uvolni_pamet_pro_vektor(w);
     *n = 0;
+    c->radek_vah = 0;
   }
 }
 
 void nacti_vahy(const char* jmeno_souboru, double** w, int* n, CteniVah* c) {
   std::FILE* fr = std::fopen(jmeno_souboru, "r");
   if (fr == nullptr) {
+    const Stav stav = stav_neotevreni();
     *c = CteniVah();
     *w = nullptr;
     *n = 0;
-    c->vada = VadaVah::neotevren;
+    c->vada = stav == Stav::malo_pameti ? VadaVah::malo_pameti : VadaVah::neotevren;
     return;
   }
   cti_vahy(fr, w, n, c);
   std::fclose(fr);
 }
 
-void ohlas_vadu_vah(const CteniVah& c, const char* jmeno_souboru) {
-  switch (c.vada) {
-    case VadaVah::zadna:
-      break;
-    case VadaVah::neotevren:
-      ohlas_stav(Stav::neotevren, jmeno_souboru);
-      break;
-    case VadaVah::malo_pameti:
-      ohlas_stav(Stav::malo_pameti, jmeno_souboru);
-      break;
-    case VadaVah::bez_vah:
-      std::printf(ZPRAVA_BEZ_VAH, jmeno_souboru);
-      break;
-    case VadaVah::neplatna_vaha:
-      ohlas_nalez(jmeno_souboru,
-                  {true, c.radek - 1, c.sloupec - 1, 0, c.token.c_str(), c.chyba});
-      break;
+bool vystup_jedna(double suma, int funkce) {
+  if (funkce != 0 && !rozhoduje_znamenko(suma)) return vystup_neuronu(suma, funkce) > 0.5;
+  return suma > 0.0;
+}
+
+void zapocti_vzory(Tabulka* t, const double* cile, const double* sumy, int n, int funkce) {
+  // Of the four cells, the patterns of target 1, of output 1 and of both;
+  // the rest follow. Counted first by the signs, without a branch; where
+  // some sign does not decide for the sigmoid, pattern by pattern.
+  long long cile_jedna = 0, vystupy_jedna = 0, obe = 0;
+  bool jiste = true;
+  for (int i = 0; i < n; ++i) {
+    const long long c = cile[i] == 1.0 ? 1 : 0;
+    const long long y = sumy[i] > 0.0 ? 1 : 0;
+    cile_jedna += c;
+    vystupy_jedna += y;
+    obe += c & y;
+    jiste &= rozhoduje_znamenko(sumy[i]);
   }
+  if (funkce != 0 && !jiste) {
+    vystupy_jedna = 0;
+    obe = 0;
+    for (int i = 0; i < n; ++i) {
+      const long long y = vystup_jedna(sumy[i], funkce) ? 1 : 0;
+      vystupy_jedna += y;
+      obe += (cile[i] == 1.0 ? 1 : 0) & y;
+    }
+  }
+  t->n[1][1] += obe;
+  t->n[1][0] += cile_jedna - obe;
+  t->n[0][1] += vystupy_jedna - obe;
+  t->n[0][0] += n - cile_jedna - vystupy_jedna + obe;
 }
 
 bool sedi_tvar(int s, int n) { return s == n || s == n - 1; }
@@ -243,59 +272,48 @@ bool blizko_nuly(const double* xi, const double* w, int n) {
   return mez > 0.0 && std::fabs(cisty_vstup_vzoru(xi, w, n)) <= mez;
 }
 
-std::string jmeno_vedle_dat(const char* data, const char* pripona) {
-  // The name begins after the last separator of a folder.
-  std::size_t jmeno = 0;
-  for (std::size_t k = 0; data[k] != '\0'; ++k) {
-    const bool oddelovac = data[k] == '/'
-#if defined(_WIN32)
-                           || data[k] == '\\' || data[k] == ':'
-#endif
-        ;
-    if (oddelovac) jmeno = k + 1;
-  }
-  const char* tecka = std::strrchr(data + jmeno, '.');
-  const std::size_t bez_pripony = tecka != nullptr && tecka != data + jmeno
-                                      ? static_cast<std::size_t>(tecka - data)
-                                      : std::strlen(data);
-  return std::string(data, bez_pripony) + pripona;
-}
-
 std::string jmeno_aplikace(const char* data) { return jmeno_vedle_dat(data, PRIPONA_APLIKACE); }
 
-bool tentyz_soubor(const char* a, const char* b) {
-  if (std::strcmp(a, b) == 0) return true;
-  std::error_code e;
-  return std::filesystem::equivalent(a, b, e) && !e;
+std::string viditelny_text(const std::string& t) {
+  static const char BOM[] = "\xef\xbb\xbf";
+  static const char HEX[] = "0123456789abcdef";
+  std::string v;
+  for (std::size_t k = 0; k < t.size(); ++k) {
+    const unsigned char c = static_cast<unsigned char>(t[k]);
+    const bool bom = t.compare(k, 3, BOM) == 0;
+    if (c >= 0x20 && c != 0x7f && c != '\\' && !bom) {
+      v += static_cast<char>(c);
+      continue;
+    }
+    switch (c) {
+      case '\\': v += "\\\\"; continue;
+      case '\r': v += "\\r"; continue;
+      case '\n': v += "\\n"; continue;
+      case '\t': v += "\\t"; continue;
+      default: break;
+    }
+    const std::size_t bajtu = bom ? 3 : 1;
+    for (std::size_t j = k; j < k + bajtu; ++j) {
+      const unsigned char b = static_cast<unsigned char>(t[j]);
+      v += "\\x";
+      v += HEX[b >> 4];
+      v += HEX[b & 0xf];
+    }
+    k += bajtu - 1;
+  }
+  return v;
 }
 
 Stav aplikuj(int r, int s, double** x, const double* w, int n, int funkce,
              const char* jmeno_vystupu, Souhrn* souhrn) {
-  *souhrn = Souhrn{r, s == n, 0.0, true, {{0, 0}, {0, 0}}, 0, 0};
+  *souhrn = Souhrn{r, s == n, 0.0, true, Tabulka(), 0, 0, 0, 0};
   // One pattern at a time as the write comes to it, so that the table
   // takes no more memory than a row of it.
   Aplikace a = {x, w, n, funkce, nullptr, {0.0, 0.0, 0.0}, souhrn};
   a.vzor = static_cast<double*>(std::malloc(static_cast<std::size_t>(n) * sizeof(double)));
   if (a.vzor == nullptr) return Stav::malo_pameti;
-  Tabulka t = {r, &a};
-  const Stav stav = zapis_cely(jmeno_vystupu, zapis_tabulky, &t);
+  ZapisAplikace t = {r, &a};
+  const Stav stav = zapis_cely(jmeno_vystupu, Podoba::text, zapis_tabulky, &t);
   uvolni_pamet_pro_vektor(&a.vzor);
   return stav;
-}
-
-void vypis_souhrn(const Souhrn& souhrn, const char* jmeno_vystupu) {
-  std::printf(ZPRAVA_POCET_VZORU, souhrn.vzoru);
-  if (souhrn.s_cili) {
-    std::printf(ZPRAVA_SOUCET_CHYB, PRESNOST_VYPISU, souhrn.suma_chyb);
-    if (souhrn.nula_jedna) {
-      const long long spravne = souhrn.tabulka[0][0] + souhrn.tabulka[1][1];
-      std::printf(ZPRAVA_SPRAVNE, spravne, souhrn.vzoru,
-                  100.0 * static_cast<double>(spravne) / souhrn.vzoru);
-      std::printf(ZPRAVA_TABULKA, souhrn.tabulka[0][0], souhrn.tabulka[0][1],
-                  souhrn.tabulka[1][0], souhrn.tabulka[1][1]);
-    }
-  }
-  if (souhrn.blizko_nuly > 0)
-    std::printf(ZPRAVA_BLIZKO_NULY, souhrn.blizko_nuly, souhrn.prvni_blizko, PRESNOST_VYPISU);
-  std::printf(ZPRAVA_ZAPSANO, jmeno_vystupu);
 }

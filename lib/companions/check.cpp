@@ -12,15 +12,10 @@
 #include <system_error>
 #include <utility>
 
-#include "apply.h"
+#include "companion_messages.h"
 #include "constants.h"
-#include "messages.h"
+#include "file_names.h"
 #include "scale.h"
-
-void varuj(const std::string& co, int* varovani) {
-  std::printf(KONTROLA_VAROVANI, co.c_str());
-  *varovani += 1;
-}
 
 namespace {
 
@@ -194,12 +189,6 @@ bool vse_konecne(double** x, int r, int s) {
   return true;
 }
 
-// A factor between ranges as the warning names it: whole, or in three
-// digits when it is too long for that.
-std::string pomer(double kolikrat) {
-  return kolikrat < 1e9 ? vypln("%.0f", kolikrat) : vypln("%.3g", kolikrat);
-}
-
 }  // namespace
 
 void zapocti_nalez(void* kontext, const Nalez& n) {
@@ -298,70 +287,17 @@ std::vector<std::string> varovani_cilu(double** x, int r, int s, const Nastaveni
   return varovani_cilu_z(x, r, s, n, ruzne_cile(x, r, s));
 }
 
-int vypis_data(const char* jmeno, const RozborDat& d, const Postrehy& p) {
-  std::printf(KONTROLA_DATA, jmeno);
-  if (d.vada == Vada::neotevren) {
-    std::fputs(KONTROLA_NEOTEVREN, stdout);
-    return 0;
-  }
-  if (d.vada == Vada::malo_pameti) {
-    std::printf(KONTROLA_BEZ_PAMETI, jmeno);
-    return 0;
-  }
-  std::printf(ma_zahlavi(d, p) ? KONTROLA_TVAR_ZAHLAVI : KONTROLA_TVAR, static_cast<int>(d.radku),
-              static_cast<int>(d.sloupcu));
-  if (d.jiny_radek != 0)
-    std::printf(KONTROLA_JINY_RADEK, static_cast<int>(d.jiny_radek),
-                static_cast<int>(d.jiny_pocet), static_cast<int>(d.sloupcu));
-  if (d.neplatny_radek != 0)
-    std::printf(KONTROLA_NEPLATNE, static_cast<int>(d.neplatny_radek),
-                static_cast<int>(d.neplatny_sloupec), d.neplatny_token.c_str());
-  int varovani = 0;
-  for (const std::string& v : varovani_dat(d, p)) varuj(v, &varovani);
-  return varovani;
-}
-
-int vypis_hodnoty(double** x, int r, int s, const Nastaveni& n) {
-  int varovani = 0;
-  for (const std::string& v : varovani_hodnot(x, r, s)) varuj(v, &varovani);
-  for (const std::string& v : varovani_rozsahu(x, r, s, n)) varuj(v, &varovani);
-  return varovani;
-}
-
-int vypis_cile(double** x, int r, int s, const Nastaveni& n) {
+PosudekCilu posud_cile(double** x, int r, int s, const Nastaveni& n) {
   // The distinct targets once: many of them take a sort of a copy.
   const std::vector<double> ruzne = ruzne_cile(x, r, s);
-  std::printf(KONTROLA_CILE, vycet(ruzne).c_str());
-  int varovani = 0;
-  for (const std::string& v : varovani_cilu_z(x, r, s, n, ruzne)) varuj(v, &varovani);
-  return varovani;
+  return {vycet(ruzne), varovani_cilu_z(x, r, s, n, ruzne)};
 }
 
 std::vector<std::string> varovani_rozsahu(double** x, int r, int s, const Nastaveni& n) {
-  const std::size_t vstupu = s > 1 ? static_cast<std::size_t>(s - 1) : 0;
-  if (vstupu < 2) return {};
-  // The least and the greatest finite value of every input, row by row as
-  // the matrix lies; a column of none keeps a range of -inf.
-  std::vector<double> meze(2 * vstupu);
-  for (std::size_t j = 0; j < vstupu; ++j) {
-    meze[2 * j] = HUGE_VAL;
-    meze[2 * j + 1] = -HUGE_VAL;
-  }
-  for (int i = 0; i < r; ++i)
-    for (std::size_t j = 0; j < vstupu; ++j) {
-      const double v = x[i][j];
-      if (!std::isfinite(v)) continue;
-      if (v < meze[2 * j]) meze[2 * j] = v;
-      if (v > meze[2 * j + 1]) meze[2 * j + 1] = v;
-    }
-  std::vector<double> rozsahy(vstupu);
-  for (std::size_t j = 0; j < vstupu; ++j) rozsahy[j] = meze[2 * j + 1] - meze[2 * j];
-  std::size_t nejmensi = 0, nejvetsi = 0;
-  if (!rozsahy_se_lisi(rozsahy, &nejmensi, &nejvetsi)) return {};
-  const double a = rozsahy[nejmensi], b = rozsahy[nejvetsi];
-  return {vypln(KONTROLA_ROZSAHY, pomer(b / a).c_str(), static_cast<int>(nejmensi) + 1,
-                vypln("%g", a).c_str(), static_cast<int>(nejvetsi) + 1, vypln("%g", b).c_str(),
-                n.jmeno, jmeno_vedle_dat(n.jmeno, PRIPONA_SKALOVANI).c_str())};
+  RozdilRozsahu d;
+  if (!rozsahy_se_lisi(x, r, s, &d)) return {};
+  return {vypln(KONTROLA_ROZSAHY, d.pomer.c_str(), d.mensi, d.rozsah_mensi.c_str(), d.vetsi,
+                d.rozsah_vetsi.c_str(), n.jmeno, jmeno_vedle_dat(n.jmeno, PRIPONA_SKALOVANI).c_str())};
 }
 
 std::vector<std::string> varovani_hodnot(double** x, int r, int s) {
@@ -432,24 +368,4 @@ std::vector<SouborBehu> soubory_behu(const char* bez_pripony) {
   for (const char* pripona : {PRIPONA_VYSTUPU, PRIPONA_VYSLEDKU})
     soubory.push_back(posud_soubor(std::string(bez_pripony) + pripona));
   return soubory;
-}
-
-int vypis_soubory(const std::vector<SouborBehu>& soubory) {
-  std::fputs(KONTROLA_SOUBORY, stdout);
-  int varovani = 0;
-  for (const SouborBehu& f : soubory) {
-    const char* jmeno = f.jmeno.c_str();
-    switch (f.misto) {
-      case MistoSouboru::novy: std::printf(KONTROLA_SOUBOR_NOVY, jmeno); break;
-      case MistoSouboru::prepsan: std::printf(KONTROLA_SOUBOR_PREPSAN, jmeno); break;
-      case MistoSouboru::slozka: std::printf(KONTROLA_SOUBOR_SLOZKA, jmeno); break;
-      case MistoSouboru::neotevritelny: std::printf(KONTROLA_SOUBOR_NEOTEVRITELNY, jmeno); break;
-      case MistoSouboru::bez_slozky:
-        std::printf(KONTROLA_SOUBOR_BEZ_SLOZKY, jmeno, f.slozka.c_str());
-        break;
-      case MistoSouboru::bez_pameti: std::printf(KONTROLA_BEZ_PAMETI, jmeno); break;
-    }
-    if (f.slozka_bez_zapisu) varuj(vypln(KONTROLA_SLOZKA_BEZ_ZAPISU, f.slozka.c_str()), &varovani);
-  }
-  return varovani;
 }

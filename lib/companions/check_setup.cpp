@@ -3,15 +3,15 @@
 // all from one reading of the file by the trainer's readers.
 #include "check.h"
 
+#include "companion_messages.h"
+
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <string>
 #include <system_error>
 #include <utility>
 
-#include "messages.h"
 
 namespace {
 
@@ -26,13 +26,6 @@ std::string ozvena_hodnoty(const Nastaveni& n, int k) {
     case NASTAVENI_PRESNOST: return vypln("%g", n.presnost);
     default: return vypln("%d", n.max_pruchody);
   }
-}
-
-// The value of setting k as the report shows it: the activation with the
-// unit it selects.
-std::string hodnota_v_prehledu(const Nastaveni& n, int k) {
-  if (k == NASTAVENI_FUNKCE) return vypln(n.funkce == 0 ? KONTROLA_PRAH : KONTROLA_SIGMOIDA, n.funkce);
-  return ozvena_hodnoty(n, k);
 }
 
 // Whether the rest of a real's line, which begins with prvni, looks like
@@ -145,33 +138,12 @@ bool dvakrat_txt(const std::string& jmeno) {
   return true;
 }
 
-// Says, after the trainer's message that the setup file cannot be opened,
-// in which folder it looked, and names the files there whose name is nearly
-// the setup file's.
-void ukaz_kde_hledal() {
-  namespace fs = std::filesystem;
-  std::error_code chyba;
-  const fs::path slozka = fs::current_path(chyba);
-  if (chyba) return;
-  std::string jmeno_slozky;
-  try {
-    jmeno_slozky = slozka.string();
-  } catch (const std::system_error&) {
-    return;  // a name the narrow characters cannot hold
-  }
-  std::printf(KONTROLA_SLOZKA_NASTAVENI, jmeno_slozky.c_str());
-  const std::string nastaveni = SETUP_SOUBOR;
-  const std::string bez_txt = nastaveni.substr(0, nastaveni.rfind('.'));
-  for (const std::string& jmeno : podobna_jmena(slozka)) {
-    if (dvakrat_txt(jmeno))
-      std::printf(KONTROLA_DVAKRAT_TXT, jmeno.c_str(), SETUP_SOUBOR,
-                  jmeno.substr(0, jmeno.rfind('.')).c_str(), bez_txt.c_str());
-    else
-      std::printf(KONTROLA_PODOBNE_NASTAVENI, jmeno.c_str(), SETUP_SOUBOR);
-  }
-}
-
 }  // namespace
+
+std::string hodnota_nastaveni(const Nastaveni& n, int k) {
+  if (k == NASTAVENI_FUNKCE) return vypln(n.funkce == 0 ? KONTROLA_PRAH : KONTROLA_SIGMOIDA, n.funkce);
+  return ozvena_hodnoty(n, k);
+}
 
 bool skoro_stejne_jmeno(const std::string& jmeno, const std::string& hledane) {
   if (jmeno == hledane) return false;
@@ -208,32 +180,27 @@ std::vector<std::string> posud_nastaveni(const ZaznamNastaveni& z, int k) {
   return varovani;
 }
 
-int zkontroluj_nastaveni(ZaznamNastaveni* z) {
-  *z = ZaznamNastaveni{};
-  errno = 0;
-  std::FILE* fr = std::fopen(SETUP_SOUBOR, "r");
-  if (fr == nullptr) {
-    // Without memory for the stream the file is not known to be missing.
-    if (errno == ENOMEM) {
-      std::printf(KONTROLA_BEZ_PAMETI, SETUP_SOUBOR);
-      return -2;
-    }
-    std::printf(ZPRAVA_NEOTEVREN, SETUP_SOUBOR);
-    ukaz_kde_hledal();
-    return -1;
+std::vector<std::string> kde_hledal_nastaveni() {
+  namespace fs = std::filesystem;
+  std::vector<std::string> radky;
+  std::error_code chyba;
+  const fs::path slozka = fs::current_path(chyba);
+  if (chyba) return radky;
+  std::string jmeno_slozky;
+  try {
+    jmeno_slozky = slozka.string();
+  } catch (const std::system_error&) {
+    return radky;  // a name the narrow characters cannot hold
   }
-  const int precteno = precti_nastaveni(fr, z);
-  std::fclose(fr);
-  if (precteno != 0) {
-    std::printf(ZPRAVA_NEOTEVREN, SETUP_SOUBOR);
-    return -1;
+  radky.push_back(vypln(KONTROLA_SLOZKA_NASTAVENI, jmeno_slozky.c_str()));
+  const std::string nastaveni = SETUP_SOUBOR;
+  const std::string bez_txt = nastaveni.substr(0, nastaveni.rfind('.'));
+  for (const std::string& jmeno : podobna_jmena(slozka)) {
+    if (dvakrat_txt(jmeno))
+      radky.push_back(vypln(KONTROLA_DVAKRAT_TXT, jmeno.c_str(), SETUP_SOUBOR,
+                            jmeno.substr(0, jmeno.rfind('.')).c_str(), bez_txt.c_str()));
+    else
+      radky.push_back(vypln(KONTROLA_PODOBNE_NASTAVENI, jmeno.c_str(), SETUP_SOUBOR));
   }
-  std::printf(KONTROLA_NASTAVENI, SETUP_SOUBOR);
-  int varovani = 0;
-  for (int k = 0; k < POCET_NASTAVENI; ++k) {
-    std::printf(KONTROLA_NASTAVENI_RADEK, k + 1, KONTROLA_NAZVY_NASTAVENI[k],
-                z->radky[k].text.c_str(), hodnota_v_prehledu(z->hodnoty, k).c_str());
-    for (const std::string& co : posud_nastaveni(*z, k)) varuj(co, &varovani);
-  }
-  return varovani;
+  return radky;
 }

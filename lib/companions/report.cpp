@@ -2,130 +2,169 @@
 // patterns kept for the page, the columns' statistics.
 #include "report.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
+#include "apply.h"
 #include "constants.h"
 #include "line_reader.h"
 #include "messages.h"
 #include "training.h"
 
-bool nacti_radky(const char* jmeno, std::vector<std::string>* radky, Stav* stav) {
-  Stav jen_zde;
-  if (stav == nullptr) stav = &jen_zde;
-  *stav = Stav::neotevren;
-  radky->clear();
-  std::FILE* fr = std::fopen(jmeno, "r");
-  if (fr == nullptr) return false;
-  Ctecka c;
-  if (!otevri_ctecku(&c, fr)) {
-    std::fclose(fr);
-    *stav = Stav::malo_pameti;
-    return false;
-  }
-  char* radek;
-  std::size_t delka;
-  Cteni cteni;
-  while ((cteni = cti_radek(&c, &radek, &delka)) == Cteni::radek) radky->emplace_back(radek, delka);
-  const bool precteno = cteni == Cteni::konec && std::ferror(fr) == 0;
-  if (cteni == Cteni::malo_pameti) *stav = Stav::malo_pameti;
-  else if (precteno) *stav = Stav::hotovo;
-  zavri_ctecku(&c);
-  std::fclose(fr);
-  if (!precteno) radky->clear();
-  return precteno;
-}
-
 namespace {
 
-bool je_radek_vah(const std::string& radek) {
-  return radek.compare(0, std::strlen(VETA_VAHY), VETA_VAHY) == 0;
+// The result file as the replay reads it, a line at a time.
+struct Radky {
+  Ctecka ctecka{};           // its buffer released however the replay ends
+  Stav stav = Stav::hotovo;  // Stav::malo_pameti or Stav::neotevren once
+                             //   reading has failed
+  Radky() = default;
+  Radky(const Radky&) = delete;
+  Radky& operator=(const Radky&) = delete;
+  ~Radky() { zavri_ctecku(&ctecka); }
+};
+
+// The next line of the file, whole, without its line end; false at the end
+// of the file or when reading fails, which r->stav then says.
+bool dalsi_radek(Radky* r, const char** radek, std::size_t* delka) {
+  char* z;
+  const Cteni cteni = cti_cely_radek(&r->ctecka, &z, delka);
+  if (cteni == Cteni::radek) {
+    *radek = z;
+    return true;
+  }
+  if (cteni == Cteni::malo_pameti) r->stav = Stav::malo_pameti;
+  else if (std::ferror(r->ctecka.fr) != 0) r->stav = Stav::neotevren;
+  return false;
 }
 
-// The line the trainer writes, without its line end.
-std::string bez_konce(std::string text) {
-  if (!text.empty() && text.back() == '\n') text.pop_back();
-  return text;
+// Whether the word [a, a + n) is a number that is NaN, and nothing else.
+bool je_nan(const char* a, std::size_t n) {
+  // strtod wants a zero byte at the end, which a line need not have there,
+  // and must not stop at one within the word.
+  if (n == 0 || n > 64 || std::memchr(a, '\0', n) != nullptr) return false;
+  char slovo[65];
+  std::memcpy(slovo, a, n);
+  slovo[n] = '\0';
+  char* konec = nullptr;
+  return std::isnan(std::strtod(slovo, &konec)) && konec == slovo + n;
 }
 
-// The closing sentence and the weight line after pruchodu passes.
-std::string veta_behu(int pruchodu, int max_pruchody) {
-  return bez_konce(vypln(pruchodu == max_pruchody ? VETA_LIMIT : VETA_KONEC, pruchodu));
+// Whether a line of the file, [radek, radek + delka), is the text that the
+// run writes there, [beh, beh + delka_behu): the same bytes, or the same
+// words but for numbers that are NaN in both, which one C library writes
+// "nan" and another "-nan" (or "nan(ind)"). The one place where the two are
+// compared.
+bool stejny_radek(const char* radek, std::size_t delka, const char* beh, std::size_t delka_behu) {
+  if (delka == delka_behu && std::memcmp(radek, beh, delka) == 0) return true;
+  const char* a = radek;
+  const char* konec_a = radek + delka;
+  const char* b = beh;
+  const char* konec_b = beh + delka_behu;
+  for (;;) {
+    const char* za = std::find(a, konec_a, ' ');
+    const char* zb = std::find(b, konec_b, ' ');
+    const std::size_t na = static_cast<std::size_t>(za - a);
+    const std::size_t nb = static_cast<std::size_t>(zb - b);
+    if (na != nb || std::memcmp(a, b, na) != 0) {
+      // The weight line's first number follows its parenthesis.
+      const std::size_t od = na > 0 && nb > 0 && a[0] == '(' && b[0] == '(' ? 1 : 0;
+      if (!je_nan(a + od, na - od) || !je_nan(b + od, nb - od)) return false;
+    }
+    if (za == konec_a || zb == konec_b) return za == konec_a && zb == konec_b;
+    a = za + 1;
+    b = zb + 1;
+  }
 }
+
+// The text of the run without its line end, the newline the trainer writes
+// after every line.
+std::size_t bez_konce(const char* text, std::size_t delka) {
+  return delka > 0 && text[delka - 1] == '\n' ? delka - 1 : delka;
+}
+
+// The weight line of the s weights w, without its line end.
 std::string radek_vah(const double* w, int s) {
   std::string text = VETA_VAHY;
-  for (int j = 0; j < s; ++j) text += vypln(VETA_VAHA, PRESNOST_VYPISU, w[j]);
-  return text + bez_konce(VETA_VAHY_KONEC);
+  char vaha[DELKA_CISLA];
+  for (int j = 0; j < s; ++j) {
+    const int n = std::snprintf(vaha, sizeof(vaha), VETA_VAHA, PRESNOST_VYPISU, w[j]);
+    text.append(vaha, n > 0 ? static_cast<std::size_t>(n) : 0);
+  }
+  return text.append(VETA_VAHY_KONEC, bez_konce(VETA_VAHY_KONEC, std::strlen(VETA_VAHY_KONEC)));
 }
 
 // The replay's state, for the pass receiver.
 struct Prehravani {
-  const std::vector<std::string>* radky;
-  const Vzory* trenink;
-  const Vzory* test;
-  int funkce;
+  Radky* radky;
   std::vector<int> plan;    // the passes to keep
   std::size_t dalsi = 0;    // the next of them
   Prubeh* prubeh;
   Rozdil* rozdil;
 };
 
-// Patterns whose net inputs are taken at a time.
-constexpr int VZORU_NARAZ = 256;
+// The patterns' values that a block of them takes at most, so that the
+// block stays in the processor's cache while every kept pass's weights are
+// taken to it.
+constexpr std::size_t HODNOT_NARAZ = 32768;
 
-// Counts pattern i by its target and the unit's output for the net input suma.
-void zapocti(const Vzory& v, int i, double suma, int funkce, Tabulka* t) {
-  const double y = vystup_neuronu(suma, funkce);
-  t->n[v.cile[i] == 1.0 ? 1 : 0][y > 0.5 ? 1 : 0] += 1;
-}
-
-// Adds pattern counts by target and output to *t, for the weights w, with
-// the net inputs as training takes them.
-void zarad(const Vzory& v, const double* w, int funkce, Tabulka* t) {
-  double suma[VZORU_NARAZ];
-  for (int i = 0; i < v.r; i += VZORU_NARAZ) {
-    const int n = v.r - i < VZORU_NARAZ ? v.r - i : VZORU_NARAZ;
-    ciste_vstupy_vzoru(v.x + i, n, w, v.s, suma);
-    for (int k = 0; k < n; ++k) zapocti(v, i + k, suma[k], funkce, t);
+// The tables of the patterns v under the weights of every kept pass of pr,
+// with the net inputs as training takes them. A block of patterns at a
+// time meets all the kept weights, so that the patterns are read from
+// memory once and not once for each pass.
+std::vector<Tabulka> tabulky(const Vzory& v, const Prubeh& pr, int funkce) {
+  const std::size_t s = static_cast<std::size_t>(v.s);
+  std::vector<Tabulka> t(pr.pruchod.size());
+  const std::size_t naraz = s < HODNOT_NARAZ ? HODNOT_NARAZ / s : 1;
+  const int blok = naraz < static_cast<std::size_t>(v.r) ? static_cast<int>(naraz) : v.r;
+  std::vector<double> suma(static_cast<std::size_t>(blok > 0 ? blok : 1));
+  for (int i = 0; i < v.r; i += blok) {
+    const int n = v.r - i < blok ? v.r - i : blok;
+    for (std::size_t k = 0; k < t.size(); ++k) {
+      ciste_vstupy_vzoru(v.x + i, n, &pr.vahy[k * s], v.s, suma.data());
+      zapocti_vzory(&t[k], v.cile + i, suma.data(), n, funkce);
+    }
   }
+  return t;
 }
 
-// Keeps the pass, its sum and weights, and its tables.
+// Keeps the pass, its sum and weights.
 void uchovej(Prehravani* p, int pruchod, double suma, const double* w, int s) {
   Prubeh* pr = p->prubeh;
   pr->pruchod.push_back(pruchod);
   pr->suma.push_back(suma);
   pr->vahy.insert(pr->vahy.end(), w, w + s);
-  if (!pr->nula_jedna) return;
-  Tabulka t;
-  zarad(*p->trenink, w, p->funkce, &t);
-  pr->trenink.push_back(t);
-  if (p->test->x == nullptr) return;
-  Tabulka u;
-  zarad(*p->test, w, p->funkce, &u);
-  pr->test.push_back(u);
 }
 
-// Compares the line index k of the file with what the run writes there;
-// false, with the difference described, when they differ.
-bool porovnej(const std::vector<std::string>& radky, std::size_t k, const std::string& beh,
-              Neshoda jak, int pruchod, Rozdil* rozdil) {
-  if (k < radky.size() && radky[k] == beh) return true;
+// Holds the file's next line, line radek of the file from 1, to the text
+// beh of delka bytes, which the run writes there; false, with the
+// difference described, when they differ, and when reading fails.
+bool porovnej(Prehravani* p, long long radek, const char* beh, std::size_t delka, Neshoda jak,
+              int pruchod) {
+  const char* text = nullptr;
+  std::size_t delka_textu = 0;
+  const bool je = dalsi_radek(p->radky, &text, &delka_textu);
+  if (p->radky->stav != Stav::hotovo) return false;
+  if (je && stejny_radek(text, delka_textu, beh, delka)) return true;
+  Rozdil* rozdil = p->rozdil;
   rozdil->neshoda = jak;
   rozdil->pruchod = pruchod;
-  rozdil->radek = static_cast<long long>(k) + 1;
-  rozdil->beh = beh;
-  rozdil->soubor = k < radky.size() ? radky[k] : "";
+  rozdil->radek = radek;
+  rozdil->beh.assign(beh, delka);
+  rozdil->soubor = je ? std::string(text, delka_textu) : "";
   return false;
 }
 
 bool po_pruchodu(void* kontext, int pruchod, double suma_chyb, const double* w, int s) {
   Prehravani* p = static_cast<Prehravani*>(kontext);
-  const std::string beh = bez_konce(vypln(VETA_SOUCET, PRESNOST_VYPISU, suma_chyb));
-  if (!porovnej(*p->radky, static_cast<std::size_t>(pruchod) - 1, beh, Neshoda::pruchod,
-                pruchod, p->rozdil))
-    return false;
+  char soucet[DELKA_CISLA];
+  const int n = std::snprintf(soucet, sizeof(soucet), VETA_SOUCET, PRESNOST_VYPISU, suma_chyb);
+  const std::size_t delka = bez_konce(soucet, n > 0 ? static_cast<std::size_t>(n) : 0);
+  if (!porovnej(p, pruchod, soucet, delka, Neshoda::pruchod, pruchod)) return false;
   if (p->dalsi < p->plan.size() && p->plan[p->dalsi] == pruchod) {
     uchovej(p, pruchod, suma_chyb, w, s);
     p->dalsi += 1;
@@ -133,19 +172,18 @@ bool po_pruchodu(void* kontext, int pruchod, double suma_chyb, const double* w, 
   return true;
 }
 
-}  // namespace
-
-bool ma_radek_vah(const std::vector<std::string>& radky) {
-  for (const std::string& r : radky)
-    if (je_radek_vah(r)) return true;
-  return false;
+// Whether every target of the patterns v is 0 or 1.
+bool nula_jedna(const Vzory& v) {
+  for (int i = 0; i < v.r; ++i)
+    if (!cil_nula_jedna(v.cile[i])) return false;
+  return true;
 }
 
-int pruchodu_v_souboru(const std::vector<std::string>& radky) {
-  std::size_t k = radky.size();
-  while (k > 0 && !je_radek_vah(radky[k - 1])) --k;
-  // k - 1 is the weight line; before it the sentence and the sums.
-  const long long pruchodu = static_cast<long long>(k) - 2;
+}  // namespace
+
+int pruchodu_v_souboru(long long radek_vah) {
+  // Before the weight line the sentence, and before it the sums.
+  const long long pruchodu = radek_vah - 2;
   if (pruchodu < 1) return 1;
   return pruchodu > 2147483647LL ? 2147483647 : static_cast<int>(pruchodu);
 }
@@ -169,43 +207,54 @@ std::vector<int> vyber_vzory(int r, int nejvic) {
   return v;
 }
 
-void prehrej_beh(const Vzory& trenink, const Vzory& test, double* w, const Nastaveni& n,
-                 const std::vector<std::string>& radky, Prubeh* prubeh, Rozdil* rozdil) {
+Stav prehrej_beh(const Vzory& trenink, const Vzory& test, double* w, const Nastaveni& n,
+                 std::FILE* vysledek, int pruchodu, Prubeh* prubeh, Rozdil* rozdil) {
   *prubeh = Prubeh();
   *rozdil = Rozdil();
+  Radky radky;
+  if (!otevri_ctecku(&radky.ctecka, vysledek)) return Stav::malo_pameti;
   prubeh->s = trenink.s;
-  prubeh->nula_jedna = true;
-  for (int i = 0; i < trenink.r; ++i)
-    if (trenink.cile[i] != 0.0 && trenink.cile[i] != 1.0) prubeh->nula_jedna = false;
-  Prehravani p{&radky, &trenink, &test, n.funkce,
-               vyber_pruchody(pruchodu_v_souboru(radky), NEJVIC_PRUCHODU), 1, prubeh, rozdil};
+  prubeh->nula_jedna = nula_jedna(trenink);
+  Prehravani p{&radky, vyber_pruchody(pruchodu, NEJVIC_PRUCHODU), 1, prubeh, rozdil};
   uchovej(&p, 0, 0.0, w, trenink.s);
-  const int pruchodu = trenuj(trenink.r, trenink.s, trenink.x, trenink.cile, w, n.rychlost,
+  const int probehlo = trenuj(trenink.r, trenink.s, trenink.x, trenink.cile, w, n.rychlost,
                               n.presnost, n.funkce, n.max_pruchody, po_pruchodu, &p);
-  if (rozdil->neshoda != Neshoda::zadna) return;
-  prubeh->pruchodu = pruchodu;
-  const std::size_t k = static_cast<std::size_t>(pruchodu);
-  if (!porovnej(radky, k, veta_behu(pruchodu, n.max_pruchody), Neshoda::radek, 0, rozdil)) return;
-  if (!porovnej(radky, k + 1, radek_vah(w, trenink.s), Neshoda::radek, 0, rozdil)) return;
-  if (radky.size() > k + 2) {
-    rozdil->neshoda = Neshoda::navic;
-    rozdil->radek = static_cast<long long>(k) + 3;
-    rozdil->soubor = radky[k + 2];
+  if (rozdil->neshoda == Neshoda::zadna && radky.stav == Stav::hotovo) {
+    prubeh->pruchodu = probehlo;
+    const long long k = probehlo;
+    char veta[DELKA_VETY];
+    const std::size_t delka = bez_konce(veta, zaverecna_veta(veta, probehlo, n.max_pruchody));
+    const std::string vahy = radek_vah(w, trenink.s);
+    const char* navic = nullptr;
+    std::size_t delka_navic = 0;
+    if (porovnej(&p, k + 1, veta, delka, Neshoda::radek, 0) &&
+        porovnej(&p, k + 2, vahy.data(), vahy.size(), Neshoda::radek, 0) &&
+        dalsi_radek(&radky, &navic, &delka_navic)) {
+      rozdil->neshoda = Neshoda::navic;
+      rozdil->radek = k + 3;
+      rozdil->soubor.assign(navic, delka_navic);
+    }
+    prubeh->veta.assign(veta, delka);
   }
-}
-
-bool rozsahy_se_lisi(const std::vector<Statistika>& st, int* a, int* b) {
-  std::vector<double> rozsahy;
-  for (const Statistika& s : st) rozsahy.push_back(s.max - s.min);
-  std::size_t nejmensi = 0, nejvetsi = 0;
-  if (!rozsahy_se_lisi(rozsahy, &nejmensi, &nejvetsi)) return false;
-  *a = static_cast<int>(nejvetsi);
-  *b = static_cast<int>(nejmensi);
-  return true;
+  zavri_ctecku(&radky.ctecka);
+  if (radky.stav != Stav::hotovo) {
+    *rozdil = Rozdil();
+    return radky.stav;
+  }
+  if (rozdil->neshoda == Neshoda::zadna && prubeh->nula_jedna) {
+    prubeh->trenink = tabulky(trenink, *prubeh, n.funkce);
+    if (test.x != nullptr) prubeh->test = tabulky(test, *prubeh, n.funkce);
+  }
+  return Stav::hotovo;
 }
 
 std::string cislo_json(double v) {
   if (std::isnan(v)) return "\"nan\"";
   if (std::isinf(v)) return v > 0 ? "\"inf\"" : "\"-inf\"";
-  return vypln("%.*g", PRESNOST_VYPISU, v);
+  // The digits of "%.*g", without the C library's formatting machinery,
+  // which a page of millions of numbers would wait for.
+  char text[DELKA_CISLA];
+  const std::to_chars_result r =
+      std::to_chars(text, text + sizeof(text), v, std::chars_format::general, PRESNOST_VYPISU);
+  return std::string(text, r.ptr);
 }

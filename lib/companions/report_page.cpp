@@ -1,13 +1,15 @@
 // The report's page: static HTML and SVG of the last pass, the kept passes
 // as JSON, and a script that lets the reader go from pass to pass.
 #include <algorithm>
+#include <cfloat>
+#include <charconv>
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include "check.h"
+#include "companion_messages.h"
 #include "constants.h"
-#include "messages.h"
 #include "report.h"
 
 namespace {
@@ -41,9 +43,14 @@ std::string uvoz(const std::string& t) {
 std::string g(double v) {
   if (std::isnan(v)) return "nan";
   if (std::isinf(v)) return v > 0 ? "inf" : "-inf";
-  return vypln("%.*g", PRESNOST_VYPISU, v);
+  return cislo_json(v);
 }
-std::string bod(double v) { return vypln("%.2f", v + 0.0); }
+// A point's coordinate, "%.2f", a negative zero as 0.
+std::string bod(double v) {
+  char text[DELKA_CISLA + 320];  // the digits of the largest double, too
+  const std::to_chars_result r = std::to_chars(text, text + sizeof(text), v + 0.0, std::chars_format::fixed, 2);
+  return std::string(text, r.ptr);
+}
 // An axis label: four digits.
 std::string popis(double v) { return vypln("%.4g", v); }
 
@@ -76,7 +83,9 @@ Krivka body_krivky(const Prubeh& pr) {
     const bool je = i > 0 && std::isfinite(pr.suma[i]);
     k.je.push_back(je);
     k.x.push_back(x_pruchodu(pr.pruchod[i], pr.pruchodu, false, VLEVO, SIRKA - VLEVO - VPRAVO));
-    k.y.push_back(je ? VYSKA - DOLE - (VYSKA - DOLE - NAHORE) * pr.suma[i] / nejvic : 0);
+    // The sum's share of the largest first: the height times a sum may
+    // overflow.
+    k.y.push_back(je ? VYSKA - DOLE - (VYSKA - DOLE - NAHORE) * (pr.suma[i] / nejvic) : 0);
   }
   return k;
 }
@@ -110,33 +119,84 @@ std::string svg_krivky(const Prubeh& pr, const Krivka& k) {
   return s + "</svg>";
 }
 
-// The view of the picture of two inputs, fixed to the data: data x, y to
-// SVG as ax * x + bx, ay * y + by.
+// Exponents of two within which the picture's arithmetic takes the data and
+// the weights as they are: nothing it computes of them can overflow or come
+// near the subnormals. Beyond them it takes them scaled by powers of two,
+// which is exact, so that the page draws data and weights of any finite
+// magnitude and writes only finite numbers.
+constexpr int OBYCEJNY_EXPONENT = 256;
+
+// The power of two by which values up to m in magnitude are taken: 0 for
+// ordinary ones, else the one that brings m below 1.
+int meritko(double m) {
+  if (m == 0 || (std::ilogb(m) >= -OBYCEJNY_EXPONENT && std::ilogb(m) <= OBYCEJNY_EXPONENT)) return 0;
+  return std::ilogb(m) + 1;
+}
+
+// The view of the picture of two inputs, fixed to the data. The inputs are
+// taken scaled, u = x 2^-ex and v = y 2^-ey; the view holds u from x0 to x1
+// and v from y0 to y1, and draws (u, v) at SVG (ax u + bx, ay v + by).
 struct Pohled {
+  int ex = 0, ey = 0;
   double x0 = 0, x1 = 1, y0 = 0, y1 = 1;
   double ax = 1, bx = 0, ay = 1, by = 0;
 };
 
+// Both ends of the scaled range [*a, *b], a tenth of its width further
+// out, or one unscaled unit where it has none.
+void rozsir(int e, double* a, double* b) {
+  const double d = *b - *a > 0 ? (*b - *a) * 0.1 : std::scalbn(1.0, -e);
+  *a -= d;
+  *b += d;
+}
+
 Pohled pohled(const Vzory& v) {
   Pohled p;
   bool prvni = true;
+  double x0 = 0, x1 = 1, y0 = 0, y1 = 1;
   for (int i = 0; i < v.r; ++i) {
     const double a = v.x[i][0], b = v.x[i][1];
     if (!std::isfinite(a) || !std::isfinite(b)) continue;
-    if (prvni || a < p.x0) p.x0 = a;
-    if (prvni || a > p.x1) p.x1 = a;
-    if (prvni || b < p.y0) p.y0 = b;
-    if (prvni || b > p.y1) p.y1 = b;
+    if (prvni || a < x0) x0 = a;
+    if (prvni || a > x1) x1 = a;
+    if (prvni || b < y0) y0 = b;
+    if (prvni || b > y1) y1 = b;
     prvni = false;
   }
-  const double dx = p.x1 - p.x0 > 0 ? (p.x1 - p.x0) * 0.1 : 1;
-  const double dy = p.y1 - p.y0 > 0 ? (p.y1 - p.y0) * 0.1 : 1;
-  p.x0 -= dx; p.x1 += dx; p.y0 -= dy; p.y1 += dy;
+  p.ex = meritko(std::max(std::fabs(x0), std::fabs(x1)));
+  p.ey = meritko(std::max(std::fabs(y0), std::fabs(y1)));
+  p.x0 = std::scalbn(x0, -p.ex);
+  p.x1 = std::scalbn(x1, -p.ex);
+  p.y0 = std::scalbn(y0, -p.ey);
+  p.y1 = std::scalbn(y1, -p.ey);
+  rozsir(p.ex, &p.x0, &p.x1);
+  rozsir(p.ey, &p.y0, &p.y1);
   p.ax = (STRANA - 2 * OKRAJ) / (p.x1 - p.x0);
   p.bx = OKRAJ - p.ax * p.x0;
   p.ay = -(STRANA - 2 * OKRAJ) / (p.y1 - p.y0);
   p.by = STRANA - OKRAJ - p.ay * p.y0;
   return p;
+}
+
+// A bound of the view in the data's own units, for its label.
+double mez(double u, int e) { return std::max(-DBL_MAX, std::min(DBL_MAX, std::scalbn(u, e))); }
+
+// The side's function in the view's scaled inputs: k[0] u + k[1] v + k[2]
+// has the sign and the zeros of w[0] x + w[1] y + w[2], the finite w taken
+// by a power of two so that its largest term lies near 1 where it is not
+// ordinary.
+void koeficienty(const Pohled& p, const double* w, double* k) {
+  const int e[3] = {p.ex, p.ey, 0};
+  bool nenulovy = false;
+  int nejvic = 0;
+  for (int j = 0; j < 3; ++j) {
+    if (w[j] == 0) continue;
+    const int ej = std::ilogb(w[j]) + e[j];
+    nejvic = nenulovy ? std::max(nejvic, ej) : ej;
+    nenulovy = true;
+  }
+  const int E = nejvic >= -OBYCEJNY_EXPONENT && nejvic <= OBYCEJNY_EXPONENT ? 0 : nejvic;
+  for (int j = 0; j < 3; ++j) k[j] = std::scalbn(w[j], e[j] - E);
 }
 
 // The side of the view where w[0] x + w[1] y + w[2] > 0, and the line
@@ -146,13 +206,15 @@ void strana_a_primka(const Pohled& p, const double* w, std::string* strana, std:
   strana->clear();
   primka->clear();
   if (!std::isfinite(w[0]) || !std::isfinite(w[1]) || !std::isfinite(w[2])) return;
+  double k[3];
+  koeficienty(p, w, k);
   const double roh[4][2] = {{p.x0, p.y0}, {p.x1, p.y0}, {p.x1, p.y1}, {p.x0, p.y1}};
   std::vector<std::pair<double, double>> uvnitr, rez;
-  for (int k = 0; k < 4; ++k) {
-    const double* a = roh[k];
-    const double* b = roh[(k + 1) % 4];
-    const double fa = w[0] * a[0] + w[1] * a[1] + w[2];
-    const double fb = w[0] * b[0] + w[1] * b[1] + w[2];
+  for (int j = 0; j < 4; ++j) {
+    const double* a = roh[j];
+    const double* b = roh[(j + 1) % 4];
+    const double fa = k[0] * a[0] + k[1] * a[1] + k[2];
+    const double fb = k[0] * b[0] + k[1] * b[1] + k[2];
     if (fa > 0) uvnitr.push_back({a[0], a[1]});
     if ((fa > 0) != (fb > 0) && !std::isnan(fa) && !std::isnan(fb)) {
       const double t = fa / (fa - fb);
@@ -163,8 +225,8 @@ void strana_a_primka(const Pohled& p, const double* w, std::string* strana, std:
   }
   auto cesta = [&](const std::vector<std::pair<double, double>>& body, bool zavrit) {
     std::string d;
-    for (std::size_t k = 0; k < body.size(); ++k)
-      d += (k == 0 ? "M" : "L") + bod(p.ax * body[k].first + p.bx) + " " + bod(p.ay * body[k].second + p.by);
+    for (std::size_t j = 0; j < body.size(); ++j)
+      d += (j == 0 ? "M" : "L") + bod(p.ax * body[j].first + p.bx) + " " + bod(p.ay * body[j].second + p.by);
     return zavrit && !d.empty() ? d + "Z" : d;
   };
   *strana = uvnitr.size() >= 3 ? cesta(uvnitr, true) : "";
@@ -210,13 +272,13 @@ std::string svg_vzoru(const Podklady& p, const Pohled& po) {
     const double a = p.vzory.x[i][0], b = p.vzory.x[i][1];
     if (!std::isfinite(a) || !std::isfinite(b)) continue;
     const int k = trida_cile(cile, p.vzory.cile[i]);
-    s += znacka(k, po.ax * a + po.bx, po.ay * b + po.by);
+    s += znacka(k, po.ax * std::scalbn(a, -po.ex) + po.bx, po.ay * std::scalbn(b, -po.ey) + po.by);
   }
   s += "<path id=\"primka\" d=\"" + primka + "\"/>";
-  s += vypln("<text x=\"%g\" y=\"%g\">%s</text>", OKRAJ, STRANA - 8, uvoz(popis(po.x0)).c_str());
-  s += vypln("<text x=\"%g\" y=\"%g\" text-anchor=\"end\">%s</text>", STRANA - OKRAJ, STRANA - 8, uvoz(popis(po.x1)).c_str());
-  s += vypln("<text x=\"%g\" y=\"%g\">%s</text>", 2.0, STRANA - OKRAJ, uvoz(popis(po.y0)).c_str());
-  s += vypln("<text x=\"%g\" y=\"%g\">%s</text>", 2.0, OKRAJ - 6, uvoz(popis(po.y1)).c_str());
+  s += vypln("<text x=\"%g\" y=\"%g\">%s</text>", OKRAJ, STRANA - 8, uvoz(popis(mez(po.x0, po.ex))).c_str());
+  s += vypln("<text x=\"%g\" y=\"%g\" text-anchor=\"end\">%s</text>", STRANA - OKRAJ, STRANA - 8, uvoz(popis(mez(po.x1, po.ex))).c_str());
+  s += vypln("<text x=\"%g\" y=\"%g\">%s</text>", 2.0, STRANA - OKRAJ, uvoz(popis(mez(po.y0, po.ey))).c_str());
+  s += vypln("<text x=\"%g\" y=\"%g\">%s</text>", 2.0, OKRAJ - 6, uvoz(popis(mez(po.y1, po.ey))).c_str());
   s += "</svg><p>";
   for (std::size_t k = 0; k < cile.size() && k < 12; ++k)
     s += "<svg width=\"14\" height=\"14\" viewBox=\"0 0 14 14\">" + znacka(static_cast<int>(k), 7, 7) + "</svg> " +
@@ -228,6 +290,11 @@ std::string svg_vzoru(const Podklady& p, const Pohled& po) {
   return s;
 }
 
+// Where v lies from lo to hi, 0 to 1: (v - lo) / (hi - lo), taken in halves,
+// which neither difference of finite values overflows, and which give the
+// same quotient.
+double podil(double v, double lo, double hi) { return (v / 2 - lo / 2) / (hi / 2 - lo / 2); }
+
 // The weights as curves over the kept passes, and the x of each pass.
 std::string svg_vah(const Prubeh& pr, std::vector<double>* x) {
   const int s = pr.s;
@@ -238,15 +305,19 @@ std::string svg_vah(const Prubeh& pr, std::vector<double>* x) {
   std::string svg = vypln("<svg id=\"graf_vah\" viewBox=\"0 0 %g %g\" width=\"%g\" height=\"%g\">", SIRKA, VYSKA, SIRKA, VYSKA);
   svg += osy(STRANKA_OSA_PRUCHODU, "w", "0", vypln("%d", pr.pruchodu), uvoz(popis(lo)), uvoz(popis(hi)));
   x->clear();
-  for (int p : pr.pruchod) x->push_back(x_pruchodu(p, pr.pruchodu, true, VLEVO, SIRKA - VLEVO - VPRAVO));
+  std::vector<std::string> x_bodu;
+  for (int p : pr.pruchod) {
+    x->push_back(x_pruchodu(p, pr.pruchodu, true, VLEVO, SIRKA - VLEVO - VPRAVO));
+    x_bodu.push_back(bod(x->back()) + ",");
+  }
   for (int j = 0; j < s; ++j) {
-    std::string body;
+    svg += vypln("<polyline class=\"vaha\" stroke=\"%s\" points=\"", BARVY[j % BAREV]);
     for (std::size_t i = 0; i < pr.pruchod.size(); ++i) {
       const double v = pr.vahy[i * static_cast<std::size_t>(s) + static_cast<std::size_t>(j)];
       if (std::isfinite(v))
-        body += bod((*x)[i]) + "," + bod(VYSKA - DOLE - (VYSKA - DOLE - NAHORE) * (v - lo) / (hi - lo)) + " ";
+        svg += x_bodu[i] + bod(VYSKA - DOLE - (VYSKA - DOLE - NAHORE) * podil(v, lo, hi)) + " ";
     }
-    svg += vypln("<polyline class=\"vaha\" stroke=\"%s\" points=\"%s\"/>", BARVY[j % BAREV], body.c_str());
+    svg += "\"/>";
   }
   const std::string xp = bod(x->back());
   svg += vypln("<line id=\"znacka_vah\" x1=\"%s\" y1=\"%g\" x2=\"%s\" y2=\"%g\"/>", xp.c_str(), NAHORE, xp.c_str(), VYSKA - DOLE);
@@ -283,13 +354,10 @@ std::string tabulka_zarazeni(const char* id, const std::string& kde, const Tabul
 std::string oddil_nastaveni(const Podklady& p) {
   const ZaznamNastaveni& z = *p.nastaveni;
   std::string s = "<section><h2>" + vypln(STRANKA_NASTAVENI, SETUP_SOUBOR) + "</h2><table>" + STRANKA_SLOUPCE_NASTAVENI;
-  const Nastaveni& n = z.hodnoty;
-  const std::string hodnoty[POCET_NASTAVENI] = {
-      n.jmeno, vypln(n.funkce == 0 ? KONTROLA_PRAH : KONTROLA_SIGMOIDA, n.funkce), vypln("%g", n.rychlost),
-      vypln("%g", n.presnost), vypln("%d", n.max_pruchody)};
   for (int k = 0; k < POCET_NASTAVENI; ++k) {
     s += vypln("<tr><td>%d</td><td>%s</td><td><code>%s</code></td><td>%s</td></tr>", k + 1,
-               KONTROLA_NAZVY_NASTAVENI[k], uvoz(z.radky[k].text).c_str(), uvoz(hodnoty[k]).c_str());
+               KONTROLA_NAZVY_NASTAVENI[k], uvoz(z.radky[k].text).c_str(),
+               uvoz(hodnota_nastaveni(z.hodnoty, k)).c_str());
     for (const std::string& v : p.varovani[k])
       s += "<tr><td></td><td colspan=\"3\" class=\"varovani\">" + uvoz(vypln(STRANKA_VAROVANI, v.c_str())) + "</td></tr>";
   }
@@ -307,29 +375,35 @@ std::string oddil_dat(const Podklady& p) {
                uvoz(g(a.min)).c_str(), uvoz(g(a.max)).c_str(), uvoz(g(a.prumer)).c_str(), uvoz(g(a.odchylka)).c_str());
   }
   s += "</table>";
-  int a = 0, b = 0;
-  if (rozsahy_se_lisi(p.statistika, &a, &b)) {
-    const Statistika& sa = p.statistika[static_cast<std::size_t>(a)];
-    const Statistika& sb = p.statistika[static_cast<std::size_t>(b)];
-    const double ra = sa.max - sa.min, rb = sb.max - sb.min;
+  RozdilRozsahu d;
+  if (rozsahy_se_lisi(p.vzory.x, p.vzory.r, p.vzory.s, &d))
     s += "<p class=\"poznamka\">" +
-         uvoz(vypln(STRANKA_ROZSAHY, vypln("%.0f", ra / rb).c_str(), a + 1, g(ra).c_str(), b + 1, g(rb).c_str())) + "</p>";
-  }
+         uvoz(vypln(STRANKA_ROZSAHY, d.pomer.c_str(), d.mensi, d.rozsah_mensi.c_str(), d.vetsi,
+                    d.rozsah_vetsi.c_str())) +
+         "</p>";
   return s + "</section>\n";
 }
 
-std::string json_pruchodu(const Prubeh& pr) {
-  std::string p, s, w;
+// The kept passes as JSON, added to *s: the largest part of the page, made
+// in place.
+void json_pruchodu(const Prubeh& pr, std::string* s) {
+  *s += "{\"pruchod\":[";
+  for (std::size_t i = 0; i < pr.pruchod.size(); ++i) *s += (i > 0 ? "," : "") + vypln("%d", pr.pruchod[i]);
+  *s += "],\n\"suma\":[";
   for (std::size_t i = 0; i < pr.pruchod.size(); ++i) {
-    const char* c = i > 0 ? "," : "";
-    p += c + vypln("%d", pr.pruchod[i]);
-    s += c + (i == 0 ? std::string("null") : cislo_json(pr.suma[i]));
-    w += std::string(c) + "[";
-    for (int j = 0; j < pr.s; ++j)
-      w += (j > 0 ? "," : "") + cislo_json(pr.vahy[i * static_cast<std::size_t>(pr.s) + static_cast<std::size_t>(j)]);
-    w += "]";
+    if (i > 0) *s += ",";
+    *s += i == 0 ? std::string("null") : cislo_json(pr.suma[i]);
   }
-  return "{\"pruchod\":[" + p + "],\n\"suma\":[" + s + "],\n\"vahy\":[" + w + "]}";
+  *s += "],\n\"vahy\":[";
+  for (std::size_t i = 0; i < pr.pruchod.size(); ++i) {
+    *s += i > 0 ? ",[" : "[";
+    for (int j = 0; j < pr.s; ++j) {
+      if (j > 0) *s += ",";
+      *s += cislo_json(pr.vahy[i * static_cast<std::size_t>(pr.s) + static_cast<std::size_t>(j)]);
+    }
+    *s += "]";
+  }
+  *s += "]}";
 }
 
 std::string json_tabulek(const std::vector<Tabulka>& t) {
@@ -355,7 +429,7 @@ std::string json_podkladu(const Podklady& p, const Krivka& k, const std::vector<
   }
   s += ",\n\"obraz\":";
   s += po == nullptr ? "null"
-                     : "{\"x0\":" + g(po->x0) + ",\"x1\":" + g(po->x1) + ",\"y0\":" + g(po->y0) + ",\"y1\":" + g(po->y1) +
+                     : vypln("{\"obycejny\":%d,\"ex\":%d,\"ey\":%d,", OBYCEJNY_EXPONENT, po->ex, po->ey) + "\"x0\":" + g(po->x0) + ",\"x1\":" + g(po->x1) + ",\"y0\":" + g(po->y0) + ",\"y1\":" + g(po->y1) +
                            ",\"ax\":" + g(po->ax) + ",\"bx\":" + g(po->bx) + ",\"ay\":" + g(po->ay) + ",\"by\":" + g(po->by) + "}";
   s += ",\n\"trenink\":" + (pr.nula_jedna ? json_tabulek(pr.trenink) : std::string("null"));
   s += ",\n\"test\":" + (pr.nula_jedna && !pr.test.empty() ? json_tabulek(pr.test) : std::string("null"));
@@ -387,8 +461,13 @@ function bez(t){return t.indexOf('.')<0?t:t.replace(/0+$/,'').replace(/\.$/,'');
 if(e<-4||e>=15){var m=v.toExponential(14).split('e');var x=Math.abs(parseInt(m[1],10));
 s=bez(m[0])+'e'+(m[1][0]==='-'?'-':'+')+(x<10?'0':'')+x;}else s=bez(v.toFixed(14-e));return s;}
 function b(v){return (v+0).toFixed(2);}
-function strana(w){if(!(isFinite(w[0])&&isFinite(w[1])&&isFinite(w[2])))return ['',''];var o=q.obraz,R=[[o.x0,o.y0],[o.x1,o.y0],[o.x1,o.y1],[o.x0,o.y1]],u=[],r=[];
-for(var k=0;k<4;k++){var a=R[k],c=R[(k+1)%4],fa=w[0]*a[0]+w[1]*a[1]+w[2],fb=w[0]*c[0]+w[1]*c[1]+w[2];
+function e2(v){v=Math.abs(v);var e=Math.max(-1074,Math.min(1023,Math.floor(Math.log2(v))));
+while(e>-1074&&Math.pow(2,e)>v)e--;while(e<1023&&Math.pow(2,e+1)<=v)e++;return e;}
+function sc(v,e){while(e>1000){v*=Math.pow(2,1000);e-=1000;}while(e<-1000){v*=Math.pow(2,-1000);e+=1000;}return v*Math.pow(2,e);}
+function koef(w){var o=q.obraz,e=[o.ex,o.ey,0],n=null;for(var j=0;j<3;j++)if(w[j]!==0){var f=e2(w[j])+e[j];n=n===null?f:Math.max(n,f);}
+var E=n===null||Math.abs(n)<=o.obycejny?0:n;return [sc(w[0],e[0]-E),sc(w[1],e[1]-E),sc(w[2],-E)];}
+function strana(w){if(!(isFinite(w[0])&&isFinite(w[1])&&isFinite(w[2])))return ['',''];var o=q.obraz,R=[[o.x0,o.y0],[o.x1,o.y0],[o.x1,o.y1],[o.x0,o.y1]],u=[],r=[],f=koef(w);
+for(var k=0;k<4;k++){var a=R[k],c=R[(k+1)%4],fa=f[0]*a[0]+f[1]*a[1]+f[2],fb=f[0]*c[0]+f[1]*c[1]+f[2];
 if(fa>0)u.push(a);if((fa>0)!==(fb>0)&&!isNaN(fa)&&!isNaN(fb)){var t=fa/(fa-fb),p=[a[0]+t*(c[0]-a[0]),a[1]+t*(c[1]-a[1])];u.push(p);r.push(p);}}
 function cesta(B,z){var s='';for(var k=0;k<B.length;k++)s+=(k?'L':'M')+b(o.ax*B[k][0]+o.bx)+' '+b(o.ay*B[k][1]+o.by);return z&&s?s+'Z':s;}
 return [u.length>=3?cesta(u,true):'',r.length>=2?cesta([r[0],r[1]],false):''];}
@@ -441,7 +520,9 @@ std::string stranka(const Podklady& p) {
     po = pohled(p.vzory);
     s += std::string("<p>") + STRANKA_VZORY + "</p>" + svg_vzoru(p, po);
   } else {
-    s += std::string("<p>") + STRANKA_VAHY_KRIVKY + "</p>" + svg_vah(pr, &x_vah) + tabulka_vah(pr);
+    s += std::string("<p>") + STRANKA_VAHY_KRIVKY + "</p>";
+    s += svg_vah(pr, &x_vah);
+    s += tabulka_vah(pr);
   }
   if (pr.nula_jedna) {
     s += tabulka_zarazeni("trenink", STRANKA_TRENOVACICH, pr.trenink.back(), p.vzory.r);
@@ -450,7 +531,9 @@ std::string stranka(const Podklady& p) {
     if (p.nastaveni->hodnoty.funkce != 0) s += std::string("<p>") + STRANKA_SIGMOIDA_POLOVINA + "</p>";
   }
   s += "</section>\n";
-  s += "<script type=\"application/json\" id=\"pruchody\">" + json_pruchodu(pr) + "</script>\n";
+  s += "<script type=\"application/json\" id=\"pruchody\">";
+  json_pruchodu(pr, &s);
+  s += "</script>\n";
   s += "<script type=\"application/json\" id=\"podklady\">" + json_podkladu(p, k, x_vah, dva ? &po : nullptr) + "</script>\n";
   s += std::string("<script>") + SKRIPT + "</script>\n</body></html>\n";
   return s;

@@ -1,8 +1,11 @@
-// The statistics of the input columns, and the columns scaled with them.
+// The statistics of the input columns, the columns scaled with them, and
+// the rule for inputs of very different scales.
 #include "scale.h"
 
 #include <cmath>
 #include <cstddef>
+
+#include "messages.h"
 
 namespace {
 
@@ -96,20 +99,45 @@ std::vector<Statistika> spocti_statistiku(double** x, int r, int s) {
   return st;
 }
 
-bool rozsahy_se_lisi(const std::vector<double>& rozsahy, std::size_t* nejmensi,
-                     std::size_t* nejvetsi) {
-  const std::size_t n = rozsahy.size();
-  std::size_t a = n, b = n;
-  for (std::size_t j = 0; j < n; ++j) {
-    const double d = rozsahy[j];
-    if (!(d > 0.0) || !std::isfinite(d)) continue;
-    if (a == n || d < rozsahy[a]) a = j;
-    if (b == n || d > rozsahy[b]) b = j;
+namespace {
+
+// A factor between ranges as the texts name it: whole, or in three digits
+// when it is too long for that.
+std::string text_pomeru(double kolikrat) {
+  return kolikrat < 1e9 ? vypln("%.0f", kolikrat) : vypln("%.3g", kolikrat);
+}
+
+}  // namespace
+
+bool rozsahy_se_lisi(double** x, int r, int s, RozdilRozsahu* d) {
+  const std::size_t vstupu = s > 1 ? static_cast<std::size_t>(s - 1) : 0;
+  if (vstupu < 2) return false;
+  // The least and the greatest finite value of every input, row by row as
+  // the matrix lies; a column of none keeps a range of -inf.
+  std::vector<double> nejmene(vstupu, HUGE_VAL), nejvic(vstupu, -HUGE_VAL);
+  for (int i = 0; i < r; ++i)
+    for (std::size_t j = 0; j < vstupu; ++j) {
+      const double v = x[i][j];
+      if (!std::isfinite(v)) continue;
+      if (v < nejmene[j]) nejmene[j] = v;
+      if (v > nejvic[j]) nejvic[j] = v;
+    }
+  std::vector<double> rozsahy(vstupu);
+  for (std::size_t j = 0; j < vstupu; ++j) rozsahy[j] = nejvic[j] - nejmene[j];
+  std::size_t a = vstupu, b = vstupu;
+  for (std::size_t j = 0; j < vstupu; ++j) {
+    const double rozsah = rozsahy[j];
+    if (!(rozsah > 0.0) || !std::isfinite(rozsah)) continue;
+    if (a == vstupu || rozsah < rozsahy[a]) a = j;
+    if (b == vstupu || rozsah > rozsahy[b]) b = j;
   }
-  if (a == n) return false;
-  *nejmensi = a;
-  *nejvetsi = b;
-  return rozsahy[b] >= POMER_ROZSAHU * rozsahy[a];
+  if (a == vstupu || !(rozsahy[b] >= POMER_ROZSAHU * rozsahy[a])) return false;
+  d->mensi = static_cast<int>(a) + 1;
+  d->vetsi = static_cast<int>(b) + 1;
+  d->pomer = text_pomeru(rozsahy[b] / rozsahy[a]);
+  d->rozsah_mensi = vypln("%g", rozsahy[a]);
+  d->rozsah_vetsi = vypln("%g", rozsahy[b]);
+  return true;
 }
 
 bool stala(const Statistika& a) { return a.odchylka == 0.0; }

@@ -49,7 +49,7 @@ void zavri_ctecku(Ctecka* c) {
   c->data = nullptr;
 }
 
-Cteni cti_radek(Ctecka* c, char** radek, std::size_t* delka) {
+Cteni cti_cely_radek(Ctecka* c, char** radek, std::size_t* delka) {
   // Find the line's newline, reading more of the file until there is one or
   // the file has ended; bytes already searched are not searched again.
   std::size_t hledano_od = c->zacatek;
@@ -67,9 +67,15 @@ Cteni cti_radek(Ctecka* c, char** radek, std::size_t* delka) {
   std::size_t n = nl != nullptr ? static_cast<std::size_t>(nl - zacatek) : c->konec - c->zacatek;
   c->zacatek += n + (nl != nullptr ? 1 : 0);
   if (n > 0 && zacatek[n - 1] == '\r') n -= 1;
-  const void* nula = std::memchr(zacatek, '\0', n);
-  if (nula != nullptr) n = static_cast<std::size_t>(static_cast<const char*>(nula) - zacatek);
   *radek = zacatek;
   *delka = n;
   return Cteni::radek;
+}
+
+Cteni cti_radek(Ctecka* c, char** radek, std::size_t* delka) {
+  const Cteni cteni = cti_cely_radek(c, radek, delka);
+  if (cteni != Cteni::radek) return cteni;
+  const void* nula = std::memchr(*radek, '\0', *delka);
+  if (nula != nullptr) *delka = static_cast<std::size_t>(static_cast<const char*>(nula) - *radek);
+  return cteni;
 }

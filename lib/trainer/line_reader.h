@@ -38,4 +38,8 @@ void zavri_ctecku(Ctecka* c);
 // with ferror), Cteni::malo_pameti when the buffer cannot grow.
 Cteni cti_radek(Ctecka* c, char** radek, std::size_t* delka);
 
+// cti_radek, but the line whole: zero bytes are part of it, as any other
+// byte, for a reader that must see every byte of a line.
+Cteni cti_cely_radek(Ctecka* c, char** radek, std::size_t* delka);
+
 #endif

@@ -25,7 +25,8 @@ namespace {
 template <typename F>
 Vada projdi_soubor(const char* jmeno, F zpracuj) {
   std::FILE* fr = std::fopen(jmeno, "r");
-  if (fr == nullptr) return Vada::neotevren;
+  if (fr == nullptr)
+    return stav_neotevreni() == Stav::malo_pameti ? Vada::malo_pameti : Vada::neotevren;
   Ctecka c;
   if (!otevri_ctecku(&c, fr)) {
     std::fclose(fr);
@@ -96,8 +97,9 @@ bool zvetsi(Zasoba* z) {
 // read of their own.
 long long cti_dopredu(Zasoba* z, const char* radek, std::size_t delka) {
   if (z->hodnoty == nullptr) return pocet_tokenu(radek, delka);
-  // A line holds at most delka / 2 + 1 tokens; with room for them all made
-  // first, the loop need not look at the room for each.
+  // Tokens stand apart by a delimiter at least, so a line of delka bytes
+  // holds at most delka / 2 + 1 of them; with room for that many made here,
+  // the token visitor below stores every value without a look at the room.
   while (z->kapacita - z->pocet < delka / 2 + 1) {
     if (!zvetsi(z)) {
       zahod(z);
@@ -176,6 +178,9 @@ bool predej(Analyza* a, long long i, long long j, long long tokenu, Prevod prevo
 // finds. Returns the row's token count, or -1 without memory.
 long long posud_radek(Analyza* a, long long i, const char* radek, std::size_t delka) {
   Zasoba* z = &a->z;
+  // Room for the line's values as cti_dopredu makes it, for the same
+  // unchecked stores; without memory for it converting ahead stops, and the
+  // row is judged all the same.
   if (z->hodnoty != nullptr) {
     while (z->kapacita - z->pocet < delka / 2 + 1) {
       if (!zvetsi(z)) {
@@ -386,6 +391,7 @@ void ohlas_nalez(const char* jmeno_souboru, const Nalez& n) {
     std::printf(ZPRAVA_ZAHOZENO, n.text, radek, sloupec);
 }
 
+// The loader that prints.
 int nacti(const char* jmeno_souboru, int* r, int* s, double*** x,
           double** p_i) {
   RozborDat d;
@@ -410,6 +416,7 @@ bool vytvor_matici(int r, int s, double*** x, double** p_i) {
   return vytvor_tabulku_radku(r, s, x, p_i);
 }
 
+// Of the header's reference part: prints as it converts.
 int preved_retezec_na_double(const char* jmeno_souboru, int r, int s,
                              const char* cislo_string, double* cislo) {
   const char* odpad = nullptr;
@@ -430,14 +437,22 @@ Stav zapis_matici(const char* jmeno_souboru, int r, int s, double** x) {
                      x);
 }
 
-Stav zapis_matici_do(const char* jmeno_souboru, void* matice) {
+Stav zapis_matici_do(std::FILE* fw, void* matice) {
   const Matice* m = static_cast<const Matice*>(matice);
-  return zapis_matici(jmeno_souboru, m->r, m->s, m->x);
+  return zapis_radky_do(fw, m->r, m->s,
+                        [](void* x, int i) -> const double* { return static_cast<double**>(x)[i]; },
+                        m->x);
 }
 
 Stav zapis_radky(const char* jmeno_souboru, int r, int s, ZdrojRadku radek, void* kontext) {
   std::FILE* fw = std::fopen(jmeno_souboru, "w");
-  if (fw == nullptr) return Stav::neotevren;
+  if (fw == nullptr) return stav_neotevreni();
+  const Stav stav = zapis_radky_do(fw, r, s, radek, kontext);
+  const bool zavreno = std::fclose(fw) == 0;
+  return stav == Stav::hotovo && !zavreno ? Stav::neuzavren : stav;
+}
+
+Stav zapis_radky_do(std::FILE* fw, int r, int s, ZdrojRadku radek, void* kontext) {
   const bool rychle = rychle_formatovani_plati();
   // Without memory for the large buffer a small one does the same, in more
   // writes.
@@ -470,10 +485,10 @@ Stav zapis_radky(const char* jmeno_souboru, int r, int s, ZdrojRadku radek, void
   if (zapsano) zapsano = vyprazdni(fw, vystup, &p);
   std::free(velky);
   if (std::ferror(fw) != 0) zapsano = false;
-  if (std::fclose(fw) != 0) zapsano = false;
   return zapsano ? Stav::hotovo : Stav::neuzavren;
 }
 
+// Ends the process on failure.
 void zapis(const char* jmeno_souboru, int r, int s, double** x) {
   const Stav stav = zapis_matici(jmeno_souboru, r, s, x);
   if (stav == Stav::hotovo) return;

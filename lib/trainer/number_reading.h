@@ -46,8 +46,6 @@ Prevod rozeber_cislo(const char* cislo_string, double* cislo, const char** zbyte
 
 // --- The exact reader, in line in the loader's loop ------------------------
 
-inline bool je_cislice(char c) { return static_cast<unsigned char>(c - '0') <= 9; }
-
 // The number that the first n digit values of t make (one per byte, the
 // first in the lowest byte; 1 <= n <= 8, the other bytes do not count):
 // the digits are moved to the high bytes behind leading zeros and joined in

@@ -1,6 +1,8 @@
 // The messages of a stage's failure.
 #include "outcome.h"
 
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
 
 #include "messages.h"
@@ -19,4 +21,12 @@ void ohlas_stav(Stav stav, const char* jmeno) {
       std::fputs(ZPRAVA_MALO_PAMETI, stdout);
       break;
   }
+}
+
+Stav stav_neotevreni() { return errno == ENOMEM ? Stav::malo_pameti : Stav::neotevren; }
+
+void zapis_nad_limit_selze() {
+#ifdef SIGXFSZ
+  std::signal(SIGXFSZ, SIG_IGN);
+#endif
 }

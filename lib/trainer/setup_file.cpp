@@ -5,8 +5,10 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 
 #include "messages.h"
+#include "tokens.h"
 
 namespace {
 
@@ -69,8 +71,6 @@ int preskoc_mezery(std::FILE* fr) {
   } while (je_mezera(c));
   return c;
 }
-
-bool je_cislice(int c) { return c >= '0' && c <= '9'; }
 
 bool je_sestnactkova(int c) {
   return je_cislice(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
@@ -295,6 +295,22 @@ int precti_nastaveni(std::FILE* fr, ZaznamNastaveni* z) {
   return precteno() ? 0 : 1;
 }
 
+Stav nacti_nastaveni(const char* jmeno, ZaznamNastaveni* z) {
+  *z = ZaznamNastaveni{};
+  std::FILE* fr = std::fopen(jmeno, "r");
+  if (fr == nullptr) return stav_neotevreni();
+  int precteno;
+  try {
+    precteno = precti_nastaveni(fr, z);
+  } catch (const std::bad_alloc&) {
+    std::fclose(fr);
+    return Stav::malo_pameti;
+  }
+  const bool uzavreno = std::fclose(fr) == 0;
+  if (precteno != 0) return Stav::neotevren;
+  return uzavreno ? Stav::hotovo : Stav::neuzavren;
+}
+
 int vypis_nastaveni(std::FILE* ven, const ZaznamNastaveni& z) {
   const Nastaveni& n = z.hodnoty;
   for (int k = 0; k < z.prectenych; ++k) {
@@ -312,6 +328,8 @@ int vypis_nastaveni(std::FILE* ven, const ZaznamNastaveni& z) {
   return 1;
 }
 
+// The three readers of the header's reference part, which print as they
+// read.
 void cti_string_ze_souboru(std::FILE* fr, std::size_t max_delka, char* s,
                            char* s_bez_pripony) {
   RadekNastaveni radek;

@@ -1,6 +1,7 @@
 // Splitting a data line into tokens at the delimiters of ODDELOVACE: the
-// one loop over a line's tokens that every read of the loader shares, and
-// the count of a line's tokens. Private to the library's sources.
+// one loop over a line's tokens that every read of the loader shares, the
+// count of a line's tokens, and the test of a digit that the readers of both
+// files share. Private to the library's sources.
 #ifndef NEURON_TOKENS_H
 #define NEURON_TOKENS_H
 
@@ -23,6 +24,10 @@ constexpr TabulkaOddelovacu vytvor_tabulku_oddelovacu() {
 inline constexpr TabulkaOddelovacu ODDELOVAC = vytvor_tabulku_oddelovacu();
 
 inline bool je_oddelovac(char c) { return ODDELOVAC.je[static_cast<unsigned char>(c)]; }
+
+// Whether c is a decimal digit: a char of a line, or what getc returns
+// (EOF is none).
+inline bool je_cislice(int c) { return c >= '0' && c <= '9'; }
 
 // The end of the token that starts at p: the first delimiter, or konec.
 inline const char* konec_tokenu(const char* p, const char* konec) {

@@ -300,8 +300,8 @@ bool zapis_pruchod(void* kontext, int, double suma_chyb, const double*, int) {
 // The closing sentence after pruchody passes of the limit max_pruchody and
 // the line of the s weights w; false when a write failed.
 bool zapis_zaver(std::FILE* fw, int pruchody, int max_pruchody, const double* w, int s) {
-  bool zapsano = std::fprintf(fw, pruchody == max_pruchody ? VETA_LIMIT : VETA_KONEC,
-                              pruchody) >= 0 &&
+  char veta[DELKA_VETY];
+  bool zapsano = zaverecna_veta(veta, pruchody, max_pruchody) > 0 && std::fputs(veta, fw) >= 0 &&
                  std::fputs(VETA_VAHY, fw) >= 0;
   for (int j = 0; j < s && zapsano; ++j)
     zapsano = std::fprintf(fw, VETA_VAHA, PRESNOST_VYPISU, w[j]) >= 0;
@@ -342,6 +342,16 @@ int trenuj_s_kopii(int r, int s, double** x, const double* spravny_vystup, doubl
   return pruchody;
 }
 
+std::size_t zaverecna_veta(char* veta, int pruchody, int max_pruchody) {
+  static_assert(sizeof(VETA_LIMIT) + 11 <= DELKA_VETY && sizeof(VETA_KONEC) + 11 <= DELKA_VETY,
+                "a sentence with the digits of any int");
+  const int n = std::snprintf(veta, DELKA_VETY, pruchody == max_pruchody ? VETA_LIMIT : VETA_KONEC,
+                              pruchody);
+  if (n > 0) return static_cast<std::size_t>(n);
+  veta[0] = '\0';
+  return 0;
+}
+
 int trenuj(int r, int s, double** x, const double* spravny_vystup, double* w,
            double rychlost, double presnost, int funkce, int max_pruchody,
            PoPruchodu po_pruchodu, void* kontext) {
@@ -357,7 +367,7 @@ Stav trenuj_do_souboru(const char* jmeno_souboru, int r, int s, double** x,
                        const double* spravny_vystup, double* w, double rychlost,
                        double presnost, int funkce, int max_pruchody) {
   std::FILE* fw = std::fopen(jmeno_souboru, "w");
-  if (fw == nullptr) return Stav::neotevren;
+  if (fw == nullptr) return stav_neotevreni();
   Vysledek v = {fw, false};
   const int pruchody = trenuj(r, s, x, spravny_vystup, w, rychlost, presnost, funkce,
                               max_pruchody, zapis_pruchod, &v);
@@ -367,6 +377,7 @@ Stav trenuj_do_souboru(const char* jmeno_souboru, int r, int s, double** x,
   return zapsano && zavreno ? Stav::hotovo : Stav::neuzavren;
 }
 
+// Ends the process on failure.
 void pracuj(const char* jmeno_souboru, int r, int s, double** x,
             const double* spravny_vystup, double* w, double rychlost,
             double presnost, int funkce, int max_pruchody) {
@@ -401,6 +412,7 @@ Stav priprav_trenink(int r, int s, double** x, double** spravny_vystup, double**
   return stav;
 }
 
+// Ends the process on failure.
 void zacni(int r, int s, double** x, double** spravny_vystup, double** w) {
   const Stav stav = priprav_trenink(r, s, x, spravny_vystup, w);
   if (stav != Stav::hotovo) {
