@@ -236,16 +236,23 @@ Stav vytvor_vedle(const std::string& cil, Podoba podoba, ZapisVedle* z, std::FIL
   return Stav::neotevren;
 }
 
-// Removes the new file of *z and its folder, and forgets them.
-void odstran(ZapisVedle* z) {
-  std::error_code e;
-  fs::remove(z->docasne, e);
+// Removes the folder of the new file of *z, where it has one, and forgets
+// the new file, which is gone or has taken its name.
+void zapomen_docasny(ZapisVedle* z) {
 #if NEURON_VE_SLOZCE
+  std::error_code e;
   fs::remove(z->docasne.parent_path(), e);
 #endif
   zapomen(z->misto);
   z->misto = -1;
   z->docasne.clear();
+}
+
+// Removes the new file of *z and its folder, and forgets them.
+void odstran(ZapisVedle* z) {
+  std::error_code e;
+  fs::remove(z->docasne, e);
+  zapomen_docasny(z);
 }
 
 }  // namespace
@@ -298,12 +305,7 @@ Stav dokonci_zapis(ZapisVedle* z) {
     odstran(z);
     return Stav::neotevren;
   }
-#if NEURON_VE_SLOZCE
-  fs::remove(z->docasne.parent_path(), e);
-#endif
-  zapomen(z->misto);
-  z->misto = -1;
-  z->docasne.clear();
+  zapomen_docasny(z);
   return Stav::hotovo;
 }
 
