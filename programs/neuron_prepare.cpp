@@ -242,34 +242,60 @@ struct Vystupy {
   bool s_nastavenim = false;
 };
 
-// Writes every output to a new file beside it, and only when all are
-// complete do they take their names; a failure leaves none. Returns 0, or
+// Writes the names and, with --nastaveni, the setup file to new files
+// beside them, then gives every new file, z[0] the prepared data's
+// already written, its name, so that a failure leaves none. Returns 0, or
 // 1 after the failure's message.
-int zapis_vystupy(ZdrojTextu* zdroj, const Priprava& p, Vystupy* v) {
-  ZapisPripravy zp = {zdroj, &p};
+int dokonci_vystupy(const Priprava& p, Vystupy* v, ZapisVedle z[3]) {
   std::vector<std::string> jmena;
   for (std::size_t j : p.vstupy) jmena.push_back(p.jmena[j]);
   jmena.push_back(p.jmena[p.cil]);
   const char* nazvy[3] = {v->data.c_str(), v->sloupce.c_str(), SETUP_SOUBOR};
-  Zapisovac zapisovace[3] = {zapis_pripravu, zapis_jmena_sloupcu, zapis_nastaveni};
-  void* kontexty[3] = {&zp, &jmena, &v->nastaveni};
+  Zapisovac zapisovace[3] = {nullptr, zapis_jmena_sloupcu, zapis_nastaveni};
+  void* kontexty[3] = {nullptr, &jmena, &v->nastaveni};
   const int pocet = v->s_nastavenim ? 3 : 2;
-  ZapisVedle z[3];
   Stav stav = Stav::hotovo;
-  int k = 0;
+  int k = 1;
   for (; k < pocet && stav == Stav::hotovo; ++k) {
     stav = zapis_vedle(nazvy[k], zapisovace[k], kontexty[k], &z[k]);
   }
   if (stav == Stav::hotovo) {
     for (k = 0; k < pocet && stav == Stav::hotovo; ++k) stav = dokonci_zapis(&z[k]);
   }
-  for (ZapisVedle& zk : z) zrus_zapis(&zk);
   if (stav != Stav::hotovo) {
     ohlas_stav(stav, nazvy[k - 1]);
     return 1;
   }
   for (k = 0; k < 2; ++k) std::printf(ZPRAVA_ZAPSANO, nazvy[k]);
   return 0;
+}
+
+// Judges the open file fr and writes the prepared data beside its output
+// as it does, then the report and the other outputs. Returns the exit
+// status.
+int priprav_otevreny(const Volby& v, const ZadaniPripravy& zadani, std::FILE* fr, Vystupy* vy) {
+  ZdrojTextu zdroj;
+  Priprava p;
+  if (!otevri_zdroj(&zdroj, fr, nullptr, 0)) {
+    ohlas_stav(Stav::neotevren, v.soubor);
+    return 1;
+  }
+  ZapisPripravy zp = {&zdroj, &zadani, &p};
+  ZapisVedle z[3];
+  const Stav stav = zapis_vedle(vy->data.c_str(), zapis_pripravu, &zp, &z[0]);
+  int vysledek = 1;
+  if (p.vada != VadaPripravy::zadna) {
+    ohlas_pripravu(p, v.soubor);
+  } else if (stav != Stav::hotovo) {
+    ohlas_stav(stav, zdroj.chyba ? v.soubor : vy->data.c_str());
+  } else {
+    const char* radky = v.funkce == 1 ? PRIPRAVA_NASTAVENI_SIGMOIDA : PRIPRAVA_NASTAVENI_PRAH;
+    vy->nastaveni.text = vypln(radky, vy->data.c_str());
+    vypis_pripravu(p, v.soubor, vy->data);
+    vysledek = dokonci_vystupy(p, vy, z);
+  }
+  for (ZapisVedle& zk : z) zrus_zapis(&zk);
+  return vysledek;
 }
 
 // Whether the name can stand on the setup file's first line, which ends at
@@ -299,32 +325,17 @@ int priprav_soubor(const Volby& v) {
     ohlas_stav(Stav::neotevren, v.soubor);
     return 1;
   }
-  ZdrojTextu zdroj;
-  Priprava p;
-  if (otevri_zdroj(&zdroj, fr, nullptr, 0)) {
-    rozeber_pripravu(&zdroj, zadani, &p);
-  } else {
-    p.vada = VadaPripravy::neotevren;
-  }
-  int vysledek = 1;
-  if (p.vada != VadaPripravy::zadna) {
-    ohlas_pripravu(p, v.soubor);
-  } else {
-    const char* radky = v.funkce == 1 ? PRIPRAVA_NASTAVENI_SIGMOIDA : PRIPRAVA_NASTAVENI_PRAH;
-    vy.nastaveni.text = vypln(radky, vy.data.c_str());
-    vypis_pripravu(p, v.soubor, vy.data);
-    vysledek = zapis_vystupy(&zdroj, p, &vy);
-    if (vysledek == 0) {
-      if (vy.s_nastavenim) {
-        std::printf(PRIPRAVA_NASTAVENI_ZAPSANO, SETUP_SOUBOR);
-      } else {
-        std::printf(PRIPRAVA_RADKY_NASTAVENI, SETUP_SOUBOR);
-      }
-      std::fputs(vy.nastaveni.text.c_str(), stdout);
-      if (!jmeno_pro_nastaveni(vy.data)) std::printf(PRIPRAVA_JMENO_S_MEZEROU, vy.data.c_str());
-    }
-  }
+  const int vysledek = priprav_otevreny(v, zadani, fr, &vy);
   std::fclose(fr);
+  if (vysledek == 0) {
+    if (vy.s_nastavenim) {
+      std::printf(PRIPRAVA_NASTAVENI_ZAPSANO, SETUP_SOUBOR);
+    } else {
+      std::printf(PRIPRAVA_RADKY_NASTAVENI, SETUP_SOUBOR);
+    }
+    std::fputs(vy.nastaveni.text.c_str(), stdout);
+    if (!jmeno_pro_nastaveni(vy.data)) std::printf(PRIPRAVA_JMENO_S_MEZEROU, vy.data.c_str());
+  }
   return vysledek;
 }
 

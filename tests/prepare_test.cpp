@@ -90,7 +90,7 @@ std::vector<std::vector<std::string>> zaznamy(const std::string& bajty, char odd
     for (std::size_t j = 0; j < pocet_poli(z); ++j) {
       std::size_t n = 0;
       const char* t = pole(z, j, &n);
-      pole_zaznamu.push_back((z.v_uvozovkach[j] ? "Q:" : "") + std::string(t, n));
+      pole_zaznamu.push_back((z.pole[j].v_uvozovkach ? "Q:" : "") + std::string(t, n));
     }
     v.push_back(pole_zaznamu);
     if (radky != nullptr) radky->push_back(z.radek);

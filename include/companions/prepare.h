@@ -59,12 +59,19 @@ bool pretoc_zdroj(ZdrojTextu* z);
 // --- Records -------------------------------------------------------------
 
 // One record: its fields, their text with the quotes taken off (a doubled
-// quote inside a quoted field is one quote), and where it starts.
+// quote inside a quoted field is one quote), and where it starts. Valid
+// until the next record is read from its source.
+struct PoleZaznamu {
+  std::size_t od = 0, po = 0;  // the field's text, [zaklad + od, zaklad + po)
+  bool v_uvozovkach = false;   // whether it was quoted
+};
 struct Zaznam {
-  std::string text;                // the fields one after another
-  std::vector<std::size_t> konce;  // the end of each field in text
-  std::vector<char> v_uvozovkach;  // whether each field was quoted
-  long long radek = 0;             // the file's line it starts on, from 1
+  const char* zaklad = nullptr;   // the fields' text: in the source's block,
+                                  //   or in text
+  std::string text;               // a record copied out of the block
+  std::vector<PoleZaznamu> pole;  // its fields, the first poli of them
+  std::size_t poli = 0;
+  long long radek = 0;            // the file's line it starts on, from 1
 };
 
 // What cti_zaznam found.
@@ -87,8 +94,11 @@ enum class CteniZaznamu {
 CteniZaznamu cti_zaznam(ZdrojTextu* zdroj, char oddelovac, long long* radek, Zaznam* z);
 
 // The fields of z, and field j's text and length.
-std::size_t pocet_poli(const Zaznam& z);
-const char* pole(const Zaznam& z, std::size_t j, std::size_t* delka);
+inline std::size_t pocet_poli(const Zaznam& z) { return z.poli; }
+inline const char* pole(const Zaznam& z, std::size_t j, std::size_t* delka) {
+  *delka = z.pole[j].po - z.pole[j].od;
+  return z.zaklad + z.pole[j].od;
+}
 
 // --- Numbers -------------------------------------------------------------
 
@@ -205,21 +215,27 @@ struct Priprava {
   long long v_uvozovkach = 0;         // cells written that were quoted
 };
 
-// The first pass over the text of *zdroj, as zadani asks: finds the
-// separator (in the first records), the header, the columns, the decimal
-// mark and the classes, and checks every cell that is to be written, into
-// *p; p->vada names the first fault. Without memory, bad_alloc.
+// Judges the text of *zdroj as zadani asks: finds the separator (in the
+// first records), the header, the columns, the decimal mark and the
+// classes, and checks every cell that is to be written, into *p; p->vada
+// names the first fault. Writes nothing. Without memory, bad_alloc.
 void rozeber_pripravu(ZdrojTextu* zdroj, const ZadaniPripravy& zadani, Priprava* p);
 
-// The second pass, for zapis_vedle: what rozeber_pripravu found without a
-// fault, written to the file jmeno_souboru (created, or replaced): one line
-// per row, the input columns and then the target, parted by a tab, every
-// number as prepis_cislo makes it and a class as 0 or 1. Returns
-// Stav::hotovo or the failure (Stav::neotevren also when the text can no
-// longer be read).
+// For zapis_vedle: judges the text as rozeber_pripravu does, into
+// *priprava, and writes the data file to the file jmeno_souboru (created,
+// or replaced): one line per row, the input columns and then the target,
+// parted by a tab, every number as prepis_cislo makes it and a class as 0
+// or 1. The rows are written as they are judged, with what the rows before
+// them tell; where a later row tells otherwise (the decimal mark of a
+// number like 1,065 that came before any that told it, a word among
+// targets that were numbers), they are written again in a second reading.
+// Returns Stav::hotovo; after a fault of the text (priprava->vada) or when
+// it can no longer be read Stav::neotevren, after a failed write
+// Stav::neuzavren. Without memory, bad_alloc.
 struct ZapisPripravy {
   ZdrojTextu* zdroj;
-  const Priprava* priprava;
+  const ZadaniPripravy* zadani;
+  Priprava* priprava;
 };
 Stav zapis_pripravu(const char* jmeno_souboru, void* kontext);  // kontext: ZapisPripravy*
 

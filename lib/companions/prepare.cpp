@@ -2,10 +2,12 @@
 // over the text: one that judges, one that writes.
 #include "prepare.h"
 
+#include <cstdint>
 #include <cstring>
 
 #include "constants.h"
 #include "file_names.h"
+#include "platform.h"
 
 namespace {
 
@@ -143,11 +145,6 @@ bool zacni_zdroj(ZdrojTextu* z) {
   return true;
 }
 
-inline int dalsi_bajt(ZdrojTextu* z) {
-  if (z->zacatek == z->konec && !dopln(z)) return -1;
-  return z->text[z->zacatek++];
-}
-
 inline int nahledni(ZdrojTextu* z) {
   if (z->zacatek == z->konec && !dopln(z)) return -1;
   return z->text[z->zacatek];
@@ -217,67 +214,179 @@ bool pretoc_zdroj(ZdrojTextu* z) {
   return zacni_zdroj(z);
 }
 
+namespace {
+
+// Marks with its top bit every byte of w that equals c; exact, as no carry
+// crosses a byte.
+inline std::uint64_t shodne_bajty(std::uint64_t w, unsigned char c) {
+  const std::uint64_t y = w ^ (0x0101010101010101ULL * c);
+  return ~(((y & 0x7F7F7F7F7F7F7F7FULL) + 0x7F7F7F7F7F7F7F7FULL) | y) & 0x8080808080808080ULL;
+}
+
+// The index of the lowest set bit of x, which is not 0.
+inline int nejnizsi_bit(std::uint64_t x) {
+#if defined(__GNUC__) || defined(__clang__)
+  return __builtin_ctzll(x);
+#else
+  int n = 0;
+  for (; (x & 1) == 0; x >>= 1) ++n;
+  return n;
+#endif
+}
+
+// The first byte of [j, e) in b that is o, LF or CR, or e: eight bytes at
+// a time where the machine keeps text in that order.
+inline std::size_t konec_pole(const unsigned char* b, std::size_t j, std::size_t e,
+                              unsigned char o) {
+  if (MALY_KONEC) {
+    for (; j + 8 <= e; j += 8) {
+      std::uint64_t w;
+      std::memcpy(&w, b + j, 8);
+      const std::uint64_t m = shodne_bajty(w, o) | shodne_bajty(w, '\n') | shodne_bajty(w, '\r');
+      if (m != 0) return j + static_cast<std::size_t>(nejnizsi_bit(m) / 8);
+    }
+  }
+  while (j < e && b[j] != o && b[j] != '\n' && b[j] != '\r') ++j;
+  return j;
+}
+
+// Whether the block of *zdroj has a byte left, after reading the next
+// block where it has none.
+inline bool ma_bajt(ZdrojTextu* zdroj) {
+  return zdroj->zacatek < zdroj->konec || dopln(zdroj);
+}
+
+// The rest of a quoted field, after its opening quote, appended to *text;
+// false when the text ends first. Line ends inside it move *radek on.
+bool cti_v_uvozovkach(ZdrojTextu* zdroj, long long* radek, std::string* text) {
+  for (;;) {
+    if (!ma_bajt(zdroj)) return false;
+    const unsigned char* b = zdroj->text.data();
+    std::size_t i = zdroj->zacatek;
+    const std::size_t e = zdroj->konec;
+    std::size_t j = i;
+    while (j < e && b[j] != '"' && b[j] != '\n' && b[j] != '\r') ++j;
+    text->append(reinterpret_cast<const char*>(b) + i, j - i);
+    zdroj->zacatek = j;
+    if (j == e) continue;
+    const unsigned char c = b[j];
+    zdroj->zacatek = j + 1;
+    if (c == '"') {
+      if (nahledni(zdroj) != '"') return true;
+      ++zdroj->zacatek;
+    } else if (c == '\n' || nahledni(zdroj) != '\n') {
+      ++*radek;  // LF, or CR not before LF: CR LF counts at its LF
+    }
+    text->push_back(static_cast<char>(c));
+  }
+}
+
+}  // namespace
+
 CteniZaznamu cti_zaznam(ZdrojTextu* zdroj, char oddelovac, long long* radek, Zaznam* z) {
+  const unsigned char o = static_cast<unsigned char>(oddelovac);
   for (;;) {
     z->text.clear();
-    z->konce.clear();
-    z->v_uvozovkach.clear();
+    z->poli = 0;
     z->radek = *radek;
-    bool zacatek_pole = true;
-    bool precteno = false;  // anything of the record read
+    if (!ma_bajt(zdroj)) return zdroj->chyba ? CteniZaznamu::chyba_cteni : CteniZaznamu::konec;
+    // A record stays where it was read while it can: inside one block and
+    // without quotes. Else what was read of it is copied into z->text,
+    // which then takes the rest; the fields' places stay the same.
+    bool v_miste = true;
+    const std::size_t i0 = zdroj->zacatek;
+    auto do_textu = [&]() {
+      if (!v_miste) return;
+      z->text.assign(reinterpret_cast<const char*>(zdroj->text.data()) + i0,
+                     zdroj->zacatek - i0);
+      v_miste = false;
+    };
+    auto tady = [&](std::size_t j) { return v_miste ? j - i0 : z->text.size(); };
+    PoleZaznamu* f = nullptr;  // the field being read, null between fields
+    bool precteno = false;     // anything of the record read
+    bool prazdny_radek = false;
+    bool konec_textu = false;  // the record ends with the text, not a line end
     for (;;) {
-      int c = dalsi_bajt(zdroj);
-      if (c == -1) {
+      if (zdroj->zacatek == zdroj->konec) do_textu();
+      if (!ma_bajt(zdroj)) {
         if (zdroj->chyba) return CteniZaznamu::chyba_cteni;
         if (!precteno) return CteniZaznamu::konec;
+        konec_textu = true;
         break;
       }
-      if (c == '\n' || c == '\r') {
-        if (c == '\r' && nahledni(zdroj) == '\n') ++zdroj->zacatek;
-        ++*radek;
-        break;
-      }
-      precteno = true;
-      if (zacatek_pole) {
-        z->v_uvozovkach.push_back(0);
-        zacatek_pole = false;
-        if (c == '"') {
-          z->v_uvozovkach.back() = 1;
-          for (;;) {
-            c = dalsi_bajt(zdroj);
-            if (c == -1) return zdroj->chyba ? CteniZaznamu::chyba_cteni : CteniZaznamu::uvozovky;
-            if (c == '"') {
-              if (nahledni(zdroj) != '"') break;
-              ++zdroj->zacatek;
-            } else if (c == '\n' || (c == '\r' && nahledni(zdroj) != '\n')) {
-              ++*radek;
-            }
-            z->text.push_back(static_cast<char>(c));
+      const unsigned char* b = zdroj->text.data();
+      const std::size_t i = zdroj->zacatek;
+      const std::size_t e = zdroj->konec;
+      if (f == nullptr && b[i] != '\n' && b[i] != '\r') {
+        if (z->poli == z->pole.size()) z->pole.emplace_back();
+        f = &z->pole[z->poli++];
+        precteno = true;
+        f->v_uvozovkach = b[i] == '"';
+        if (f->v_uvozovkach) do_textu();
+        f->od = tady(i);
+        if (f->v_uvozovkach) {
+          zdroj->zacatek = i + 1;
+          if (!cti_v_uvozovkach(zdroj, radek, &z->text)) {
+            return zdroj->chyba ? CteniZaznamu::chyba_cteni : CteniZaznamu::uvozovky;
           }
           continue;
         }
       }
-      if (c == oddelovac) {
-        z->konce.push_back(z->text.size());
-        zacatek_pole = true;
+      // The ordinary bytes up to a separator or a line end, at once.
+      const std::size_t j = konec_pole(b, i, e, o);
+      if (!v_miste) z->text.append(reinterpret_cast<const char*>(b) + i, j - i);
+      zdroj->zacatek = j;
+      if (j == e) continue;
+      zdroj->zacatek = j + 1;
+      if (f == nullptr && precteno) {  // an empty field
+        if (z->poli == z->pole.size()) z->pole.emplace_back();
+        f = &z->pole[z->poli++];
+        f->v_uvozovkach = false;
+        f->od = tady(j);
+      }
+      if (f != nullptr) f->po = tady(j);
+      f = nullptr;
+      if (b[j] == o) {
+        precteno = true;
         continue;
       }
-      z->text.push_back(static_cast<char>(c));
+      // A line end: LF, CR LF or CR.
+      prazdny_radek = !precteno;
+      if (b[j] == '\r') {
+        if (j + 1 == e) do_textu();
+        if (nahledni(zdroj) == '\n') ++zdroj->zacatek;
+      }
+      ++*radek;
+      break;
     }
-    if (!precteno) continue;  // an empty line
-    if (zacatek_pole) z->v_uvozovkach.push_back(0);
-    z->konce.push_back(z->text.size());
+    if (prazdny_radek) continue;
+    if (konec_textu && f == nullptr) {
+      // The text ended after a separator: an empty last field.
+      if (z->poli == z->pole.size()) z->pole.emplace_back();
+      f = &z->pole[z->poli++];
+      f->v_uvozovkach = false;
+      f->od = z->text.size();
+    }
+    if (konec_textu) f->po = z->text.size();  // the text ended: it is copied
+    z->zaklad = v_miste ? reinterpret_cast<const char*>(zdroj->text.data()) + i0 : z->text.data();
     return CteniZaznamu::zaznam;
   }
 }
 
-std::size_t pocet_poli(const Zaznam& z) { return z.konce.size(); }
+namespace {
 
-const char* pole(const Zaznam& z, std::size_t j, std::size_t* delka) {
-  const std::size_t od = j == 0 ? 0 : z.konce[j - 1];
-  *delka = z.konce[j] - od;
-  return z.text.data() + od;
+// Whether the byte c may begin or end a blank or a no-break space.
+inline bool muze_byt_mezera(unsigned char c) { return c == ' ' || c == '\t' || c >= 0x80; }
+
+// orez for the cells of a file, most of which have nothing around them.
+inline const char* orez_bunku(const char* t, std::size_t* n) {
+  if (*n > 0 && !muze_byt_mezera(static_cast<unsigned char>(t[0])) &&
+      !muze_byt_mezera(static_cast<unsigned char>(t[*n - 1])))
+    return t;
+  return orez(t, n);
 }
+
+}  // namespace
 
 const char* orez(const char* t, std::size_t* n) {
   const char* e = t + *n;
@@ -296,66 +405,152 @@ const char* orez(const char* t, std::size_t* n) {
 }
 
 bool prazdna_bunka(const char* t, std::size_t n) {
-  orez(t, &n);
+  orez_bunku(t, &n);
   return n == 0;
 }
 
-bool prepis_cislo(const char* t, std::size_t n, char desetinna, std::string* ven, PrevodCisla* p) {
+namespace {
+
+// The plain form of a number, a sign, digits and at most one comma or
+// point among them, which most numbers have: the digits before the mark
+// and after it, and the mark, 0 for none.
+struct ProstyTvar {
+  std::size_t pred = 0, za = 0;
+  char znacka = 0;
+  bool prosty = false;  // for posud_cislo: the cell has this form
+};
+
+inline bool prosty_tvar(const char* t, std::size_t n, ProstyTvar* v) {
+  std::size_t k = 0;
+  if (k < n && (t[k] == '-' || t[k] == '+')) ++k;
+  const std::size_t od = k;
+  while (k < n && je_cislice(t[k])) ++k;
+  v->pred = k - od;
+  v->znacka = 0;
+  v->za = 0;
+  if (k < n && (t[k] == ',' || t[k] == '.')) {
+    v->znacka = t[k++];
+    const std::size_t od_za = k;
+    while (k < n && je_cislice(t[k])) ++k;
+    v->za = k - od_za;
+  }
+  return k == n && v->pred + v->za > 0;
+}
+
+// Whether the plain number v is one with the decimal mark desetinna: the
+// other mark is a thousands separator, with one to three digits before it
+// and three after.
+inline bool prosty_s_desetinnou(const ProstyTvar& v, char desetinna) {
+  return v.znacka == 0 || v.znacka == desetinna || (v.pred >= 1 && v.pred <= 3 && v.za == 3);
+}
+
+// Walks the number in [t, t + n) as prepis_cislo reads it. With ven not
+// null writes its rewritten text there (at most n bytes) and its length to
+// *delka. *znacka tells whether a comma or a point stands in it, where the
+// other decimal mark might read it otherwise. Returns whether it is one;
+// *p is set only then.
+bool projdi_cislo(const char* t, std::size_t n, char desetinna, char* ven, std::size_t* delka,
+                  PrevodCisla* p, bool* znacka) {
+  ProstyTvar v;
+  if (prosty_tvar(t, n, &v)) {
+    *znacka = v.znacka != 0;
+    if (!prosty_s_desetinnou(v, desetinna)) return false;
+    const bool tisice = v.znacka != 0 && v.znacka != desetinna;
+    if (ven) {
+      std::memcpy(ven, t, n);
+      *delka = n;
+      if (v.znacka != 0) {
+        const std::size_t kde = n - v.za - 1;
+        if (tisice) {
+          std::memmove(ven + kde, ven + kde + 1, v.za);
+          *delka = n - 1;
+        } else {
+          ven[kde] = '.';
+        }
+      }
+    }
+    p->carka = v.znacka == ',' && !tisice;
+    p->tisice = tisice;
+    p->okraje = false;
+    return true;
+  }
   const std::size_t puvodne = n;
-  const char* c = orez(t, &n);
+  const char* c = orez_bunku(t, &n);
   const char* e = c + n;
-  const std::size_t zacatek = ven->size();
-  PrevodCisla q;
-  q.okraje = n != puvodne;
-  if (c < e && (*c == '+' || *c == '-')) ven->push_back(*c++);
+  char* w = ven;
+  *znacka = false;
+  bool okraje = n != puvodne;
+  if (c < e && (*c == '+' || *c == '-')) {
+    if (w) *w++ = *c;
+    ++c;
+  }
   int skupina = 0;     // digits since the last thousands separator
   int skupin = 0;      // thousands separators passed
   int druh = 0;        // their kind
   long long cislic = 0;
   while (c < e) {
     if (je_cislice(*c)) {
-      ven->push_back(*c++);
+      if (w) *w++ = *c;
+      ++c;
       ++skupina;
       ++cislic;
       continue;
     }
     std::size_t d = 0;
-    const int k = oddelovac_tisicu(c, e, desetinna, &d);
-    if (k == 0) break;
-    if (skupina == 0 || skupina > 3 || (skupin > 0 && skupina != 3) || (druh != 0 && k != druh) ||
-        c + d >= e || !je_cislice(c[d])) {
-      ven->resize(zacatek);
+    const int druh_zde = oddelovac_tisicu(c, e, desetinna, &d);
+    if (druh_zde == 0) break;
+    if (druh_zde == ',' || druh_zde == '.') *znacka = true;
+    if (skupina == 0 || skupina > 3 || (skupin > 0 && skupina != 3) ||
+        (druh != 0 && druh_zde != druh) || c + d >= e || !je_cislice(c[d]))
       return false;
-    }
-    druh = k;
+    druh = druh_zde;
     ++skupin;
     skupina = 0;
     c += d;
   }
-  bool dobre = skupin == 0 || skupina == 3;
-  if (dobre && c < e && *c == desetinna) {
-    ven->push_back('.');
-    q.carka = desetinna == ',';
+  if (skupin > 0 && skupina != 3) return false;
+  bool carka = false;
+  if (c < e && *c == desetinna) {
+    *znacka = true;
+    if (w) *w++ = '.';
+    carka = desetinna == ',';
     for (++c; c < e && je_cislice(*c); ++c) {
-      ven->push_back(*c);
+      if (w) *w++ = *c;
       ++cislic;
     }
   }
-  dobre = dobre && cislic > 0;
-  if (dobre && c < e && (*c == 'e' || *c == 'E')) {
-    ven->push_back(*c++);
-    if (c < e && (*c == '+' || *c == '-')) ven->push_back(*c++);
+  if (cislic == 0) return false;
+  if (c < e && (*c == 'e' || *c == 'E')) {
+    if (w) *w++ = *c;
+    ++c;
+    if (c < e && (*c == '+' || *c == '-')) {
+      if (w) *w++ = *c;
+      ++c;
+    }
     const char* cislice = c;
-    while (c < e && je_cislice(*c)) ven->push_back(*c++);
-    dobre = c > cislice;
+    for (; c < e && je_cislice(*c); ++c) {
+      if (w) *w++ = *c;
+    }
+    if (c == cislice) return false;
   }
-  if (!dobre || c != e) {
-    ven->resize(zacatek);
-    return false;
-  }
-  q.tisice = skupin > 0;
-  *p = q;
+  if (c != e) return false;
+  if (w) *delka = static_cast<std::size_t>(w - ven);
+  p->carka = carka;
+  p->tisice = skupin > 0;
+  p->okraje = okraje;
   return true;
+}
+
+}  // namespace
+
+bool prepis_cislo(const char* t, std::size_t n, char desetinna, std::string* ven, PrevodCisla* p) {
+  const std::size_t zacatek = ven->size();
+  ven->resize(zacatek + n);
+  std::size_t delka = 0;
+  bool znacka = false;
+  const bool cislo = projdi_cislo(t, n, desetinna, &(*ven)[0] + zacatek, &delka, p, &znacka);
+  ven->resize(cislo ? zacatek + delka : zacatek);
+  return cislo;
 }
 
 // --- The first pass ------------------------------------------------------
@@ -385,31 +580,122 @@ void zapamatuj(Stopa* s, long long radek, std::size_t sloupec, const char* t, st
 }
 
 // Whether the cell [t, t + n) is a number with a decimal mark of either
-// kind, noting in *d what it says of the mark; *pomocny is scratch.
+// kind, noting in *d what it says of the mark and what it was written with.
+// A cell that is a number with both marks reads differently with each, as
+// one mark stands in it: 1,065 is 1.065 or 1065.
+// *v is the cell's plain form, when it has one (v->prosty).
 bool posud_cislo(const char* t, std::size_t n, long long radek, std::size_t sloupec, Desetinne* d,
-                 std::string* pomocny, std::string* pomocny2) {
+                 ProstyTvar* v_ven) {
   PrevodCisla p, q;
-  pomocny->clear();
-  if (std::memchr(t, ',', n) == nullptr && std::memchr(t, '.', n) == nullptr) {
-    if (!prepis_cislo(t, n, '.', pomocny, &p)) return false;
-    d->tisice_carka += p.tisice;
-    d->tisice_tecka += p.tisice;
-    d->okraje += p.okraje;
-    return true;
+  bool znacka = false;
+  ProstyTvar& v = *v_ven;
+  bool s_carkou = false, s_teckou = false;
+  v.prosty = prosty_tvar(t, n, &v);
+  if (v.prosty) {
+    if (v.znacka == 0) return true;
+    s_carkou = prosty_s_desetinnou(v, ',');
+    s_teckou = prosty_s_desetinnou(v, '.');
+    p.carka = s_carkou && v.znacka == ',';
+    p.tisice = s_carkou && v.znacka == '.';
+    q.tisice = s_teckou && v.znacka == ',';
+  } else {
+    s_carkou = projdi_cislo(t, n, ',', nullptr, nullptr, &p, &znacka);
+    if (!znacka) {
+      if (!s_carkou) return false;
+      d->tisice_carka += p.tisice;
+      d->tisice_tecka += p.tisice;
+      d->okraje += p.okraje;
+      return true;
+    }
+    s_teckou = projdi_cislo(t, n, '.', nullptr, nullptr, &q, &znacka);
   }
-  pomocny2->clear();
-  const bool s_carkou = prepis_cislo(t, n, ',', pomocny, &p);
-  const bool s_teckou = prepis_cislo(t, n, '.', pomocny2, &q);
   if (s_carkou) {
     d->carek += p.carka;
     d->tisice_carka += p.tisice;
   }
   if (s_teckou) d->tisice_tecka += q.tisice;
   if (s_carkou || s_teckou) d->okraje += s_carkou ? p.okraje : q.okraje;
-  if (s_carkou && !s_teckou) zapamatuj(&d->carka, radek, sloupec, t, n);
-  if (s_teckou && !s_carkou) zapamatuj(&d->tecka, radek, sloupec, t, n);
-  if (s_carkou && s_teckou && *pomocny != *pomocny2) zapamatuj(&d->nejasna, radek, sloupec, t, n);
+  Stopa* stopa = s_carkou && s_teckou ? &d->nejasna : s_carkou ? &d->carka : &d->tecka;
+  if ((s_carkou || s_teckou) && stopa->radek == 0) zapamatuj(stopa, radek, sloupec, t, n);
   return s_carkou || s_teckou;
+}
+
+// What the first pass writes as it judges, and whether what it wrote holds.
+// A row is written with the decimal mark that the cells so far show, and a
+// target as a number while every target so far is one; a later row that
+// shows otherwise (a cell like 1,065 before any cell told the mark, or a
+// word after numeric targets) makes the rows written void, and the second
+// pass writes them all again.
+struct Psani {
+  std::FILE* fw = nullptr;
+  std::vector<char> ven;      // rows not yet written to fw
+  std::size_t uzito = 0;
+  bool plati = true;          // every row written so far is as the end decides
+  bool chyba = false;         // a write to fw failed
+  int cil_cislem = -1;        // targets written as numbers (1), as classes (0),
+                              //   or none yet (-1)
+};
+
+// The bytes of the record z's fields from the first to the last: room for
+// its row, whose numbers are never longer than their cells.
+inline std::size_t delka_zaznamu(const Zaznam& z) { return z.pole[z.poli - 1].po; }
+
+// The first of two traces, in the file's order.
+void spoj(Stopa* a, const Stopa& b) {
+  if (a->radek == 0 || (b.radek != 0 && b.radek < a->radek)) *a = b;
+}
+
+// Room for at least n bytes behind the rows of *w, after writing them to
+// w->fw when they fill its buffer; false (w->chyba) when that write fails.
+bool pripravit_misto(Psani* w, std::size_t n) {
+  if (w->uzito + n <= w->ven.size()) return true;
+  if (std::fwrite(w->ven.data(), 1, w->uzito, w->fw) != w->uzito) {
+    w->chyba = true;
+    w->plati = false;
+    return false;
+  }
+  w->uzito = 0;
+  if (n > w->ven.size()) w->ven.resize(n);
+  return true;
+}
+
+// The decimal mark the cells seen tell, or 0 while none has.
+inline char desetinna_ted(const Desetinne& d, char zadana) {
+  if (zadana != 0) return zadana;
+  if (d.carka.radek != 0) return ',';
+  if (d.tecka.radek != 0) return '.';
+  return 0;
+}
+
+// Writes the number cell [t, t + n), judged by posud_cislo (its plain form
+// v), at w with the decimal mark the cells tell so far; the end of what was
+// written, or null when the mark it needs is not known yet.
+char* zapis_cislo(const char* t, std::size_t n, const ProstyTvar& v, const Desetinne& d,
+                  char zadana, char* w) {
+  const char desetinna = desetinna_ted(d, zadana);
+  if (v.prosty) {
+    if (v.znacka == 0) {
+      std::memcpy(w, t, n);
+      return w + n;
+    }
+    if (desetinna == 0) return nullptr;
+    const std::size_t kde = n - v.za - 1;  // the mark
+    std::memcpy(w, t, kde);
+    w += kde;
+    if (v.znacka == desetinna) *w++ = '.';
+    std::memcpy(w, t + kde + 1, v.za);
+    return w + v.za;
+  }
+  PrevodCisla p;
+  bool znacka = false;
+  std::size_t delka = 0;
+  if (desetinna == 0) {
+    if (!projdi_cislo(t, n, '.', w, &delka, &p, &znacka) || znacka) return nullptr;
+    return w + delka;
+  }
+  // A cell that is no number with that mark ends the run with a fault.
+  if (!projdi_cislo(t, n, desetinna, w, &delka, &p, &znacka)) return w;
+  return w + delka;
 }
 
 // Whether the record's every field is empty.
@@ -424,14 +710,14 @@ bool cely_prazdny(const Zaznam& z) {
 
 // Whether no field of the first record is a number, and one is not empty.
 bool vypada_jako_hlavicka(const Zaznam& z) {
-  std::string a, b;
   Desetinne d;
   bool neco = false;
   for (std::size_t j = 0; j < pocet_poli(z); ++j) {
     std::size_t n = 0;
     const char* t = pole(z, j, &n);
     if (prazdna_bunka(t, n)) continue;
-    if (posud_cislo(t, n, 1, j, &d, &a, &b)) return false;
+    ProstyTvar v;
+    if (posud_cislo(t, n, 1, j, &d, &v)) return false;
     neco = true;
   }
   return neco;
@@ -623,20 +909,14 @@ void nastav_tridy(const ZadaniPripravy& zadani, Priprava* p) {
   }
 }
 
-// One data record of the first pass; false after a fault.
-bool posud_radek(const Zaznam& z, Priprava* p, Desetinne* d, Tridy* tr, std::string* a,
-                 std::string* b) {
-  if (static_cast<long long>(pocet_poli(z)) != p->poli) {
-    p->vada = VadaPripravy::jiny_pocet_poli;
-    p->radek = z.radek;
-    p->pocet = static_cast<long long>(pocet_poli(z));
-    p->sloupcu = p->poli;
-    return false;
-  }
+// A data row one of whose cells, column j, is no number or, as the
+// target, empty: the first empty cell of its columns drops the row (true)
+// or is the fault; else column j's cell is. False after the fault.
+bool vadny_radek(const Zaznam& z, Priprava* p, std::size_t j) {
   std::size_t n = 0;
   for (std::size_t k = 0; k <= p->vstupy.size(); ++k) {
-    const std::size_t j = k < p->vstupy.size() ? p->vstupy[k] : p->cil;
-    const char* t = pole(z, j, &n);
+    const std::size_t sloupec = k < p->vstupy.size() ? p->vstupy[k] : p->cil;
+    const char* t = pole(z, sloupec, &n);
     if (!prazdna_bunka(t, n)) continue;
     if (p->vynechat_prazdne) {
       if (p->vynechanych++ == 0) p->prvni_vynechany = z.radek;
@@ -644,29 +924,83 @@ bool posud_radek(const Zaznam& z, Priprava* p, Desetinne* d, Tridy* tr, std::str
     }
     p->vada = VadaPripravy::prazdna_bunka;
     p->radek = z.radek;
-    p->sloupec = static_cast<long long>(j) + 1;
+    p->sloupec = static_cast<long long>(sloupec) + 1;
     return false;
   }
+  const char* t = pole(z, j, &n);
+  p->vada = VadaPripravy::neni_cislo;
+  p->radek = z.radek;
+  p->sloupec = static_cast<long long>(j) + 1;
+  p->text.assign(t, n);
+  return false;
+}
+
+// One data record of the first pass, and with *w its row written; false
+// after a fault.
+bool posud_radek(const Zaznam& z, Priprava* p, Desetinne* d, Tridy* tr, char zadana, Psani* w) {
+  if (static_cast<long long>(pocet_poli(z)) != p->poli) {
+    p->vada = VadaPripravy::jiny_pocet_poli;
+    p->radek = z.radek;
+    p->pocet = static_cast<long long>(pocet_poli(z));
+    p->sloupcu = p->poli;
+    return false;
+  }
+  char* v = nullptr;  // where the row is written, while it is
+  if (w != nullptr && w->plati) {
+    if (!pripravit_misto(w, delka_zaznamu(z) + 2 * z.poli + 2)) return true;
+    v = w->ven.data() + w->uzito;
+  }
+  std::size_t n = 0;
+  ProstyTvar tvar;
+  long long uvozovek = 0;
   for (std::size_t j : p->vstupy) {
     const char* t = pole(z, j, &n);
-    if (z.v_uvozovkach[j]) ++p->v_uvozovkach;
-    if (!posud_cislo(t, n, z.radek, j, d, a, b)) {
-      p->vada = VadaPripravy::neni_cislo;
-      p->radek = z.radek;
-      p->sloupec = static_cast<long long>(j) + 1;
-      p->text.assign(t, n);
-      return false;
+    uvozovek += z.pole[j].v_uvozovkach;
+    if (!posud_cislo(t, n, z.radek, j, d, &tvar)) return vadny_radek(z, p, j);
+    if (v != nullptr) v = zapis_cislo(t, n, tvar, *d, zadana, v);
+    if (v != nullptr) *v++ = '\t';
+  }
+  const char* t = orez_bunku(pole(z, p->cil, &n), &n);
+  if (n == 0) return vadny_radek(z, p, p->cil);
+  uvozovek += z.pole[p->cil].v_uvozovkach;
+  if (p->cil_tridy) {
+    if (!posud_tridu(t, n, z.radek, p)) return false;
+    if (v != nullptr) {
+      const bool jedna = p->trida1.size() == n && std::memcmp(p->trida1.data(), t, n) == 0;
+      *v++ = jedna ? '1' : '0';
+    }
+  } else {
+    if (tr->cisla && !posud_cislo(t, n, z.radek, p->cil, &tr->desetinne, &tvar)) {
+      tr->cisla = false;
+      zapamatuj(&tr->slovo, z.radek, p->cil, t, n);
+    }
+    pridej_tridu(tr, t, n);
+    if (v != nullptr) {
+      const int cislem = tr->cisla ? 1 : 0;
+      if (w->cil_cislem != -1 && w->cil_cislem != cislem) v = nullptr;
+      w->cil_cislem = cislem;
+    }
+    if (v != nullptr && tr->cisla) {
+      // The targets' mark is the inputs' when they tell one.
+      Desetinne spolu = tr->desetinne;
+      spoj(&spolu.carka, d->carka);
+      spoj(&spolu.tecka, d->tecka);
+      v = zapis_cislo(t, n, tvar, spolu, zadana, v);
+    } else if (v != nullptr) {
+      const bool nula = tr->seznam[0].size() == n && std::memcmp(tr->seznam[0].data(), t, n) == 0;
+      *v++ = nula ? '0' : '1';
     }
   }
-  if (z.v_uvozovkach[p->cil]) ++p->v_uvozovkach;
-  const char* t = orez(pole(z, p->cil, &n), &n);
   ++p->radku;
-  if (p->cil_tridy) return posud_tridu(t, n, z.radek, p);
-  if (tr->cisla && !posud_cislo(t, n, z.radek, p->cil, &tr->desetinne, a, b)) {
-    tr->cisla = false;
-    zapamatuj(&tr->slovo, z.radek, p->cil, t, n);
+  p->v_uvozovkach += uvozovek;
+  if (w != nullptr && w->plati) {
+    if (v == nullptr) {
+      w->plati = false;
+    } else {
+      *v++ = '\n';
+      w->uzito = static_cast<std::size_t>(v - w->ven.data());
+    }
   }
-  pridej_tridu(tr, t, n);
   return true;
 }
 
@@ -697,10 +1031,6 @@ bool rozhodni_desetinnou(const Desetinne& d, char desetinna, Priprava* p) {
   p->sloupec = vada->sloupec;
   p->text = vada->text;
   return false;
-}
-
-void spoj(Stopa* a, const Stopa& b) {
-  if (a->radek == 0 || (b.radek != 0 && b.radek < a->radek)) *a = b;
 }
 
 // What the targets found in the first pass make of the target column, and
@@ -790,7 +1120,10 @@ bool zacni_rozbor(ZdrojTextu* zdroj, const ZadaniPripravy& zadani, long long* ra
 
 }  // namespace
 
-void rozeber_pripravu(ZdrojTextu* zdroj, const ZadaniPripravy& zadani, Priprava* p) {
+namespace {
+
+// The first pass, writing with *w as it judges when w is not null.
+void rozeber(ZdrojTextu* zdroj, const ZadaniPripravy& zadani, Priprava* p, Psani* w) {
   *p = Priprava();
   p->vynechat_prazdne = zadani.vynechat_prazdne;
   long long radek = 1;
@@ -800,10 +1133,9 @@ void rozeber_pripravu(ZdrojTextu* zdroj, const ZadaniPripravy& zadani, Priprava*
   nastav_tridy(zadani, p);
   Desetinne d;
   Tridy tr;
-  std::string a, b;
   bool dalsi = p->hlavicka ? dalsi_zaznam(zdroj, &radek, &z, p) : true;
   while (dalsi) {
-    if (!posud_radek(z, p, &d, &tr, &a, &b)) return;
+    if (!posud_radek(z, p, &d, &tr, zadani.desetinna, w)) return;
     dalsi = dalsi_zaznam(zdroj, &radek, &z, p);
   }
   if (p->vada != VadaPripravy::zadna) return;
@@ -818,36 +1150,47 @@ void rozeber_pripravu(ZdrojTextu* zdroj, const ZadaniPripravy& zadani, Priprava*
   p->s_okraji = d.okraje;
 }
 
+}  // namespace
+
+void rozeber_pripravu(ZdrojTextu* zdroj, const ZadaniPripravy& zadani, Priprava* p) {
+  rozeber(zdroj, zadani, p, nullptr);
+}
+
 // --- The second pass ---------------------------------------------------
 
 namespace {
 
-// The row of z as the prepared file holds it, appended to *ven; false when
-// the row is dropped for an empty cell.
-bool prepis_radek(const Zaznam& z, const Priprava& p, std::string* ven) {
+// The row of z as the prepared file holds it, written at w, which has room
+// for z's text and two bytes a field more; the end of what was written, or
+// w itself when the row is dropped for an empty cell.
+char* prepis_radek(const Zaznam& z, const Priprava& p, char* w) {
   std::size_t n = 0;
   if (p.vynechat_prazdne) {
     for (std::size_t k = 0; k <= p.vstupy.size(); ++k) {
       const char* t = pole(z, k < p.vstupy.size() ? p.vstupy[k] : p.cil, &n);
-      if (prazdna_bunka(t, n)) return false;
+      if (prazdna_bunka(t, n)) return w;
     }
   }
   PrevodCisla q;
+  bool znacka = false;
+  std::size_t delka = 0;
   for (std::size_t j : p.vstupy) {
     const char* t = pole(z, j, &n);
-    prepis_cislo(t, n, p.desetinna, ven, &q);
-    ven->push_back('\t');
+    projdi_cislo(t, n, p.desetinna, w, &delka, &q, &znacka);
+    w += delka;
+    *w++ = '\t';
   }
   const char* t = pole(z, p.cil, &n);
   if (!p.cil_tridy) {
-    prepis_cislo(t, n, p.desetinna, ven, &q);
+    projdi_cislo(t, n, p.desetinna, w, &delka, &q, &znacka);
+    w += delka;
   } else {
-    t = orez(t, &n);
+    t = orez_bunku(t, &n);
     const bool jedna = p.trida1.size() == n && std::memcmp(p.trida1.data(), t, n) == 0;
-    ven->push_back(jedna ? '1' : '0');
+    *w++ = jedna ? '1' : '0';
   }
-  ven->push_back('\n');
-  return true;
+  *w++ = '\n';
+  return w;
 }
 
 // Writes the rows of the text of *zdroj to fw; false when the text cannot
@@ -858,31 +1201,46 @@ bool zapis_radky_pripravy(ZdrojTextu* zdroj, const Priprava& p, std::FILE* fw) {
   q.oddelovac = p.oddelovac;
   long long radek = 1;
   Zaznam z;
-  std::string ven;
-  ven.reserve(VYROVNAVAC_ZAPISU + 4096);
+  std::vector<char> ven(VYROVNAVAC_ZAPISU);
+  std::size_t uzito = 0;
   bool dalsi = dalsi_zaznam(zdroj, &radek, &z, &q);
   if (dalsi && p.hlavicka) dalsi = dalsi_zaznam(zdroj, &radek, &z, &q);
   while (dalsi) {
-    prepis_radek(z, p, &ven);
-    if (ven.size() >= VYROVNAVAC_ZAPISU) {
-      if (std::fwrite(ven.data(), 1, ven.size(), fw) != ven.size()) return false;
-      ven.clear();
+    const std::size_t nejvic = delka_zaznamu(z) + 2 * pocet_poli(z) + 2;
+    if (uzito + nejvic > ven.size()) {
+      if (std::fwrite(ven.data(), 1, uzito, fw) != uzito) return false;
+      uzito = 0;
+      if (nejvic > ven.size()) ven.resize(nejvic);
     }
+    uzito = static_cast<std::size_t>(prepis_radek(z, p, ven.data() + uzito) - ven.data());
     dalsi = dalsi_zaznam(zdroj, &radek, &z, &q);
   }
   if (q.vada != VadaPripravy::zadna) return false;
-  return std::fwrite(ven.data(), 1, ven.size(), fw) == ven.size();
+  return std::fwrite(ven.data(), 1, uzito, fw) == uzito;
 }
 
 }  // namespace
 
 Stav zapis_pripravu(const char* jmeno_souboru, void* kontext) {
   const ZapisPripravy* k = static_cast<const ZapisPripravy*>(kontext);
-  std::FILE* fw = std::fopen(jmeno_souboru, "w");
-  if (fw == nullptr) return Stav::neotevren;
-  const bool zapsano = zapis_radky_pripravy(k->zdroj, *k->priprava, fw);
-  const bool zavreno = std::fclose(fw) == 0;
-  if (!zapsano && k->zdroj->chyba) return Stav::neotevren;
+  Psani w;
+  w.fw = std::fopen(jmeno_souboru, "w");
+  if (w.fw == nullptr) return Stav::neotevren;
+  w.ven.resize(VYROVNAVAC_ZAPISU);
+  rozeber(k->zdroj, *k->zadani, k->priprava, &w);
+  bool zapsano = k->priprava->vada == VadaPripravy::zadna && !w.chyba;
+  if (zapsano && w.plati) {
+    zapsano = std::fwrite(w.ven.data(), 1, w.uzito, w.fw) == w.uzito;
+  } else if (zapsano) {
+    // The rows written are void: all again, from the start of the file.
+    zapsano = std::fclose(w.fw) == 0;
+    w.fw = zapsano ? std::fopen(jmeno_souboru, "w") : nullptr;
+    zapsano = w.fw != nullptr && zapis_radky_pripravy(k->zdroj, *k->priprava, w.fw);
+  }
+  const bool zavreno = w.fw == nullptr || std::fclose(w.fw) == 0;
+  if (k->priprava->vada != VadaPripravy::zadna || (!zapsano && k->zdroj->chyba)) {
+    return Stav::neotevren;
+  }
   return zapsano && zavreno ? Stav::hotovo : Stav::neuzavren;
 }
 
