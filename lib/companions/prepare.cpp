@@ -283,6 +283,48 @@ bool cti_v_uvozovkach(ZdrojTextu* zdroj, long long* radek, std::string* text) {
 
 }  // namespace
 
+namespace {
+
+// Most records: one that lies whole in the block from its start, holds no
+// quote at a field's start and ends with a line end, its fields found in
+// one sweep and left where they are. False, with nothing moved on, for any
+// other; cti_zaznam then reads it byte by byte.
+bool cti_v_bloku(ZdrojTextu* zdroj, unsigned char o, long long* radek, Zaznam* z) {
+  const unsigned char* b = zdroj->text.data();
+  const std::size_t i0 = zdroj->zacatek;
+  const std::size_t e = zdroj->konec;
+  PoleZaznamu* pole = z->pole.data();
+  const std::size_t kapacita = z->pole.size();
+  std::size_t poli = 0;
+  std::size_t j = i0;
+  if (b[j] == '\n' || b[j] == '\r') return false;  // an empty line
+  for (;;) {
+    if (b[j] == '"' || poli == kapacita) return false;
+    std::size_t k = konec_pole(b, j, e, o);
+    if (k == e) return false;
+    pole[poli].od = j - i0;
+    pole[poli].po = k - i0;
+    pole[poli].v_uvozovkach = false;
+    ++poli;
+    if (b[k] == o) {
+      j = k + 1;
+      if (j == e) return false;
+      continue;
+    }
+    if (b[k] == '\r') {
+      if (k + 1 == e) return false;
+      if (b[k + 1] == '\n') ++k;
+    }
+    zdroj->zacatek = k + 1;
+    ++*radek;
+    z->poli = poli;
+    z->zaklad = reinterpret_cast<const char*>(b) + i0;
+    return true;
+  }
+}
+
+}  // namespace
+
 CteniZaznamu cti_zaznam(ZdrojTextu* zdroj, char oddelovac, long long* radek, Zaznam* z) {
   const unsigned char o = static_cast<unsigned char>(oddelovac);
   for (;;) {
@@ -290,6 +332,7 @@ CteniZaznamu cti_zaznam(ZdrojTextu* zdroj, char oddelovac, long long* radek, Zaz
     z->poli = 0;
     z->radek = *radek;
     if (!ma_bajt(zdroj)) return zdroj->chyba ? CteniZaznamu::chyba_cteni : CteniZaznamu::konec;
+    if (cti_v_bloku(zdroj, o, radek, z)) return CteniZaznamu::zaznam;
     // A record stays where it was read while it can: inside one block and
     // without quotes. Else what was read of it is copied into z->text,
     // which then takes the rest; the fields' places stay the same.
@@ -420,7 +463,7 @@ struct ProstyTvar {
   bool prosty = false;  // for posud_cislo: the cell has this form
 };
 
-inline bool prosty_tvar(const char* t, std::size_t n, ProstyTvar* v) {
+NEURON_V_RADKU bool prosty_tvar(const char* t, std::size_t n, ProstyTvar* v) {
   std::size_t k = 0;
   if (k < n && (t[k] == '-' || t[k] == '+')) ++k;
   const std::size_t od = k;
@@ -579,36 +622,20 @@ void zapamatuj(Stopa* s, long long radek, std::size_t sloupec, const char* t, st
   s->text.assign(t, n);
 }
 
-// Whether the cell [t, t + n) is a number with a decimal mark of either
-// kind, noting in *d what it says of the mark and what it was written with.
-// A cell that is a number with both marks reads differently with each, as
-// one mark stands in it: 1,065 is 1.065 or 1065.
-// *v is the cell's plain form, when it has one (v->prosty).
-bool posud_cislo(const char* t, std::size_t n, long long radek, std::size_t sloupec, Desetinne* d,
-                 ProstyTvar* v_ven) {
+// posud_cislo for a cell without the plain form.
+NEURON_MIMO_RADEK bool posud_jine_cislo(const char* t, std::size_t n, long long radek,
+                                        std::size_t sloupec, Desetinne* d) {
   PrevodCisla p, q;
   bool znacka = false;
-  ProstyTvar& v = *v_ven;
-  bool s_carkou = false, s_teckou = false;
-  v.prosty = prosty_tvar(t, n, &v);
-  if (v.prosty) {
-    if (v.znacka == 0) return true;
-    s_carkou = prosty_s_desetinnou(v, ',');
-    s_teckou = prosty_s_desetinnou(v, '.');
-    p.carka = s_carkou && v.znacka == ',';
-    p.tisice = s_carkou && v.znacka == '.';
-    q.tisice = s_teckou && v.znacka == ',';
-  } else {
-    s_carkou = projdi_cislo(t, n, ',', nullptr, nullptr, &p, &znacka);
-    if (!znacka) {
-      if (!s_carkou) return false;
-      d->tisice_carka += p.tisice;
-      d->tisice_tecka += p.tisice;
-      d->okraje += p.okraje;
-      return true;
-    }
-    s_teckou = projdi_cislo(t, n, '.', nullptr, nullptr, &q, &znacka);
+  const bool s_carkou = projdi_cislo(t, n, ',', nullptr, nullptr, &p, &znacka);
+  if (!znacka) {
+    if (!s_carkou) return false;
+    d->tisice_carka += p.tisice;
+    d->tisice_tecka += p.tisice;
+    d->okraje += p.okraje;
+    return true;
   }
+  const bool s_teckou = projdi_cislo(t, n, '.', nullptr, nullptr, &q, &znacka);
   if (s_carkou) {
     d->carek += p.carka;
     d->tisice_carka += p.tisice;
@@ -618,6 +645,26 @@ bool posud_cislo(const char* t, std::size_t n, long long radek, std::size_t slou
   Stopa* stopa = s_carkou && s_teckou ? &d->nejasna : s_carkou ? &d->carka : &d->tecka;
   if ((s_carkou || s_teckou) && stopa->radek == 0) zapamatuj(stopa, radek, sloupec, t, n);
   return s_carkou || s_teckou;
+}
+
+// Whether the cell [t, t + n) is a number with a decimal mark of either
+// kind, noting in *d what it says of the mark and what it was written with;
+// *v is the cell's plain form, when it has one (v->prosty). A cell that is
+// a number with both marks reads differently with each, as one mark stands
+// in it: 1,065 is 1.065 or 1065.
+NEURON_V_RADKU bool posud_cislo(const char* t, std::size_t n, long long radek,
+                                std::size_t sloupec, Desetinne* d, ProstyTvar* v) {
+  v->prosty = prosty_tvar(t, n, v);
+  if (!v->prosty) return posud_jine_cislo(t, n, radek, sloupec, d);
+  if (v->znacka == 0) return true;
+  const bool s_carkou = prosty_s_desetinnou(*v, ',');
+  const bool s_teckou = prosty_s_desetinnou(*v, '.');
+  d->carek += s_carkou && v->znacka == ',';
+  d->tisice_carka += s_carkou && v->znacka == '.';
+  d->tisice_tecka += s_teckou && v->znacka == ',';
+  Stopa* stopa = s_carkou && s_teckou ? &d->nejasna : s_carkou ? &d->carka : &d->tecka;
+  if (stopa->radek == 0) zapamatuj(stopa, radek, sloupec, t, n);
+  return true;
 }
 
 // What the first pass writes as it judges, and whether what it wrote holds.
@@ -674,17 +721,17 @@ char* zapis_cislo(const char* t, std::size_t n, const ProstyTvar& v, const Deset
                   char zadana, char* w) {
   const char desetinna = desetinna_ted(d, zadana);
   if (v.prosty) {
+    // Byte by byte: numbers are short, and a call to copy them costs more.
     if (v.znacka == 0) {
-      std::memcpy(w, t, n);
-      return w + n;
+      for (std::size_t k = 0; k < n; ++k) *w++ = t[k];
+      return w;
     }
     if (desetinna == 0) return nullptr;
     const std::size_t kde = n - v.za - 1;  // the mark
-    std::memcpy(w, t, kde);
-    w += kde;
+    for (std::size_t k = 0; k < kde; ++k) *w++ = t[k];
     if (v.znacka == desetinna) *w++ = '.';
-    std::memcpy(w, t + kde + 1, v.za);
-    return w + v.za;
+    for (std::size_t k = kde + 1; k < n; ++k) *w++ = t[k];
+    return w;
   }
   PrevodCisla p;
   bool znacka = false;
