@@ -895,7 +895,6 @@ struct Tridy {
   std::vector<std::string> seznam;
   long long radku[2] = {0, 0};
   bool cisla = true;   // every target so far is a number
-  Stopa slovo;         // the first that is not
   Desetinne desetinne;
 };
 
@@ -993,8 +992,7 @@ bool posud_radek(const Zaznam& z, Priprava* p, Desetinne* d, Tridy* tr, char zad
     return false;
   }
   char* v = nullptr;  // where the row is written, while it is
-  if (w != nullptr && w->plati) {
-    if (!pripravit_misto(w, delka_zaznamu(z) + 2 * z.poli + 2)) return true;
+  if (w != nullptr && w->plati && pripravit_misto(w, delka_zaznamu(z) + 2 * z.poli + 2)) {
     v = w->ven.data() + w->uzito;
   }
   std::size_t n = 0;
@@ -1017,10 +1015,7 @@ bool posud_radek(const Zaznam& z, Priprava* p, Desetinne* d, Tridy* tr, char zad
       *v++ = jedna ? '1' : '0';
     }
   } else {
-    if (tr->cisla && !posud_cislo(t, n, z.radek, p->cil, &tr->desetinne, &tvar)) {
-      tr->cisla = false;
-      zapamatuj(&tr->slovo, z.radek, p->cil, t, n);
-    }
+    if (tr->cisla && !posud_cislo(t, n, z.radek, p->cil, &tr->desetinne, &tvar)) tr->cisla = false;
     pridej_tridu(tr, t, n);
     if (v != nullptr) {
       const int cislem = tr->cisla ? 1 : 0;
