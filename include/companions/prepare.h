@@ -26,6 +26,8 @@ enum class Kodovani {
 
 // Bytes read from a block of the file at a time.
 constexpr std::size_t BLOK_PRIPRAVY = std::size_t{1} << 16;
+// Bytes readable behind the text of every field that cti_zaznam hands out.
+constexpr std::size_t PRESAH_PRIPRAVY = 16;
 
 // The text of a file or of a block of memory, as UTF-8 (UTF-16 converted
 // on the way, the byte order mark left out), a block at a time. A UTF-16
@@ -88,7 +90,8 @@ enum class CteniZaznamu {
 // next quote that is not doubled; what follows that quote up to the
 // separator is taken as it stands, and a quote inside a field that does not
 // start with one is a character like any other. A line with nothing on it is
-// no record and is passed over. *radek is the line where the next record
+// no record and is passed over. PRESAH_PRIPRAVY bytes behind every field's
+// text can be read. *radek is the line where the next record
 // starts (1 for a new source), moved on by the lines read. Without memory,
 // bad_alloc.
 CteniZaznamu cti_zaznam(ZdrojTextu* zdroj, char oddelovac, long long* radek, Zaznam* z);

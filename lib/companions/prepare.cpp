@@ -16,6 +16,9 @@ constexpr unsigned NAHRADNI_ZNAK = 0xFFFD;
 // Room in the decoded text for a block: a UTF-16 unit of two bytes takes up
 // to three in UTF-8, and a surrogate waiting from the block before one more.
 constexpr std::size_t ROZSAH_TEXTU = BLOK_PRIPRAVY / 2 * 3 + 8;
+// Bytes writable behind every row the first pass writes, as many as are
+// readable behind a field (PRESAH_PRIPRAVY), so that a short number is
+// copied in two words.
 // Records that the separator is guessed from.
 constexpr int VZORKU_ODDELOVACE = 50;
 // Bytes gathered before each write of the prepared file.
@@ -200,7 +203,7 @@ bool otevri_zdroj(ZdrojTextu* z, std::FILE* f, const unsigned char* pamet, std::
   z->pozice_pameti = 0;
   z->chyba = false;
   z->surove.resize(BLOK_PRIPRAVY);
-  z->text.resize(ROZSAH_TEXTU);
+  z->text.resize(ROZSAH_TEXTU + PRESAH_PRIPRAVY);  // zeros behind the last block
   return zacni_zdroj(z);
 }
 
@@ -411,6 +414,7 @@ CteniZaznamu cti_zaznam(ZdrojTextu* zdroj, char oddelovac, long long* radek, Zaz
       f->od = z->text.size();
     }
     if (konec_textu) f->po = z->text.size();  // the text ended: it is copied
+    if (!v_miste) z->text.append(PRESAH_PRIPRAVY, '\0');
     z->zaklad = v_miste ? reinterpret_cast<const char*>(zdroj->text.data()) + i0 : z->text.data();
     return CteniZaznamu::zaznam;
   }
@@ -714,21 +718,14 @@ inline char desetinna_ted(const Desetinne& d, char zadana) {
   return 0;
 }
 
-// Writes the number cell [t, t + n), judged by posud_cislo (its plain form
-// v), at w with the decimal mark the cells tell so far; the end of what was
-// written, or null when the mark it needs is not known yet.
-char* zapis_cislo(const char* t, std::size_t n, const ProstyTvar& v, const Desetinne& d,
-                  char zadana, char* w) {
-  const char desetinna = desetinna_ted(d, zadana);
+// zapis_cislo for a cell without the plain form, or a long one.
+NEURON_MIMO_RADEK char* zapis_jine_cislo(const char* t, std::size_t n, const ProstyTvar& v,
+                                         char desetinna, char* w) {
   if (v.prosty) {
-    // Byte by byte: numbers are short, and a call to copy them costs more.
-    if (v.znacka == 0) {
-      for (std::size_t k = 0; k < n; ++k) *w++ = t[k];
-      return w;
-    }
-    if (desetinna == 0) return nullptr;
-    const std::size_t kde = n - v.za - 1;  // the mark
+    if (v.znacka != 0 && desetinna == 0) return nullptr;
+    const std::size_t kde = v.znacka != 0 ? n - v.za - 1 : n;  // the mark
     for (std::size_t k = 0; k < kde; ++k) *w++ = t[k];
+    if (kde == n) return w;
     if (v.znacka == desetinna) *w++ = '.';
     for (std::size_t k = kde + 1; k < n; ++k) *w++ = t[k];
     return w;
@@ -743,6 +740,27 @@ char* zapis_cislo(const char* t, std::size_t n, const ProstyTvar& v, const Deset
   // A cell that is no number with that mark ends the run with a fault.
   if (!projdi_cislo(t, n, desetinna, w, &delka, &p, &znacka)) return w;
   return w + delka;
+}
+
+// Writes the number cell [t, t + n), judged by posud_cislo (its plain form
+// v), at w with the decimal mark desetinna that the cells tell so far (0
+// while none has); the end of what was written, or null when the mark it
+// needs is not known yet. PRESAH_PRIPRAVY
+// bytes behind the cell are readable and behind w writable.
+NEURON_V_RADKU char* zapis_cislo(const char* t, std::size_t n, const ProstyTvar& v,
+                                 char desetinna, char* w) {
+  if (!v.prosty || n > PRESAH_PRIPRAVY) return zapis_jine_cislo(t, n, v, desetinna, w);
+  std::memcpy(w, t, PRESAH_PRIPRAVY);
+  if (v.znacka == 0) return w + n;
+  if (desetinna == 0) return nullptr;
+  const std::size_t kde = n - v.za - 1;  // the mark
+  if (v.znacka == desetinna) {
+    w[kde] = '.';
+    return w + n;
+  }
+  // A thousands separator, with three digits after it.
+  std::memcpy(w + kde, t + kde + 1, 4);
+  return w + n - 1;
 }
 
 // Whether the record's every field is empty.
@@ -992,7 +1010,7 @@ bool posud_radek(const Zaznam& z, Priprava* p, Desetinne* d, Tridy* tr, char zad
     return false;
   }
   char* v = nullptr;  // where the row is written, while it is
-  if (w != nullptr && w->plati && pripravit_misto(w, delka_zaznamu(z) + 2 * z.poli + 2)) {
+  if (w != nullptr && w->plati && pripravit_misto(w, delka_zaznamu(z) + 2 * z.poli + 2 + PRESAH_PRIPRAVY)) {
     v = w->ven.data() + w->uzito;
   }
   std::size_t n = 0;
@@ -1002,7 +1020,7 @@ bool posud_radek(const Zaznam& z, Priprava* p, Desetinne* d, Tridy* tr, char zad
     const char* t = pole(z, j, &n);
     uvozovek += z.pole[j].v_uvozovkach;
     if (!posud_cislo(t, n, z.radek, j, d, &tvar)) return vadny_radek(z, p, j);
-    if (v != nullptr) v = zapis_cislo(t, n, tvar, *d, zadana, v);
+    if (v != nullptr) v = zapis_cislo(t, n, tvar, desetinna_ted(*d, zadana), v);
     if (v != nullptr) *v++ = '\t';
   }
   const char* t = orez_bunku(pole(z, p->cil, &n), &n);
@@ -1024,10 +1042,9 @@ bool posud_radek(const Zaznam& z, Priprava* p, Desetinne* d, Tridy* tr, char zad
     }
     if (v != nullptr && tr->cisla) {
       // The targets' mark is the inputs' when they tell one.
-      Desetinne spolu = tr->desetinne;
-      spoj(&spolu.carka, d->carka);
-      spoj(&spolu.tecka, d->tecka);
-      v = zapis_cislo(t, n, tvar, spolu, zadana, v);
+      char desetinna = desetinna_ted(*d, zadana);
+      if (desetinna == 0) desetinna = desetinna_ted(tr->desetinne, 0);
+      v = zapis_cislo(t, n, tvar, desetinna, v);
     } else if (v != nullptr) {
       const bool nula = tr->seznam[0].size() == n && std::memcmp(tr->seznam[0].data(), t, n) == 0;
       *v++ = nula ? '0' : '1';
