@@ -289,8 +289,8 @@ int priprav_otevreny(const Volby& v, const ZadaniPripravy& zadani, std::FILE* fr
   } else if (stav != Stav::hotovo) {
     ohlas_stav(stav, zdroj.chyba ? v.soubor : vy->data.c_str());
   } else {
-    const char* radky = v.funkce == 1 ? PRIPRAVA_NASTAVENI_SIGMOIDA : PRIPRAVA_NASTAVENI_PRAH;
-    vy->nastaveni.text = vypln(radky, vy->data.c_str());
+    vy->nastaveni.text = v.funkce == 1 ? vypln(PRIPRAVA_NASTAVENI_SIGMOIDA, vy->data.c_str())
+                                        : vypln(PRIPRAVA_NASTAVENI_PRAH, vy->data.c_str());
     vypis_pripravu(p, v.soubor, vy->data);
     vysledek = dokonci_vystupy(p, vy, z);
   }

@@ -69,7 +69,8 @@ void dekoduj_utf16(ZdrojTextu* z) {
   const unsigned char* b = z->surove.data();
   std::size_t k = 0;
   for (; k + 1 < z->surovych; k += 2) {
-    const unsigned u = le ? (b[k] | (b[k + 1] << 8)) : ((b[k] << 8) | b[k + 1]);
+    const unsigned a = b[k], c = b[k + 1];
+    const unsigned u = le ? (a | (c << 8)) : ((a << 8) | c);
     if (z->vysoka != 0) {
       if (u >= 0xDC00 && u <= 0xDFFF) {
         pridej_znak(z, 0x10000 + ((z->vysoka - 0xD800) << 10) + (u - 0xDC00));
