@@ -47,7 +47,7 @@ function(neuron_install_text source file destination)
   install(FILES ${path} DESTINATION ${destination}/${subdir})
 endfunction()
 
-install(TARGETS neuron neuron-apply neuron-check neuron-report neuron-scale RUNTIME DESTINATION ${NEURON_BIN_DIR})
+install(TARGETS neuron neuron-apply neuron-check neuron-report neuron-scale neuron-prepare RUNTIME DESTINATION ${NEURON_BIN_DIR})
 
 neuron_install_text(${PROJECT_SOURCE_DIR} README.md ${NEURON_DOC_DIR})
 neuron_install_text(${PROJECT_SOURCE_DIR} docs/guide_en.md ${NEURON_DOC_DIR})
@@ -93,6 +93,7 @@ endfunction()
 # The manual pages carry the project's version; `man ./neuron.1` in the
 # build folder shows one before it is installed. Windows has no man.
 set(NEURON_MAN_PAGES neuron.1 neuron-apply.1 neuron-check.1 neuron-report.1 neuron-scale.1
+    neuron-prepare.1
     plot_learning_curve.1 plot_decision_line.1)
 foreach(page IN LISTS NEURON_MAN_PAGES)
   configure_file(docs/${page}.in ${CMAKE_BINARY_DIR}/${page} @ONLY)
@@ -143,6 +144,7 @@ set(CPACK_PACKAGE_DESCRIPTION
 on a text matrix of patterns named in its setup file, and writes the
 matrix as it was read, the error sum of every pass and the final weights.
 
+neuron-prepare makes a spreadsheet's CSV or text export into a data file,
 neuron-check tells before a run how neuron will read the files,
 neuron-apply applies the trained weights to a data file, neuron-report
 writes one self-contained HTML page of a run, and plot_learning_curve and

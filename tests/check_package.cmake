@@ -35,7 +35,9 @@ if(GENERATOR STREQUAL "DEB")
                "${root}/usr/share/man/man1/neuron.1.gz" "${root}/usr/share/man/man1/neuron-apply.1.gz"
                "${root}/usr/share/man/man1/neuron-check.1.gz"
                "${root}/usr/share/man/man1/neuron-report.1.gz"
-               "${root}/usr/share/man/man1/neuron-scale.1.gz")
+               "${root}/usr/share/man/man1/neuron-scale.1.gz"
+               "${root}/usr/share/man/man1/neuron-prepare.1.gz")
+  set(prepare "${root}/usr/bin/neuron-prepare")
 else()
   file(GLOB package "${WORK}/out/neuron-${VERSION}-win64.zip")
   set(unpack unzip -q "${package}" -d "${root}")
@@ -44,6 +46,7 @@ else()
                "${root}/neuron-${VERSION}-win64/neuron-check.exe"
                "${root}/neuron-${VERSION}-win64/neuron-report.exe"
                "${root}/neuron-${VERSION}-win64/neuron-scale.exe")
+  set(prepare "${root}/neuron-${VERSION}-win64/neuron-prepare.exe")
   set(docs "${root}/neuron-${VERSION}-win64")
   set(contents "${docs}/QUICKSTART.txt" "${docs}/LICENSE.txt" "${docs}/README.html"
                "${docs}/docs/guide_en.html" "${docs}/docs/navod_cs.html")
@@ -57,7 +60,7 @@ if(NOT status EQUAL 0)
   message(FATAL_ERROR "could not unpack ${package}")
 endif()
 
-list(APPEND contents ${programs} "${docs}/README.md" "${docs}/docs/guide_en.md"
+list(APPEND contents ${programs} "${prepare}" "${docs}/README.md" "${docs}/docs/guide_en.md"
      "${docs}/docs/navod_cs.md")
 foreach(example and or nand xor iris iris_petals breast_cancer)
   list(APPEND contents "${docs}/examples/${example}/setup_Kalvorin.txt")
@@ -253,6 +256,17 @@ execute_process(COMMAND ${EMULATOR} "${SCALE}" and.txt WORKING_DIRECTORY "${WORK
 if(NOT status EQUAL 0 OR NOT report MATCHES "sloupec 2: prumer 0.5, smerodatna odchylka 0.5"
    OR NOT EXISTS "${WORK}/run/and_skalovano.txt")
   message(FATAL_ERROR "the packaged neuron-scale did not scale the example (status ${status}):\n${report}")
+endif()
+file(WRITE "${WORK}/run/tabulka.csv" "a;b;trida\n0,5;1;ano\n1,5;0;ne\n")
+execute_process(COMMAND ${EMULATOR} "${prepare}" tabulka.csv WORKING_DIRECTORY "${WORK}/run"
+  OUTPUT_VARIABLE report RESULT_VARIABLE status)
+set(prepared "")
+if(EXISTS "${WORK}/run/tabulka_pripraveno.txt")
+  file(READ "${WORK}/run/tabulka_pripraveno.txt" prepared)
+endif()
+string(REPLACE "\r\n" "\n" prepared "${prepared}")
+if(NOT status EQUAL 0 OR NOT prepared STREQUAL "0.5\t1\t0\n1.5\t0\t1\n")
+  message(FATAL_ERROR "the packaged neuron-prepare did not prepare a table (status ${status}):\n${report}")
 endif()
 
 # The plot tools as the docs call them once installed: by name, on the

@@ -22,6 +22,10 @@ constexpr const char PRIPONA_VYSLEDKU[] = "_vysledek_Kalvorin.txt";
 constexpr const char PRIPONA_APLIKACE[] = "_aplikace.txt";
 // What neuron-scale's files add to the base names of the data it scales.
 constexpr const char PRIPONA_SKALOVANI[] = "_skalovano.txt";
+// What neuron-prepare's files add to the base name of the export it reads:
+// the data file, and the side file of its columns' names.
+constexpr const char PRIPONA_PRIPRAVENO[] = "_pripraveno.txt";
+constexpr const char PRIPONA_SLOUPCU[] = "_sloupce.txt";
 
 // The characters that split a data line into tokens and end the data
 // file's name in the setup file; a run of them is one separator.
