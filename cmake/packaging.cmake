@@ -16,7 +16,10 @@ endif()
 # Installs the text file <source>/<file> under <destination>/<file>; for
 # Windows with CR LF line ends, so that Notepad shows its lines, and a
 # Markdown document also as a web page beside it (<name>.html), which a
-# double click opens in the browser. NEURON_PAGES gathers the pages.
+# double click opens in the browser. What a document says of the Linux
+# package or of a source tree alone stands between "<!-- linux -->" and
+# "<!-- /linux -->" and is left out for Windows, so that it speaks of what
+# the .zip holds. NEURON_PAGES gathers the pages.
 set(NEURON_PAGES "")
 function(neuron_install_text source file destination)
   get_filename_component(subdir ${file} DIRECTORY)
@@ -24,6 +27,19 @@ function(neuron_install_text source file destination)
   if(WIN32)
     file(READ ${path} text)
     string(REPLACE "\r\n" "\n" text "${text}")
+    while(TRUE)
+      string(FIND "${text}" "<!-- linux -->" start)
+      string(FIND "${text}" "<!-- /linux -->" end)
+      if(start EQUAL -1 OR end LESS start)
+        break()
+      endif()
+      string(SUBSTRING "${text}" 0 ${start} before)
+      math(EXPR end "${end} + 15")
+      string(SUBSTRING "${text}" ${end} -1 after)
+      set(text "${before}${after}")
+    endwhile()
+    set(windows_text ${CMAKE_BINARY_DIR}/windows/${destination}/${file})
+    file(WRITE ${windows_text} "${text}")
     string(REPLACE "\n" "\r\n" text "${text}")
     set(path ${CMAKE_BINARY_DIR}/crlf/${destination}/${file})
     file(WRITE ${path} "${text}")
@@ -35,10 +51,10 @@ function(neuron_install_text source file destination)
         set(language cs)
       endif()
       add_custom_command(OUTPUT ${page}
-        COMMAND ${CMAKE_COMMAND} -DINPUT=${source}/${file} -DOUTPUT=${page}
+        COMMAND ${CMAKE_COMMAND} -DINPUT=${windows_text} -DOUTPUT=${page}
                 -DLANGUAGE=${language} -DCRLF=ON
                 -P ${PROJECT_SOURCE_DIR}/cmake/markdown_to_html.cmake
-        DEPENDS ${source}/${file} ${PROJECT_SOURCE_DIR}/cmake/markdown_to_html.cmake
+        DEPENDS ${windows_text} ${PROJECT_SOURCE_DIR}/cmake/markdown_to_html.cmake
         VERBATIM)
       install(FILES ${page} DESTINATION ${destination}/${subdir})
       set(NEURON_PAGES ${NEURON_PAGES} ${page} PARENT_SCOPE)
@@ -70,7 +86,12 @@ if(WIN32)
   configure_file(packaging/QUICKSTART.txt.in ${CMAKE_BINARY_DIR}/QUICKSTART.txt
                  @ONLY NEWLINE_STYLE CRLF)
   configure_file(LICENSE ${CMAKE_BINARY_DIR}/LICENSE.txt @ONLY NEWLINE_STYLE CRLF)
+  # A command prompt with the programs on its PATH, so that the commands the
+  # guides and the hints print run as printed.
+  configure_file(packaging/neuron-prompt.cmd ${CMAKE_BINARY_DIR}/neuron-prompt.cmd
+                 @ONLY NEWLINE_STYLE CRLF)
   install(FILES ${CMAKE_BINARY_DIR}/QUICKSTART.txt ${CMAKE_BINARY_DIR}/LICENSE.txt
+                ${CMAKE_BINARY_DIR}/neuron-prompt.cmd
           DESTINATION ${NEURON_DOC_DIR})
 endif()
 

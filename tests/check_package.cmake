@@ -269,6 +269,46 @@ if(NOT status EQUAL 0 OR NOT prepared STREQUAL "0.5\t1\t0\n1.5\t0\t1\n")
   message(FATAL_ERROR "the packaged neuron-prepare did not prepare a table (status ${status}):\n${report}")
 endif()
 
+# The .zip's command prompt runs the programs by name, as the guides and the
+# hints print them, also on a data file named with diacritics (which Wine
+# maps to its Linux name in the locale's character set, UTF-8 here); its
+# examples' pages speak of nothing the .zip lacks.
+if(GENERATOR STREQUAL "ZIP")
+  if(NOT EXISTS "${docs}/neuron-prompt.cmd")
+    message(FATAL_ERROR "the package holds no neuron-prompt.cmd")
+  endif()
+  file(COPY "${docs}/examples/and/" DESTINATION "${docs}/zkouska/and")
+  file(WRITE "${docs}/zkouska/vino/víno.txt" "0 0 0\n0 1 0\n1 0 0\n1 1 1\n")
+  file(WRITE "${docs}/zkouska/vino/setup_Kalvorin.txt" "víno.txt\n0\n0.5\n0\n100\n")
+  foreach(run IN ITEMS "and|neuron|and_vysledek_Kalvorin.txt"
+                       "and|neuron-scale and.txt|and_skalovano.txt"
+                       "vino|neuron|víno_vysledek_Kalvorin.txt")
+    string(REPLACE "|" ";" run "${run}")
+    list(GET run 0 folder)
+    list(GET run 1 command)
+    list(GET run 2 written)
+    # One command a prompt: Wine's prompt reads its input a block at a time.
+    file(WRITE "${WORK}/prompt_input.txt" "${command}\r\n")
+    execute_process(COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C.UTF-8 ${EMULATOR} cmd /c
+                            neuron-prompt.cmd zkouska\\${folder}
+      WORKING_DIRECTORY "${docs}"
+      INPUT_FILE "${WORK}/prompt_input.txt"
+      OUTPUT_VARIABLE out ERROR_VARIABLE out RESULT_VARIABLE status)
+    if(NOT EXISTS "${docs}/zkouska/${folder}/${written}")
+      message(FATAL_ERROR "in neuron-prompt.cmd, \"${command}\" in ${folder} wrote no ${written} "
+                          "(status ${status}):\n${out}")
+    endif()
+  endforeach()
+  file(REMOVE_RECURSE "${docs}/zkouska")
+  file(GLOB example_pages "${docs}/examples/*/README.html")
+  foreach(page IN LISTS example_pages)
+    file(READ "${page}" text)
+    if(text MATCHES "tools/|cmake|linux -->")
+      message(FATAL_ERROR "${page} in the package speaks of ${CMAKE_MATCH_0}, which it lacks")
+    endif()
+  endforeach()
+endif()
+
 # The plot tools as the docs call them once installed: by name, on the
 # PATH, on the run just made; without gnuplot they say it is missing.
 if(GENERATOR STREQUAL "DEB")
