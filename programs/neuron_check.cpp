@@ -74,8 +74,8 @@ int vypis_data(const char* jmeno, const RozborDat& d, const Postrehy& p) {
   if (d.neplatny_radek != 0)
     std::printf(KONTROLA_NEPLATNE, static_cast<int>(d.neplatny_radek),
                 static_cast<int>(d.neplatny_sloupec), viditelny_text(d.neplatny_token).c_str());
-  // What neuron-prepare would make of it, where the trainer stumbles.
-  const PosudekExportu e = posud_export(jmeno, d, p);
+  // What neuron-prepare would make of it.
+  const PosudekExportu e = posud_export(jmeno, d);
   int varovani = 0;
   for (const std::string& v : varovani_dat(d, p, &e)) varuj(v, &varovani);
   return varovani;

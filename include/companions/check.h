@@ -98,14 +98,14 @@ struct PosudekExportu {
 // places zero, the others ASCII.
 bool vypada_na_utf16(const unsigned char* b, std::size_t n);
 
-// Judges the data file jmeno as neuron-prepare would, when what the trainer
-// makes of it (the analysis d, the findings p) looks like an export: a byte
-// order mark of UTF-16, a token that is no number, rests dropped after
-// numbers or rows of unequal length. Builds the command that would prepare
-// it, with the target column of words and a class against the rest as
-// options where the last column alone or two classes would not do. Reads
-// the file; nothing when it cannot. Without memory, bad_alloc.
-PosudekExportu posud_export(const char* jmeno, const RozborDat& d, const Postrehy& p);
+// Judges the data file jmeno, which the trainer's analysis d could open, as
+// neuron-prepare would: whether it is an export of fields parted by commas,
+// semicolons or tabs, and what neuron-prepare would convert. Builds the
+// command that would prepare it, with the target column of words and a
+// class against the rest as options where the last column or two classes
+// would not do. Reads the file again; nothing when it cannot. Without
+// memory, bad_alloc.
+PosudekExportu posud_export(const char* jmeno, const RozborDat& d);
 
 // The warnings on the data file, in the order of the report, from what the
 // analysis d found and the check gathered p: a byte order mark, a header

@@ -330,7 +330,7 @@ std::string seznam_trid(const Priprava& pr) {
 
 }  // namespace
 
-PosudekExportu posud_export(const char* jmeno, const RozborDat& d, const Postrehy& p) {
+PosudekExportu posud_export(const char* jmeno, const RozborDat& d) {
   PosudekExportu e;
   if (d.vada == Vada::neotevren || d.vada == Vada::malo_pameti) return e;
   errno = 0;
@@ -349,11 +349,10 @@ PosudekExportu posud_export(const char* jmeno, const RozborDat& d, const Postreh
     e.prikaz = prikaz + " " + jmeno;
     return e;
   }
-  // A file the trainer reads in full is no export to prepare.
-  const bool podezrely = bom16 || d.neplatny_radek != 0 || p.radku_se_zbytkem > 0 ||
-                         d.jiny_radek != 0 || d.vada == Vada::pocet_prvku;
+  // Even a file the trainer reads in full may be an export it misreads:
+  // "1 065;1" is three numbers to it on every row.
   ZdrojTextu zdroj;
-  if (!podezrely || std::fseek(f, 0, SEEK_SET) != 0 || !otevri_zdroj(&zdroj, f, nullptr, 0)) {
+  if (std::fseek(f, 0, SEEK_SET) != 0 || !otevri_zdroj(&zdroj, f, nullptr, 0)) {
     std::fclose(f);
     return e;
   }
