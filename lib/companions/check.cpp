@@ -252,8 +252,10 @@ namespace {
 // doubled.
 std::string slovo_prikazu(const std::string& w) {
   bool holy = !w.empty();
-  for (unsigned char c : w)
+  for (char z : w) {
+    const unsigned char c = static_cast<unsigned char>(z);
     if (!(std::isalnum(c) || c == '.' || c == '_' || c == '-' || c >= 0x80)) holy = false;
+  }
   if (holy) return w;
   std::string q = "\"";
   for (char c : w) q += c == '"' ? std::string("\"\"") : std::string(1, c);
