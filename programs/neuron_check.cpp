@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "apply.h"
 #include "check.h"
 #include "companion.h"
 #include "companion_messages.h"
@@ -46,7 +47,8 @@ int zkontroluj_nastaveni(ZaznamNastaveni* z) {
   int varovani = 0;
   for (int k = 0; k < POCET_NASTAVENI; ++k) {
     std::printf(KONTROLA_NASTAVENI_RADEK, k + 1, KONTROLA_NAZVY_NASTAVENI[k],
-                z->radky[k].text.c_str(), hodnota_nastaveni(z->hodnoty, k).c_str());
+                viditelny_text(z->radky[k].text).c_str(),
+                viditelny_text(hodnota_nastaveni(z->hodnoty, k)).c_str());
     for (const std::string& co : posud_nastaveni(*z, k)) varuj(co, &varovani);
   }
   return varovani;
@@ -71,9 +73,11 @@ int vypis_data(const char* jmeno, const RozborDat& d, const Postrehy& p) {
                 static_cast<int>(d.jiny_pocet), static_cast<int>(d.sloupcu));
   if (d.neplatny_radek != 0)
     std::printf(KONTROLA_NEPLATNE, static_cast<int>(d.neplatny_radek),
-                static_cast<int>(d.neplatny_sloupec), d.neplatny_token.c_str());
+                static_cast<int>(d.neplatny_sloupec), viditelny_text(d.neplatny_token).c_str());
+  // What neuron-prepare would make of it.
+  const PosudekExportu e = posud_export(jmeno, d);
   int varovani = 0;
-  for (const std::string& v : varovani_dat(d, p)) varuj(v, &varovani);
+  for (const std::string& v : varovani_dat(d, p, &e)) varuj(v, &varovani);
   return varovani;
 }
 

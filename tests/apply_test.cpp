@@ -313,7 +313,16 @@ TEST(ViditelnyText, ShowsEveryByteThatMovesTheCursorOrHides) {
       {"\x1b[31m\t\x7f", "\\x1b[31m\\t\\x7f"},
       {std::string("a\0b\n", 4), "a\\x00b\\n"},
       {"C:\\d\\caf\xc3\xa9", "C:\\\\d\\\\caf\xc3\xa9"},
-      {"\xef\xbb", "\xef\xbb"},
+      // Characters of UTF-8 stand; a byte of another code page, a sequence
+      // cut short or too long, a surrogate and a C1 control are no text.
+      {"1\xc2\xa0" "065 \xe2\x80\xaf \xf0\x9f\x98\x80", "1\xc2\xa0" "065 \xe2\x80\xaf \xf0\x9f\x98\x80"},
+      {"1\xa0" "065", "1\\xa0" "065"},
+      {"\xef\xbb", "\\xef\\xbb"},
+      {"\xc3", "\\xc3"},
+      {"\xc0\xaf \xe0\x80\xaf", "\\xc0\\xaf \\xe0\\x80\\xaf"},
+      {"\xed\xa0\x80", "\\xed\\xa0\\x80"},
+      {"\xc2\x85", "\\xc2\\x85"},
+      {"\xf4\x90\x80\x80", "\\xf4\\x90\\x80\\x80"},
   };
   for (const auto& c : cases) EXPECT_EQ(viditelny_text(c.text), c.ukazano) << c.text;
 }

@@ -80,7 +80,13 @@ TEST(PosudNastaveni, WarnsWhereTheLineAndTheValueDiffer) {
       // A byte order mark before the name, alone and before a blank.
       {"\xEF\xBB\xBF" "and.txt\n0\n0.5\n0\n100\n", {{KONTROLA_BOM_JMENO}, {}, {}, {}, {}}},
       {"\xEF\xBB\xBF" "my data.txt\n0\n0.5\n0\n100\n",
-       {{KONTROLA_BOM_JMENO, vypln(KONTROLA_JMENO_MEZERA, "\xEF\xBB\xBF" "my")}, {}, {}, {}, {}}},
+       {{KONTROLA_BOM_JMENO, vypln(KONTROLA_JMENO_MEZERA, "\\xef\\xbb\\xbfmy")}, {}, {}, {}, {}}},
+      // A byte of a single-byte code page in a quote is escaped, a
+      // character of UTF-8 stands.
+      {"caf\xe9 x.txt\n0\n0,5\xa0\n0\n100\n",
+       {{vypln(KONTROLA_JMENO_MEZERA, "caf\\xe9")}, {}, {vypln(KONTROLA_CARKA, ",5\\xa0", "0")}, {}, {}}},
+      {"caf\xc3\xa9 x.txt\n0\n0,5\xc2\xa0\n0\n100\n",
+       {{vypln(KONTROLA_JMENO_MEZERA, "caf\xc3\xa9")}, {}, {vypln(KONTROLA_CARKA, ",5\xc2\xa0", "0")}, {}, {}}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(viditelne(c.vstup));

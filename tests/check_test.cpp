@@ -11,7 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include "apply.h"
 #include "companion_messages.h"
+#include "file_names.h"
 #include "matrix_file.h"
 #include "memory.h"
 #include "test_files.h"
@@ -64,6 +66,109 @@ TEST(VarovaniDat, WhatTheFindingsLookLike) {
     SCOPED_TRACE(c.nazev);
     EXPECT_EQ(varovani_souboru(c.obsah), c.varovani);
   }
+}
+
+TEST(VypadaNaUtf16, ZeroBytesBetweenAscii) {
+  const struct {
+    std::string b;
+    bool utf16;
+  } cases[] = {
+      {std::string("0\0 \0" "1\0\n\0", 8), true},
+      {std::string("\0" "0\0 \0" "1\0\n", 8), true},
+      {"0 1\n1 0\n", false},
+      // Too short to tell, zeros on both places, and bytes beyond ASCII.
+      {std::string("0\0 \0", 4), false},
+      {std::string(16, '\0'), false},
+      {std::string("\xe9\0\xe9\0\xe9\0\xe9\0", 8), false},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(vypada_na_utf16(reinterpret_cast<const unsigned char*>(c.b.data()), c.b.size()),
+              c.utf16)
+        << viditelny_text(c.b);
+}
+
+// What neuron-prepare would make of a data file: the options its command
+// needs, and what the warnings say it would convert.
+TEST(PosudExportu, TheCommandAndWhatItConverts) {
+  const struct {
+    const char* nazev;
+    std::string obsah;
+    bool posouzen;
+    const char* volby;  // between "neuron-prepare" and the file's name
+    bool projde;
+    long long cil;
+    const char *trida0, *trida1, *tisice, *neuron_cte;
+    long long v_uvozovkach;
+  } cases[] = {
+      {"numbers parted by blanks", "0 0 0\n1 1 1\n", false, "", false, 0, "", "", "", "", 0},
+      {"numbers parted by tabs", "0\t0\t0\n1\t1\t1\n", true, "", true, 0, "", "", "", "", 0},
+      {"words as targets", "x;y;t\n1;2;ne\n3;4;ano\n", true, "", true, 3, "ne", "ano", "", "", 0},
+      {"classes given before the inputs", "t;x\nano;1\nne;2\n", true, " --cil 1", true, 1, "ano",
+       "ne", "", "", 0},
+      {"three classes", "x;t\n1;a b\n2;b\n3;c\n", true, " --trida \"a b\"", true, 2, "", "a b",
+       "", "", 0},
+      // The trainer reads a blank between thousands as two numbers, on
+      // every row alike, and the rest of a no-break space drops.
+      {"blank between thousands", "1 065;0\n2 000;1\n", true, "", true, 0, "", "", "1 065",
+       "1 a 65", 0},
+      {"no-break space", "5;1\xc2\xa0" "065,5;0\n", true, "", true, 0, "", "", "1\xc2\xa0" "065,5",
+       "1", 0},
+      {"apostrophe", "1'000'000\t1\n", true, "", true, 0, "", "", "1'000'000", "1", 0},
+      // In a file of commas the cell is not the trainer's token.
+      {"thousands among commas", "\"1 065\",0\n3,1\n", true, "", true, 0, "", "", "1 065", "",
+       1},
+      {"quoted fields", "\"a\";\"b\"\n\"1\";\"0\"\n", true, "", true, 0, "", "", "", "", 2},
+      {"utf-16 without a mark", std::string("0\0;\0" "1\0\n\0", 8), true, "", false, 0, "", "", "",
+       "", 0},
+      // A fault neuron-prepare reports: the command without options.
+      {"an empty cell", "1;;0\n2;3;1\n", true, "", false, 0, "", "", "", "", 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.nazev);
+    const std::string cesta = docasny_soubor("export.csv");
+    zapis_soubor(cesta, c.obsah);
+    const PosudekExportu e = posud_export(cesta.c_str(), RozborDat{});
+    EXPECT_EQ(e.posouzen, c.posouzen);
+    if (!c.posouzen) continue;
+    EXPECT_EQ(e.prikaz, std::string("neuron-prepare") + c.volby + " " + cesta);
+    EXPECT_EQ(e.projde, c.projde);
+    EXPECT_EQ(e.cil, c.cil);
+    EXPECT_EQ(e.trida1, c.trida1);
+    if (e.tridy.empty()) {
+      EXPECT_EQ(e.trida0, c.trida0);
+    }
+    EXPECT_EQ(e.tisice, c.tisice);
+    EXPECT_EQ(e.neuron_cte, c.neuron_cte);
+    EXPECT_EQ(e.v_uvozovkach, c.v_uvozovkach);
+  }
+}
+
+// The warnings of an export: every one ends with the command, the CSV and
+// decimal comma hints name it as the other way.
+TEST(PosudExportu, WarningsEndWithTheCommand) {
+  const std::string cesta = docasny_soubor("vino.csv");
+  zapis_soubor(cesta, "alkohol;prolin;trida\n14,23;\"1\xc2\xa0" "065\";ano\n13,2;520;ne\n");
+  Postrehy p;
+  const Prijemce prijemce = {zapocti_nalez, &p};
+  RozborDat d;
+  double** x = nullptr;
+  double* p_i = nullptr;
+  rozeber_soubor_dat(cesta.c_str(), Rozsah::cely_soubor, &prijemce, &d, &x, &p_i);
+  const PosudekExportu e = posud_export(cesta.c_str(), d);
+  const std::string prikaz = "neuron-prepare " + cesta;
+  const std::string oprava =
+      vypln(KONTROLA_PRIPRAVA, prikaz.c_str(), jmeno_vedle_dat(cesta.c_str(), PRIPONA_PRIPRAVENO).c_str());
+  const std::vector<std::string> varovani = {
+      vypln(KONTROLA_ZBYTKY, 2, 2, 1, ",23"),
+      KONTROLA_DESETINNA_CARKA + vypln(KONTROLA_NEBO_PRIPRAVA, prikaz.c_str()),
+      vypln(KONTROLA_UVOZOVKY, 1LL, "\"1\xc2\xa0" "065\"") + oprava,
+      vypln(KONTROLA_SLOVA_CILE, 3LL, "ano", "ne", "ano", "ne") + oprava,
+      vypln(KONTROLA_TISICE_CSV, 2LL, 2LL, "1\xc2\xa0" "065") + oprava,
+  };
+  EXPECT_EQ(varovani_dat(d, p, &e), varovani);
+  // Without a preparation to name, the hints stay as they were.
+  EXPECT_EQ(varovani_dat(d, p),
+            (std::vector<std::string>{varovani[0], KONTROLA_DESETINNA_CARKA}));
 }
 
 // Settings of a run on the data file jmeno, for the judgements that need

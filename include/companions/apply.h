@@ -68,11 +68,13 @@ bool blizko_nuly(const double* xi, const double* w, int n);
 // jmeno_vedle_dat with PRIPONA_APLIKACE. Without memory, bad_alloc.
 std::string jmeno_aplikace(const char* data);
 
-// The text t of a file as a message quotes it: every byte that moves the
-// cursor or shows nothing (the control bytes, DEL) and the byte order mark
-// written as C escapes ("\r", "\t", "\x01", "\xef\xbb\xbf"), and a backslash
-// doubled, so that the quote shows what the file holds. Without memory,
-// bad_alloc.
+// The text t of a file as a message quotes it: a character written in
+// UTF-8 as it stands ("\xc3\xad", U+00A0), every other byte, that moves the
+// cursor, shows nothing or is no text (the control bytes, DEL, the C1
+// controls, the byte order mark, a byte of a single-byte code page, a
+// sequence cut short) written as C escapes ("\r", "\t", "\x01",
+// "\xef\xbb\xbf", "\xa0"), and a backslash doubled, so that the quote shows
+// what the file holds. Without memory, bad_alloc.
 std::string viditelny_text(const std::string& t);
 
 // A table of target against output for targets 0 and 1: patterns by

@@ -72,11 +72,50 @@ void zapocti_nalez(void* kontext, const Nalez& nalez);
 // counts it among the data rows.
 bool ma_zahlavi(const RozborDat& d, const Postrehy& p);
 
+// What neuron-prepare would make of the data file, as a spreadsheet's
+// export: the command that prepares it and what it would convert.
+struct PosudekExportu {
+  bool posouzen = false;        // neuron-prepare's judgement found the file an export
+  bool utf16 = false;           // UTF-16 with a byte order mark
+  bool utf16_bez_bom = false;   // mostly zero bytes between ASCII: UTF-16 without one
+  std::string prikaz;           // the neuron-prepare command line, with its options
+  bool projde = false;          //   whether it prepares the file
+  std::string pripraveno;       // the file it writes
+  long long v_uvozovkach = 0;   // quoted cells
+  std::string uvozovky;         //   the first, as the file holds it, quotes and all
+  long long cil = 0;            // the target column, from 1, when it holds words:
+  std::string trida0, trida1;   //   its two classes, in the order they become 0 and 1,
+  std::string tridy;            //   or more than two, listed; the first taken against the rest
+  long long tisice_radek = 0;   // the first number with thousands separators: its line
+  long long tisice_sloupec = 0; //   and column from 1,
+  std::string tisice;           //   its text
+  std::string neuron_cte;       //   and what neuron reads of it, when the cells are its tokens
+  long long carek = 0;          // numbers with a decimal comma
+};
+
+// The first bytes of a file and whether they look like UTF-16 without a
+// byte order mark: at least eight bytes, most of those at odd (or at even)
+// places zero, the others ASCII.
+bool vypada_na_utf16(const unsigned char* b, std::size_t n);
+
+// Judges the data file jmeno, which the trainer's analysis d could open, as
+// neuron-prepare would: whether it is an export of fields parted by commas,
+// semicolons or tabs, and what neuron-prepare would convert. Builds the
+// command that would prepare it, with the target column of words and a
+// class against the rest as options where the last column or two classes
+// would not do. Reads the file again; nothing when it cannot. Without
+// memory, bad_alloc.
+PosudekExportu posud_export(const char* jmeno, const RozborDat& d);
+
 // The warnings on the data file, in the order of the report, from what the
 // analysis d found and the check gathered p: a byte order mark, a header
 // line, rests dropped after numbers, and what they look like (values
-// separated by commas, or a decimal comma).
-std::vector<std::string> varovani_dat(const RozborDat& d, const Postrehy& p);
+// separated by commas, or a decimal comma), each of the last two naming
+// neuron-prepare's command too where e has one that prepares the file; then
+// from e UTF-16, quoted cells, words as targets and thousands separators,
+// each with the neuron-prepare command.
+std::vector<std::string> varovani_dat(const RozborDat& d, const Postrehy& p,
+                                      const PosudekExportu* e = nullptr);
 
 // Value i of the values at kontext.
 using Hodnota = double (*)(const void* kontext, int i);

@@ -94,18 +94,21 @@ constexpr const char POUZITI_KONTROLY[] = "neuron-check";
 // The help after the usage line.
 constexpr const char NAPOVEDA_KONTROLY[] =
     "Precte v pracovni slozce setup_Kalvorin.txt a soubor dat, ktery jmenuje,\n"
-    "stejnym kodem jako neuron, nic nezapise a vypise, jak je neuron chape:\n"
-    "kazde nastaveni (text radku a hodnotu, kterou neuron bere), radky a sloupce\n"
-    "dat, zahozene zbytky, spravne vystupy a soubory, ktere beh zapise. Varuje,\n"
-    "kde se text a hodnota lisi necekane (desetinna carka, 1e3 jako cele cislo,\n"
-    "mezera v cisle nebo ve jmene, 1d3, prilis dlouhe jmeno, BOM), kde data\n"
-    "vypadaji jako soubor oddeleny carkami, maji zahlavi, inf a nan nebo jiny\n"
-    "pocet cisel v radku, kde se rozsahy vstupu lisi 100krat a vic, kde jednotka\n"
-    "spravne vystupy nemuze dat, kde sigmoida se spravnymi vystupy 0 a 1 a\n"
-    "presnosti 0 nebo mensi dojde az k limitu pruchodu, kde jsou stejne vzory s\n"
+    "stejnym kodem jako neuron, nic nezapise a vypise, jak je neuron chape: kazde\n"
+    "nastaveni (text radku a hodnotu, kterou neuron bere), radky a sloupce dat,\n"
+    "zahozene zbytky, spravne vystupy a soubory, ktere beh zapise. Varuje, kde se\n"
+    "text a hodnota lisi necekane (desetinna carka, 1e3 jako cele cislo, mezera v\n"
+    "cisle nebo ve jmene, 1d3, prilis dlouhe jmeno, BOM), kde data vypadaji jako\n"
+    "soubor oddeleny carkami, maji zahlavi, inf a nan nebo jiny pocet cisel v\n"
+    "radku, kde jde o export z tabulky (bunky v uvozovkach, slova ve sloupci,\n"
+    "oddelovace tisicu, UTF-16), kde se rozsahy vstupu lisi 100krat a vic, kde\n"
+    "jednotka spravne vystupy nemuze dat, kde sigmoida se spravnymi vystupy 0 a 1\n"
+    "a presnosti 0 nebo mensi dojde az k limitu pruchodu, kde jsou stejne vzory s\n"
     "ruznym spravnym vystupem a kde beh nemuze otevrit sve soubory. Kazde\n"
-    "varovani rika, jak vec opravit. Bez souboru nastaveni rekne, ve ktere slozce\n"
-    "ho neuron hleda, a jmenuje tam soubory s podobnym jmenem.\n"
+    "varovani rika, jak vec opravit; export z tabulky pripravi prikaz\n"
+    "neuron-prepare, ktery jmenuje. Bajty souboru, ktere nejsou text v UTF-8,\n"
+    "vypise jako \\xa0. Bez souboru nastaveni rekne, ve ktere slozce ho neuron\n"
+    "hleda, a jmenuje tam soubory s podobnym jmenem.\n"
     "\n"
     "Navratovy kod: 0 neuron by probehl bez jine zpravy nez Precteno a bez\n"
     "varovani, 1 neuron by skoncil chybou (jeho zprava je vypsana), 2 neuron by\n"
@@ -176,6 +179,48 @@ constexpr const char KONTROLA_DESETINNA_CARKA[] =
     "vypada to na desetinnou carku: neuron bere jen cast pred ni. Nahradte v textovem editoru "
     "vsechny carky teckou (\"Replace All\"); v Excelu pred ulozenim vypnete \"Use system "
     "separators\" (File > Options > Advanced) a dejte \"Decimal separator\" tecku.";
+// After the CSV or the decimal comma warning, when neuron-prepare prepares
+// the file: its command line.
+constexpr const char KONTROLA_NEBO_PRIPRAVA[] =
+    " Nebo soubor pripravi %s a nazvy sloupcu z hlavicky zachova.";
+// neuron-prepare's command line after the warnings of an export: the command
+// and the file it writes, which is to be named on the setup file's line 1;
+// or, when it would not prepare the file as it stands, the command alone.
+constexpr const char KONTROLA_PRIPRAVA[] =
+    " Pripravi ho %s: zapise %s, to jmenujte na 1. radku.";
+constexpr const char KONTROLA_PRIPRAVA_SELZE[] =
+    " Pripravi ho %s; soubor, jak je, ale odmitne a jeho zprava rekne proc.";
+// A file in UTF-16 with a byte order mark, and without one.
+constexpr const char KONTROLA_UTF16[] =
+    "soubor je v UTF-16 (\"Unicode text\"): neuron cte bajty, za kazdym znakem je nulovy bajt a "
+    "cisla tak nenajde.";
+constexpr const char KONTROLA_UTF16_BEZ_BOM[] =
+    "soubor vypada na UTF-16 bez znacky poradi bajtu (kazdy druhy bajt je nulovy): neuron ani "
+    "neuron-prepare ho tak neprecte. Ulozte ho jako UTF-8 (v Poznamkovem bloku \"Save As\" s "
+    "kodovanim UTF-8) nebo jako \"Unicode text\" se znackou, pak ho pripravi %s.";
+// Quoted cells: how many, the first as the file holds it.
+constexpr const char KONTROLA_UVOZOVKY[] =
+    "bunky jsou v uvozovkach (%lld bunek, prvni %s): neuron uvozovky za cast cisla nebere a "
+    "takovou bunku necte.";
+// Words as targets: the column, the two classes and the numbers they become.
+constexpr const char KONTROLA_SLOVA_CILE[] =
+    "ve sloupci %lld jsou slova \"%s\" a \"%s\", neuron cte jen cisla; je-li to spravny vystup, "
+    "neuron-prepare z nich udela 0 a 1 (\"%s\" -> 0, \"%s\" -> 1).";
+// More classes: the column and their list, the class taken against the rest.
+constexpr const char KONTROLA_MNOHO_TRID[] =
+    "ve sloupci %lld jsou slova, vic nez dve tridy (%s), neuron cte jen cisla a rozlisi jen dve; "
+    "je-li to spravny vystup, neuron-prepare s volbou --trida vezme jednu proti ostatnim, napr. "
+    "\"%s\" -> 1, ostatni -> 0.";
+// A number with thousands separators: its line, column and text, and what
+// neuron reads of it (the values its tokens begin with), or, in a file of
+// commas, nothing said of that.
+constexpr const char KONTROLA_TISICE[] =
+    "cislo s oddelovacem tisicu (radek %lld, sloupec %lld: \"%s\"); neuron z nej cte %s.";
+constexpr const char KONTROLA_TISICE_CSV[] =
+    "cislo s oddelovacem tisicu (radek %lld, sloupec %lld: \"%s\"); neuron cte jen cislice pred "
+    "oddelovacem.";
+// Between the values neuron reads of one number.
+constexpr const char KONTROLA_A[] = " a ";
 // The first value that is no finite number, its row and column, and how
 // many there are.
 constexpr const char KONTROLA_NEKONECNE[] =

@@ -3,18 +3,23 @@
 #include "check.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <new>
 #include <system_error>
 #include <utility>
 
 #include "companion_messages.h"
 #include "constants.h"
+#include "apply.h"
 #include "file_names.h"
+#include "prepare.h"
 #include "scale.h"
 
 namespace {
@@ -226,16 +231,225 @@ bool ma_zahlavi(const RozborDat& d, const Postrehy& p) {
          !(p.bom && p.neplatnych_v_prvnim == 1 && d.neplatny_sloupec == 1);
 }
 
-std::vector<std::string> varovani_dat(const RozborDat& d, const Postrehy& p) {
+bool vypada_na_utf16(const unsigned char* b, std::size_t n) {
+  if (n < 8) return false;
+  std::size_t nul[2] = {0, 0}, jinych[2] = {0, 0}, bajtu[2] = {0, 0};
+  for (std::size_t k = 0; k < n; ++k) {
+    bajtu[k % 2] += 1;
+    if (b[k] == 0) nul[k % 2] += 1;
+    else if (b[k] >= 0x80) jinych[k % 2] += 1;
+  }
+  for (int m = 0; m < 2; ++m)
+    if (nul[m] * 4 >= bajtu[m] * 3 && nul[1 - m] * 4 < bajtu[1 - m] && jinych[1 - m] == 0)
+      return true;
+  return false;
+}
+
+namespace {
+
+// A word of a command line as both a POSIX shell and cmd.exe take it:
+// quoted when it holds more than letters, digits and ._-, a quote inside
+// doubled.
+std::string slovo_prikazu(const std::string& w) {
+  bool holy = !w.empty();
+  for (char z : w) {
+    const unsigned char c = static_cast<unsigned char>(z);
+    if (!(std::isalnum(c) || c == '.' || c == '_' || c == '-' || c >= 0x80)) holy = false;
+  }
+  if (holy) return w;
+  std::string q = "\"";
+  for (char c : w) q += c == '"' ? std::string("\"\"") : std::string(1, c);
+  return q + "\"";
+}
+
+// What neuron reads of the cell text t when its cells are tokens of the
+// trainer: the value each of its tokens begins with, as the trainer echoes
+// them, joined by KONTROLA_A.
+std::string co_cte_neuron(const std::string& t) {
+  std::string cte;
+  std::size_t k = 0;
+  while (k < t.size()) {
+    while (k < t.size() && std::strchr(ODDELOVACE, t[k]) != nullptr) ++k;
+    std::size_t konec = k;
+    while (konec < t.size() && std::strchr(ODDELOVACE, t[konec]) == nullptr) ++konec;
+    if (konec == k) break;
+    const std::string token = t.substr(k, konec - k);
+    char* za = nullptr;
+    const double v = std::strtod(token.c_str(), &za);
+    if (za != token.c_str()) cte += (cte.empty() ? "" : KONTROLA_A) + vypln("%.*g", PRESNOST_VYPISU, v);
+    k = konec;
+  }
+  return cte;
+}
+
+// The first quoted cell and the first number with thousands separators of
+// the text of *zdroj as pr found it, into *e.
+void najdi_priklady(ZdrojTextu* zdroj, const Priprava& pr, PosudekExportu* e) {
+  if (!pretoc_zdroj(zdroj)) return;
+  long long radek = 1;
+  Zaznam z;
+  bool hlavicka = pr.hlavicka;
+  const bool hledat_uvozovky = pr.v_uvozovkach > 0, hledat_tisice = pr.s_tisici > 0;
+  std::string prepsano;
+  while ((hledat_uvozovky && e->uvozovky.empty()) || (hledat_tisice && e->tisice.empty())) {
+    if (cti_zaznam(zdroj, pr.oddelovac, &radek, &z) != CteniZaznamu::zaznam) return;
+    for (std::size_t j = 0; j < pocet_poli(z); ++j) {
+      std::size_t n = 0;
+      const char* t = pole(z, j, &n);
+      if (z.pole[j].v_uvozovkach && e->uvozovky.empty()) {
+        e->uvozovky = "\"";
+        for (std::size_t k = 0; k < n; ++k) e->uvozovky += t[k] == '"' ? std::string("\"\"") : std::string(1, t[k]);
+        e->uvozovky += "\"";
+      }
+      PrevodCisla prevod;
+      prepsano.clear();
+      if (!hlavicka && e->tisice.empty() && prepis_cislo(t, n, pr.desetinna, &prepsano, &prevod) &&
+          prevod.tisice) {
+        e->tisice_radek = z.radek;
+        e->tisice_sloupec = static_cast<long long>(j) + 1;
+        std::size_t m = n;
+        const char* o = orez(t, &m);
+        e->tisice.assign(o, m);
+        // The trainer's tokens are the cells only where the separator is
+        // one of its delimiters, in a file of bytes.
+        if (pr.oddelovac != ',' && pr.kodovani != Kodovani::utf16le &&
+            pr.kodovani != Kodovani::utf16be && !z.pole[j].v_uvozovkach)
+          e->neuron_cte = co_cte_neuron(e->tisice);
+      }
+    }
+    hlavicka = false;
+  }
+}
+
+// The classes of pr listed, as neuron-prepare lists them.
+std::string seznam_trid(const Priprava& pr) {
+  std::string seznam;
+  for (const std::string& t : pr.tridy)
+    seznam += (seznam.empty() ? "\"" : ", \"") + t + "\"";
+  if (pr.dalsi_tridy) seznam += PRIPRAVA_DALSI_TRIDY;
+  return seznam;
+}
+
+}  // namespace
+
+PosudekExportu posud_export(const char* jmeno, const RozborDat& d) {
+  PosudekExportu e;
+  if (d.vada == Vada::neotevren || d.vada == Vada::malo_pameti) return e;
+  errno = 0;
+  std::FILE* f = std::fopen(jmeno, "rb");
+  if (f == nullptr && errno == ENOMEM) throw std::bad_alloc();
+  if (f == nullptr) return e;
+  unsigned char zacatek[512];
+  const std::size_t n = std::fread(zacatek, 1, sizeof(zacatek), f);
+  const bool bom16 = n >= 2 && ((zacatek[0] == 0xff && zacatek[1] == 0xfe) ||
+                                (zacatek[0] == 0xfe && zacatek[1] == 0xff));
+  std::string prikaz = "neuron-prepare";
+  if (!bom16 && vypada_na_utf16(zacatek, n)) {
+    std::fclose(f);
+    e.posouzen = true;
+    e.utf16_bez_bom = true;
+    e.prikaz = prikaz + " " + jmeno;
+    return e;
+  }
+  // Even a file the trainer reads in full may be an export it misreads:
+  // "1 065;1" is three numbers to it on every row.
+  ZdrojTextu zdroj;
+  if (std::fseek(f, 0, SEEK_SET) != 0 || !otevri_zdroj(&zdroj, f, nullptr, 0)) {
+    std::fclose(f);
+    return e;
+  }
+  ZadaniPripravy zadani;
+  Priprava pr;
+  rozeber_pripravu(&zdroj, zadani, &pr);
+  // Words in a column before the last: that column as the target.
+  std::string cil;
+  if (pr.vada == VadaPripravy::neni_cislo && pr.sloupec >= 1 &&
+      static_cast<std::size_t>(pr.sloupec) != pr.cil + 1 && pretoc_zdroj(&zdroj)) {
+    cil = std::to_string(pr.sloupec);
+    zadani.cil = cil.c_str();
+    Priprava jinak;
+    rozeber_pripravu(&zdroj, zadani, &jinak);
+    if (jinak.vada == VadaPripravy::zadna || jinak.vada == VadaPripravy::mnoho_trid) {
+      pr = std::move(jinak);
+    } else {
+      zadani.cil = nullptr;
+      cil.clear();
+    }
+  }
+  // More than two classes: the first against the rest.
+  std::string trida;
+  if (pr.vada == VadaPripravy::mnoho_trid && !pr.tridy.empty() && pretoc_zdroj(&zdroj)) {
+    e.tridy = seznam_trid(pr);
+    trida = pr.tridy.front();
+    zadani.trida = trida.c_str();
+    Priprava jinak;
+    rozeber_pripravu(&zdroj, zadani, &jinak);
+    pr = std::move(jinak);
+  }
+  const bool cte_pole = pr.vada != VadaPripravy::neotevren && pr.vada != VadaPripravy::bez_dat &&
+                        pr.vada != VadaPripravy::bez_oddelovace;
+  if (cte_pole) {
+    e.posouzen = true;
+    e.utf16 = pr.kodovani == Kodovani::utf16le || pr.kodovani == Kodovani::utf16be;
+    e.v_uvozovkach = pr.v_uvozovkach;
+    e.carek = pr.carek;
+    if (pr.cil_tridy || !trida.empty()) {
+      e.cil = static_cast<long long>(pr.cil) + 1;
+      e.trida0 = pr.trida0;
+      e.trida1 = trida.empty() ? pr.trida1 : trida;
+    }
+    if (!cil.empty()) prikaz += " --cil " + cil;
+    if (!trida.empty()) prikaz += " --trida " + slovo_prikazu(trida);
+    e.prikaz = prikaz + " " + jmeno;
+    e.projde = pr.vada == VadaPripravy::zadna;
+    e.pripraveno = jmeno_vedle_dat(jmeno, PRIPONA_PRIPRAVENO);
+    najdi_priklady(&zdroj, pr, &e);
+  }
+  std::fclose(f);
+  return e;
+}
+
+std::vector<std::string> varovani_dat(const RozborDat& d, const Postrehy& p,
+                                      const PosudekExportu* e) {
   std::vector<std::string> varovani;
+  const bool priprava = e != nullptr && e->posouzen && !e->utf16_bez_bom;
+  const std::string nebo =
+      priprava && e->projde ? vypln(KONTROLA_NEBO_PRIPRAVA, e->prikaz.c_str()) : std::string();
   if (p.bom) varovani.push_back(KONTROLA_BOM_DATA);
   if (ma_zahlavi(d, p)) varovani.push_back(KONTROLA_ZAHLAVI);
   if (p.radku_se_zbytkem > 0) {
     varovani.push_back(vypln(KONTROLA_ZBYTKY, static_cast<int>(p.radku_se_zbytkem),
                              static_cast<int>(p.zbytek_radek), static_cast<int>(p.zbytek_sloupec),
-                             p.zbytek.c_str()));
-    if (p.carek_mezi_cisly > p.desetinnych_carek) varovani.push_back(KONTROLA_CSV);
-    else if (p.desetinnych_carek > 0) varovani.push_back(KONTROLA_DESETINNA_CARKA);
+                             viditelny_text(p.zbytek).c_str()));
+    if (p.carek_mezi_cisly > p.desetinnych_carek) varovani.push_back(KONTROLA_CSV + nebo);
+    else if (p.desetinnych_carek > 0) varovani.push_back(KONTROLA_DESETINNA_CARKA + nebo);
+  }
+  if (e != nullptr && e->utf16_bez_bom)
+    varovani.push_back(vypln(KONTROLA_UTF16_BEZ_BOM, e->prikaz.c_str()));
+  if (!priprava) return varovani;
+  const std::string oprava =
+      e->projde ? vypln(KONTROLA_PRIPRAVA, e->prikaz.c_str(), e->pripraveno.c_str())
+                : vypln(KONTROLA_PRIPRAVA_SELZE, e->prikaz.c_str());
+  if (e->utf16) varovani.push_back(KONTROLA_UTF16 + oprava);
+  if (e->v_uvozovkach > 0)
+    varovani.push_back(vypln(KONTROLA_UVOZOVKY, e->v_uvozovkach,
+                             viditelny_text(e->uvozovky).c_str()) + oprava);
+  if (!e->tridy.empty()) {
+    varovani.push_back(vypln(KONTROLA_MNOHO_TRID, e->cil, viditelny_text(e->tridy).c_str(),
+                             viditelny_text(e->trida1).c_str()) + oprava);
+  } else if (e->cil > 0) {
+    const std::string t0 = viditelny_text(e->trida0), t1 = viditelny_text(e->trida1);
+    varovani.push_back(
+        vypln(KONTROLA_SLOVA_CILE, e->cil, t0.c_str(), t1.c_str(), t0.c_str(), t1.c_str()) +
+        oprava);
+  }
+  if (!e->tisice.empty()) {
+    const std::string t = viditelny_text(e->tisice);
+    varovani.push_back((e->neuron_cte.empty()
+                            ? vypln(KONTROLA_TISICE_CSV, e->tisice_radek, e->tisice_sloupec, t.c_str())
+                            : vypln(KONTROLA_TISICE, e->tisice_radek, e->tisice_sloupec, t.c_str(),
+                                    e->neuron_cte.c_str())) +
+                       oprava);
   }
   return varovani;
 }

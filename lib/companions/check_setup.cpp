@@ -3,6 +3,7 @@
 // all from one reading of the file by the trainer's readers.
 #include "check.h"
 
+#include "apply.h"
 #include "companion_messages.h"
 
 #include <algorithm>
@@ -58,7 +59,7 @@ void posud_cislo(const RadekNastaveni& radek, const std::string& hodnota, bool c
   auto exponent_za = [&](std::size_t k) {
     return cislice(k) || ((znak(k) == '+' || znak(k) == '-') && cislice(k + 1));
   };
-  const std::string zacatek = zbytek.substr(0, 12);
+  const std::string zacatek = viditelny_text(zbytek.substr(0, 12));
   const char* const z = zacatek.c_str();
   const char* const h = hodnota.c_str();
   if (znak(0) == ',' && cislice(1)) {
@@ -88,14 +89,14 @@ void posud_jmeno(const Nastaveni& n, const RadekNastaveni& radek,
   if (radek.delka_hodnoty + 1 >= DELKA_JMENA && za != EOF && za != '\0' &&
       std::strchr(ODDELOVACE, za) == nullptr) {
     const int delka = static_cast<int>(DELKA_JMENA - 1);
-    varovani->push_back(vypln(KONTROLA_DLOUHE_JMENO, delka, delka, n.jmeno));
+    varovani->push_back(vypln(KONTROLA_DLOUHE_JMENO, delka, delka, viditelny_text(n.jmeno).c_str()));
   }
   if (radek.za_hodnotou != ' ') return;
   const std::string za_mezerou = radek.zbytek.substr(1);
   const std::string slovo = za_mezerou.substr(0, za_mezerou.find_first_of(" \t;"));
   if (!slovo.empty() && std::strchr(n.jmeno, '.') == nullptr &&
       slovo.find('.') != std::string::npos)
-    varovani->push_back(vypln(KONTROLA_JMENO_MEZERA, n.jmeno));
+    varovani->push_back(vypln(KONTROLA_JMENO_MEZERA, viditelny_text(n.jmeno).c_str()));
 }
 
 // The name jmeno in lower case (of ASCII letters), without underscores,
