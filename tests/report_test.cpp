@@ -148,6 +148,93 @@ TEST(PrehrejBeh, AndKeepsEveryPassWithItsSumWeightsAndTable) {
   EXPECT_TRUE(p.test.empty());
 }
 
+// The weights after every step of the kept pass k (from 1) of p.
+std::vector<std::vector<double>> vahy_kroku(const Prubeh& p, std::size_t k) {
+  const std::size_t s = static_cast<std::size_t>(p.s);
+  const std::size_t r = p.kroky_chyba.size() / (p.pruchod.size() - 1);
+  std::size_t pohnulo = 0;
+  for (std::size_t i = 0; i < (k - 1) * r; ++i) pohnulo += p.kroky_pohnul[i];
+  std::vector<double> w(p.kroky_od.begin() + (k - 1) * s, p.kroky_od.begin() + k * s);
+  std::vector<std::vector<double>> v;
+  for (std::size_t i = (k - 1) * r; i < k * r; ++i) {
+    if (p.kroky_pohnul[i]) {
+      w.assign(p.kroky_vahy.begin() + pohnulo * s, p.kroky_vahy.begin() + (pohnulo + 1) * s);
+      ++pohnulo;
+    }
+    v.push_back(w);
+  }
+  return v;
+}
+
+TEST(PrehrejBeh, AndKeepsEveryStepOfTheRuleItsTenCorrectionsEndingEachPass) {
+  Beh b(AND, 3, 0.5, 0, 100);
+  Prubeh p;
+  Rozdil d;
+  ASSERT_EQ(b.prehrej(b.vysledek, &p, &d), Stav::hotovo);
+  ASSERT_TRUE(p.kroky);
+  EXPECT_EQ(p.predlozeni, 20);
+  ASSERT_EQ(p.kroky_chyba.size(), 20u);
+  EXPECT_EQ(p.kroky_chyba, (std::vector<double>{0, 0, 0, 1, -1, -1, 0, 1, 0, -1, -1, 1,
+                                                0, 0, -1, 1, 0, -1, 0, 0}));
+  int opravy = 0;
+  for (unsigned char k : p.kroky_pohnul) opravy += k;
+  EXPECT_EQ(opravy, 10);
+  EXPECT_EQ(p.kroky_vahy.size(), 30u);
+  for (std::size_t k = 1; k < p.pruchod.size(); ++k) {
+    SCOPED_TRACE(k);
+    // Each pass starts where the one before ended and ends where the
+    // trainer's pass ended.
+    EXPECT_EQ(std::vector<double>(p.kroky_od.begin() + (k - 1) * 3, p.kroky_od.begin() + k * 3),
+              std::vector<double>(p.vahy.begin() + (k - 1) * 3, p.vahy.begin() + k * 3));
+    EXPECT_EQ(vahy_kroku(p, k).back(), std::vector<double>(p.vahy.begin() + k * 3, p.vahy.begin() + (k + 1) * 3));
+  }
+  // Pass 1: only the fourth pattern, 1 1, is wrong, and moves every weight
+  // by 0.5.
+  EXPECT_EQ(vahy_kroku(p, 1)[3], (std::vector<double>{0.5, 0.5, 0.5}));
+}
+
+TEST(PrehrejBeh, StepsKeptUpToTheBoundsAndForgottenBeyond) {
+  struct {
+    const char* co;
+    int r;
+    int funkce;
+    double rychlost;
+    bool kroky;
+  } cases[] = {
+      // Rate 0: every pattern is wrong, no step moves a weight.
+      {"presentations at the bound", 1001, 0, 0, true},
+      {"one pattern more", 1002, 0, 0, false},
+      // The sigmoid moves all three weights at every step.
+      {"moved weights at the bound", 333, 1, 0.1, true},
+      {"moved weights beyond the bound", 334, 1, 0.1, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.co);
+    std::vector<double> m;
+    const int s = c.funkce == 0 ? 2 : 3;
+    for (int i = 0; i < c.r; ++i) {
+      if (s == 3) m.push_back(i % 7);
+      m.push_back(c.funkce == 0 ? 1 : i % 5);
+      m.push_back(c.funkce == 0 ? 1 : i % 2);
+    }
+    Beh b(m, s, c.rychlost, c.funkce, 1000);
+    Prubeh p;
+    Rozdil d;
+    ASSERT_EQ(b.prehrej(b.vysledek, &p, &d), Stav::hotovo);
+    ASSERT_EQ(d.neshoda, Neshoda::zadna);
+    ASSERT_EQ(p.pruchod.size(), 1000u);
+    EXPECT_EQ(p.predlozeni, static_cast<long long>(c.r) * 999);
+    EXPECT_EQ(p.kroky, c.kroky);
+    if (!c.kroky) {
+      EXPECT_TRUE(p.kroky_chyba.empty() && p.kroky_vahy.empty() && p.kroky_od.empty());
+      continue;
+    }
+    EXPECT_EQ(p.kroky_chyba.size(), static_cast<std::size_t>(p.predlozeni));
+    EXPECT_LE(static_cast<long long>(p.kroky_vahy.size()), NEJVIC_VAH_KROKU);
+    EXPECT_EQ(vahy_kroku(p, 999).back(), std::vector<double>(p.vahy.end() - s, p.vahy.end()));
+  }
+}
+
 TEST(PrehrejBeh, XorRunsToTheLimitAndTheTestTableComesAlong) {
   Beh b(XOR, 3, 0.5, 0, 20);
   Beh t(AND, 3, 0.5, 0, 1);
@@ -367,7 +454,15 @@ TEST(Stranka, HoldsThePassesAsJsonAndIsTheSameEachTime) {
   EXPECT_EQ(s, stranka(k));
   EXPECT_NE(s.find("<script type=\"application/json\" id=\"pruchody\">{\"pruchod\":[0,1,2,3,4,5],\n"
                    "\"suma\":[null,3,2,1,2,0],\n"
-                   "\"vahy\":[[0,0,0],[0.5,0.5,0.5],[1,0.5,0],[1,0.5,-0.5],[1,1,-0.5],[1,0.5,-1]]}</script>"),
+                   "\"vahy\":[[0,0,0],[0.5,0.5,0.5],[1,0.5,0],[1,0.5,-0.5],[1,1,-0.5],[1,0.5,-1]],\n"
+                   // Every pass's weights before it, then every pattern's
+                   // error, with the weights after it where they moved.
+                   "\"kroky\":[null,\n"
+                   "{\"od\":[0,0,0],\"k\":[0,0,0,[1,0.5,0.5,0.5]]},\n"
+                   "{\"od\":[0.5,0.5,0.5],\"k\":[[-1,0.5,0.5,0],[-1,0.5,0,-0.5],0,[1,1,0.5,0]]},\n"
+                   "{\"od\":[1,0.5,0],\"k\":[0,[-1,1,0,-0.5],[-1,0.5,0,-1],[1,1,0.5,-0.5]]},\n"
+                   "{\"od\":[1,0.5,-0.5],\"k\":[0,0,[-1,0.5,0.5,-1],[1,1,1,-0.5]]},\n"
+                   "{\"od\":[1,1,-0.5],\"k\":[0,[-1,1,0.5,-1],0,0]}]}</script>"),
             std::string::npos);
   // No reference to anything outside the page.
   EXPECT_EQ(s.find("http"), std::string::npos);

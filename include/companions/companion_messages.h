@@ -319,6 +319,41 @@ constexpr const char STRANKA_TABULKA_HLAVA[] =
     "<tr><th></th><th>vystup 0</th><th>vystup 1</th></tr>";
 constexpr const char STRANKA_CIL_RADEK[] = "cil %d";
 constexpr const char STRANKA_SIGMOIDA_POLOVINA[] = "Vystup sigmoidy nad 0.5 se pocita jako 1.";
+// The steps within a pass. The buttons, the speeds of play, then the
+// texts the script fills in: {1}, {2}, ... stand for its numbers.
+constexpr const char STRANKA_KROKY[] =
+    "Krok za krokem: tlacitka vzor zpet a vpred ukazi, jak pravidlo "
+    "w &larr; w + &eta;&middot;(t &minus; y)&middot;x zmenilo vahy po kazdem vzoru "
+    "(vybrany vzor je v obrazku v krouzku, primka pred krokem carkovane), pruchod zpet a vpred "
+    "skoci o drzeny pruchod.";
+// The bound of the steps: the presentations and weights at most, and this
+// run's presentations.
+constexpr const char STRANKA_KROKY_MEZ[] =
+    "Kroky po vzorech stranka drzi pro behy s nejvyse %lld predlozenimi vzoru v drzenych "
+    "pruchodech (vzory krat pruchody; tento beh: %lld) a nejvyse %lld vahami po krocich, ktere "
+    "vahy meni.";
+constexpr const char STRANKA_KROKY_NEDRZENY[] =
+    "Kroky po vzorech tento beh nedrzi: ma jich vic, nez stranka pojme.";
+constexpr const char STRANKA_VZOR_ZPET[] = "&#9664; vzor";
+constexpr const char STRANKA_VZOR_VPRED[] = "vzor &#9654;";
+constexpr const char STRANKA_PRUCHOD_ZPET[] = "&#9664;&#9664; pruchod";
+constexpr const char STRANKA_PRUCHOD_VPRED[] = "pruchod &#9654;&#9654;";
+constexpr const char STRANKA_RYCHLOST[] = "rychlost";
+constexpr const char STRANKA_RYCHLOSTI[] =
+    "<option value=\"1000\">1 krok za s</option><option value=\"300\" selected>3 kroky za s</option>"
+    "<option value=\"100\">10 kroku za s</option><option value=\"20\">50 kroku za s</option>";
+constexpr const char STRANKA_PO_PRUCHODU[] = "Po pruchodu {1}: vahy na konci pruchodu.";
+constexpr const char STRANKA_KROK_VZOR[] = "Pruchod {1}, vzor {2} z {3}";
+constexpr const char STRANKA_KROK_VSTUPY[] = "vstupy x";
+constexpr const char STRANKA_KROK_CISTY[] = "cisty vstup w&middot;x";
+constexpr const char STRANKA_KROK_NULA[] =
+    "cisty vstup je presne 0: prahova jednotka tam dava 0";
+constexpr const char STRANKA_KROK_VYSTUP[] = "vystup y";
+constexpr const char STRANKA_KROK_CIL[] = "cil t";
+constexpr const char STRANKA_KROK_PRAVIDLO[] = "w &larr; w + &eta;&middot;(t &minus; y)&middot;x, &eta; = {1}:";
+constexpr const char STRANKA_KROK_BEZ_ZMENY[] = "t = y: oprava nic nemeni, vahy zustavaji.";
+constexpr const char STRANKA_KROK_MALA[] =
+    "t &minus; y = {1}, ale oprava je proti vaham tak mala, ze zadnou nezmenila.";
 
 // --- neuron-scale -----------------------------------------------------------
 

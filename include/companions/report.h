@@ -15,6 +15,12 @@
 // Passes kept for the page at most, and patterns drawn at most.
 constexpr int NEJVIC_PRUCHODU = 1000;
 constexpr int NEJVIC_VZORU = 2000;
+// The steps of the kept passes, the weights after every pattern, are kept
+// for runs of at most this many pattern presentations in the kept passes
+// (patterns times kept passes but pass 0), and as long as the weights after
+// the steps that move them number at most NEJVIC_VAH_KROKU.
+constexpr long long NEJVIC_KROKU = 1000000;
+constexpr long long NEJVIC_VAH_KROKU = 1000000;
 // What the report file adds to the result file's base name.
 constexpr const char PRIPONA_ZPRAVY[] = "_zprava.html";
 
@@ -68,6 +74,16 @@ struct Prubeh {
                                  // then for every kept pass:
   std::vector<Tabulka> trenink;  //   the table on the training data
   std::vector<Tabulka> test;     //   and on the test data, when there is one
+  // The steps of the kept passes but pass 0, when kept: for each such pass
+  // its weights before its first pattern (s after s), and for each of its
+  // patterns in turn the error t - y and whether the step moved a weight;
+  // the weights after each step that did, s after s.
+  bool kroky = false;
+  long long predlozeni = 0;      // the presentations in the kept passes
+  std::vector<double> kroky_od;
+  std::vector<double> kroky_chyba;
+  std::vector<unsigned char> kroky_pohnul;
+  std::vector<double> kroky_vahy;
 };
 
 // Trains the zero weights w (s of them) on the prepared patterns trenink
@@ -78,11 +94,14 @@ struct Prubeh {
 // up to its line end, zero bytes too. Stops at the first difference, which
 // it describes in *rozdil. Otherwise fills *prubeh with the passes of
 // vyber_pruchody(pruchodu, NEJVIC_PRUCHODU), pruchodu being the passes the
-// file holds (pruchodu_v_souboru), and, for 0/1 targets, the tables on
+// file holds (pruchodu_v_souboru), with their steps, taken by the rule
+// literally from the weights before each kept pass and held bit for bit to
+// the pass's weights, when they are within NEJVIC_KROKU and
+// NEJVIC_VAH_KROKU, and, for 0/1 targets, the tables on
 // trenink and on test (test.x null for none; its columns as trenink's),
 // counted as neuron-apply counts them. w ends as the last pass left it.
-// The memory it takes beyond the kept passes is a line of the file and a
-// weight line. Returns Stav::hotovo once the file is read as far as it was
+// The memory it takes beyond the kept passes and their steps is a line of
+// the file and a weight line. Returns Stav::hotovo once the file is read as far as it was
 // needed, Stav::malo_pameti without memory for a line, Stav::neotevren when
 // reading fails; *rozdil then tells nothing.
 Stav prehrej_beh(const Vzory& trenink, const Vzory& test, double* w, const Nastaveni& n,

@@ -105,6 +105,10 @@ struct Prehravani {
   std::size_t dalsi = 0;    // the next of them
   Prubeh* prubeh;
   Rozdil* rozdil;
+  const Vzory* vzory;       // the training data and settings, for the steps
+  const Nastaveni* nastaveni;
+  std::vector<double> od;   // the weights before the next kept pass
+  std::vector<double> krok; // the weights as the steps of a pass move them
 };
 
 // The patterns' values that a block of them takes at most, so that the
@@ -140,6 +144,48 @@ void uchovej(Prehravani* p, int pruchod, double suma, const double* w, int s) {
   pr->vahy.insert(pr->vahy.end(), w, w + s);
 }
 
+// The receiver of the literal rule's steps: the step's error and, when it
+// moved a weight, the weights after it. p->krok holds the weights before.
+void po_vzoru(void* kontext, int, int, double, double chyba, const double* w, int s) {
+  Prehravani* p = static_cast<Prehravani*>(kontext);
+  Prubeh* pr = p->prubeh;
+  const std::size_t velikost = static_cast<std::size_t>(s) * sizeof(double);
+  const bool pohnul = std::memcmp(p->krok.data(), w, velikost) != 0;
+  pr->kroky_chyba.push_back(chyba);
+  pr->kroky_pohnul.push_back(pohnul ? 1 : 0);
+  if (!pohnul) return;
+  std::memcpy(p->krok.data(), w, velikost);
+  pr->kroky_vahy.insert(pr->kroky_vahy.end(), w, w + s);
+}
+
+// Forgets the steps: their weights would be too many.
+void zahod_kroky(Prubeh* pr) {
+  pr->kroky = false;
+  std::vector<double>().swap(pr->kroky_od);
+  std::vector<double>().swap(pr->kroky_chyba);
+  std::vector<unsigned char>().swap(pr->kroky_pohnul);
+  std::vector<double>().swap(pr->kroky_vahy);
+}
+
+// The steps of the kept pass whose weights after it the fast training gave
+// as w: the rule taken literally, pattern by pattern, from p->od, the
+// weights before it, and held to w bit for bit; the steps are forgotten
+// when they differ or their weights are too many.
+void kroky_pruchodu(Prehravani* p, const double* w, int s) {
+  Prubeh* pr = p->prubeh;
+  const Vzory& v = *p->vzory;
+  const Nastaveni& n = *p->nastaveni;
+  pr->kroky_od.insert(pr->kroky_od.end(), p->od.begin(), p->od.end());
+  p->krok = p->od;
+  std::vector<double> uceni = p->od;
+  trenuj_doslova(v.r, s, v.x, v.cile, uceni.data(), n.rychlost, n.presnost, n.funkce, 1, nullptr,
+                 p, po_vzoru);
+  const std::size_t velikost = static_cast<std::size_t>(s) * sizeof(double);
+  if (std::memcmp(uceni.data(), w, velikost) != 0 ||
+      static_cast<long long>(pr->kroky_vahy.size()) > NEJVIC_VAH_KROKU)
+    zahod_kroky(pr);
+}
+
 // Holds the file's next line, line radek of the file from 1, to the text
 // beh of delka bytes, which the run writes there; false, with the
 // difference described, when they differ, and when reading fails.
@@ -167,8 +213,12 @@ bool po_pruchodu(void* kontext, int pruchod, double suma_chyb, const double* w, 
   if (!porovnej(p, pruchod, soucet, delka, Neshoda::pruchod, pruchod)) return false;
   if (p->dalsi < p->plan.size() && p->plan[p->dalsi] == pruchod) {
     uchovej(p, pruchod, suma_chyb, w, s);
+    if (p->prubeh->kroky) kroky_pruchodu(p, w, s);
     p->dalsi += 1;
   }
+  // The weights after this pass are those before the next kept one.
+  if (p->prubeh->kroky && p->dalsi < p->plan.size() && p->plan[p->dalsi] == pruchod + 1)
+    p->od.assign(w, w + s);
   return true;
 }
 
@@ -215,8 +265,12 @@ Stav prehrej_beh(const Vzory& trenink, const Vzory& test, double* w, const Nasta
   if (!otevri_ctecku(&radky.ctecka, vysledek)) return Stav::malo_pameti;
   prubeh->s = trenink.s;
   prubeh->nula_jedna = nula_jedna(trenink);
-  Prehravani p{&radky, vyber_pruchody(pruchodu, NEJVIC_PRUCHODU), 1, prubeh, rozdil};
+  Prehravani p{&radky, vyber_pruchody(pruchodu, NEJVIC_PRUCHODU), 1, prubeh, rozdil, &trenink, &n,
+               {}, {}};
+  prubeh->predlozeni = static_cast<long long>(trenink.r) * static_cast<long long>(p.plan.size() - 1);
+  prubeh->kroky = prubeh->predlozeni <= NEJVIC_KROKU;
   uchovej(&p, 0, 0.0, w, trenink.s);
+  p.od.assign(w, w + trenink.s);
   const int probehlo = trenuj(trenink.r, trenink.s, trenink.x, trenink.cile, w, n.rychlost,
                               n.presnost, n.funkce, n.max_pruchody, po_pruchodu, &p);
   if (rozdil->neshoda == Neshoda::zadna && radky.stav == Stav::hotovo) {

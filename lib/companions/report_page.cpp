@@ -274,6 +274,8 @@ std::string svg_vzoru(const Podklady& p, const Pohled& po) {
     const int k = trida_cile(cile, p.vzory.cile[i]);
     s += znacka(k, po.ax * std::scalbn(a, -po.ex) + po.bx, po.ay * std::scalbn(b, -po.ey) + po.by);
   }
+  s += "<circle id=\"zvyrazneni\" r=\"9\" cx=\"0\" cy=\"0\" visibility=\"hidden\"/>";
+  s += "<path id=\"primka_pred\" d=\"\"/>";
   s += "<path id=\"primka\" d=\"" + primka + "\"/>";
   s += vypln("<text x=\"%g\" y=\"%g\">%s</text>", OKRAJ, STRANA - 8, uvoz(popis(mez(po.x0, po.ex))).c_str());
   s += vypln("<text x=\"%g\" y=\"%g\" text-anchor=\"end\">%s</text>", STRANA - OKRAJ, STRANA - 8, uvoz(popis(mez(po.x1, po.ex))).c_str());
@@ -403,7 +405,72 @@ void json_pruchodu(const Prubeh& pr, std::string* s) {
     }
     *s += "]";
   }
+  *s += "],\n\"kroky\":";
+  if (!pr.kroky) {
+    *s += "null}";
+    return;
+  }
+  // Per kept pass but pass 0: its weights before it, and per pattern the
+  // error t - y, alone where the step moved no weight, else with the
+  // weights after it.
+  const std::size_t sw = static_cast<std::size_t>(pr.s);
+  const std::size_t r = pr.pruchod.size() > 1 ? pr.kroky_chyba.size() / (pr.pruchod.size() - 1) : 0;
+  std::size_t krok = 0, pohyb = 0;
+  *s += "[null";
+  for (std::size_t i = 1; i < pr.pruchod.size(); ++i) {
+    *s += ",\n{\"od\":[";
+    for (std::size_t j = 0; j < sw; ++j) *s += (j > 0 ? "," : "") + cislo_json(pr.kroky_od[(i - 1) * sw + j]);
+    *s += "],\"k\":[";
+    for (std::size_t k = 0; k < r; ++k, ++krok) {
+      if (k > 0) *s += ",";
+      if (!pr.kroky_pohnul[krok]) {
+        *s += cislo_json(pr.kroky_chyba[krok]);
+        continue;
+      }
+      *s += "[" + cislo_json(pr.kroky_chyba[krok]);
+      for (std::size_t j = 0; j < sw; ++j) *s += "," + cislo_json(pr.kroky_vahy[pohyb * sw + j]);
+      *s += "]";
+      ++pohyb;
+    }
+    *s += "]}";
+  }
   *s += "]}";
+}
+
+// A text as a JSON string, safe within a script element.
+std::string text_json(const char* t) {
+  std::string v = "\"";
+  for (const char* c = t; *c != '\0'; ++c) {
+    if (*c == '"' || *c == '\\') v += '\\';
+    if (*c == '<') v += "\\u003c";
+    else v += *c;
+  }
+  return v + "\"";
+}
+
+// The training patterns and settings the steps are shown with, and the
+// script's texts.
+std::string json_vzoru(const Podklady& p) {
+  const Vzory& v = p.vzory;
+  std::string s = "{\"rychlost\":" + cislo_json(p.nastaveni->hodnoty.rychlost) +
+                  vypln(",\"funkce\":%d,\n\"x\":[", p.nastaveni->hodnoty.funkce);
+  for (int i = 0; i < v.r; ++i) {
+    s += i > 0 ? ",[" : "[";
+    for (int j = 0; j < v.s; ++j) s += (j > 0 ? "," : "") + cislo_json(v.x[i][j]);
+    s += "]";
+  }
+  s += "],\n\"t\":[";
+  for (int i = 0; i < v.r; ++i) s += (i > 0 ? "," : "") + cislo_json(v.cile[i]);
+  s += "],\n\"texty\":{";
+  const std::pair<const char*, const char*> texty[] = {
+      {"po_pruchodu", STRANKA_PO_PRUCHODU}, {"vzor", STRANKA_KROK_VZOR},
+      {"vstupy", STRANKA_KROK_VSTUPY},     {"cisty", STRANKA_KROK_CISTY},
+      {"nula", STRANKA_KROK_NULA},         {"vystup", STRANKA_KROK_VYSTUP},
+      {"cil", STRANKA_KROK_CIL},           {"pravidlo", STRANKA_KROK_PRAVIDLO},
+      {"bez_zmeny", STRANKA_KROK_BEZ_ZMENY}, {"mala", STRANKA_KROK_MALA}};
+  for (std::size_t k = 0; k < sizeof(texty) / sizeof(texty[0]); ++k)
+    s += std::string(k > 0 ? "," : "") + "\"" + texty[k].first + "\":" + text_json(texty[k].second);
+  return s + "}}";
 }
 
 std::string json_tabulek(const std::vector<Tabulka>& t) {
@@ -433,8 +500,9 @@ std::string json_podkladu(const Podklady& p, const Krivka& k, const std::vector<
                            ",\"ax\":" + g(po->ax) + ",\"bx\":" + g(po->bx) + ",\"ay\":" + g(po->ay) + ",\"by\":" + g(po->by) + "}";
   s += ",\n\"trenink\":" + (pr.nula_jedna ? json_tabulek(pr.trenink) : std::string("null"));
   s += ",\n\"test\":" + (pr.nula_jedna && !pr.test.empty() ? json_tabulek(pr.test) : std::string("null"));
-  s += vypln(",\n\"vzoru\":%d,\"testu\":%d}", p.vzory.r, p.testu);
-  return s;
+  s += vypln(",\n\"vzoru\":%d,\"testu\":%d", p.vzory.r, p.testu);
+  s += ",\n\"vzory\":" + (pr.kroky ? json_vzoru(p) : std::string("null"));
+  return s + "}";
 }
 
 constexpr const char STYL[] =
@@ -444,7 +512,12 @@ constexpr const char STYL[] =
     "svg text{font-size:12px;fill:#333}.osa{stroke:#333}.krivka{fill:none;stroke:#1f77b4;stroke-width:1.5}"
     ".vaha{fill:none;stroke-width:1.5}#znacka_krivky{fill:#d62728}#znacka_vah{stroke:#d62728;stroke-width:2}"
     ".pole{fill:#fafafa;stroke:#999}#strana{fill:#2ca02c;fill-opacity:.15}#primka{stroke:#000;stroke-width:2;fill:none}"
-    "#graf_krivky{cursor:crosshair}#posuvnik{width:60%}";
+    "#graf_krivky{cursor:crosshair}#posuvnik{width:60%}"
+    "svg{max-width:100%;height:auto}table{display:block;overflow-x:auto;max-width:100%}"
+    "body{padding:0 8px}h1,h2,h3,p,code{overflow-wrap:anywhere}#ovladani button,#ovladani select{margin:2px}"
+    "#primka_pred{stroke:#555;stroke-width:1.5;stroke-dasharray:6 4;fill:none}"
+    "#zvyrazneni{fill:none;stroke:#ff7f0e;stroke-width:3}#krok{background:#eef5fb;padding:4px 8px}"
+    "#krok table{margin:.2em 0}.zmena{font-weight:bold}";
 
 // The interaction: the slider, play and pause, a pass picked on the curve
 // or in the address (#pruchod=N).
@@ -473,22 +546,59 @@ function cesta(B,z){var s='';for(var k=0;k<B.length;k++)s+=(k?'L':'M')+b(o.ax*B[
 return [u.length>=3?cesta(u,true):'',r.length>=2?cesta([r[0],r[1]],false):''];}
 function tabulka(id,t,n){var k=t[0]+t[3];el('spravne_'+id).textContent=k+' z '+n+' ('+(n>0?(100*k/n):0).toFixed(1)+' %)';
 for(var a=0;a<2;a++)for(var c=0;c<2;c++)el(id+'_'+a+'_'+c).textContent=String(t[2*a+c]);}
-function ukaz(k){i=k;var w=d.vahy[k].map(cislo);el('cislo_pruchodu').textContent=String(d.pruchod[k]);el('posuvnik').value=String(k);
+var V=q.vzory,R=q.vzoru,j=-1,moje='',W=[];
+function kroky(k){return d.kroky&&k>0&&d.kroky[k]?d.kroky[k]:null;}
+function po_krocich(k){if(W[k])return W[k];var c=kroky(k),w=c.od.map(cislo),a=[];
+for(var m=0;m<c.k.length;m++){var e=c.k[m];if(Array.isArray(e))w=e.slice(1).map(cislo);a.push(w);}return W[k]=a;}
+function chyba_kroku(k,m){var e=kroky(k).k[m];return cislo(Array.isArray(e)?e[0]:e);}
+function t(n,a){var s=V.texty[n];for(var m=0;m<a.length;m++)s=s.split('{'+(m+1)+'}').join(a[m]);return s;}
+function g6(v){if(v===0)return '0';if(!isFinite(v))return g15(v);var s=v.toPrecision(6);
+if(s.indexOf('e')<0&&s.indexOf('.')>=0)s=s.replace(/0+$/,'').replace(/\.$/,'');return s;}
+function panel(k,m){var P=el('krok');if(!P)return;if(!V||m<0){P.innerHTML=V?t('po_pruchodu',[String(d.pruchod[k])]):'';return;}
+var c=kroky(k),x=V.x[m].map(cislo),tt=cislo(V.t[m]),e=chyba_kroku(k,m),A=po_krocich(k),pred=m>0?A[m-1]:c.od.map(cislo),po=A[m],su=0;
+for(var n=0;n<x.length;n++)su=su+x[n]*pred[n];
+var h='<p><b id="krok_vzor">'+t('vzor',[String(d.pruchod[k]),String(m+1),String(R)])+'</b></p><p>'+V.texty.vstupy+' = (<span id="krok_x">'+x.map(g15).join(', ')+'</span>); '+
+V.texty.cisty+' = <span id="krok_suma">'+g6(su)+'</span>; '+V.texty.vystup+' = <span id="krok_y">'+(V.funkce===0?g15(tt-e):g6(tt-e))+'</span>; '+
+V.texty.cil+' = <span id="krok_t">'+g15(tt)+'</span>; t &minus; y = <span id="krok_chyba">'+g15(e)+'</span></p>';
+if(su===0&&V.funkce===0)h+='<p id="krok_nula">'+V.texty.nula+'.</p>';
+var zm=Array.isArray(c.k[m]);
+if(zm){h+='<p>'+t('pravidlo',[g15(cislo(V.rychlost))])+'</p><table id="krok_pravidlo">';
+for(n=0;n<po.length;n++)h+='<tr'+(Object.is(po[n],pred[n])?'':' class="zmena"')+'><td>w'+(n+1)+'</td><td>'+g15(pred[n])+' + '+g15(cislo(V.rychlost))+'&middot;('+g15(e)+')&middot;'+g15(x[n])+'</td><td>= <span id="krok_w'+n+'">'+g15(po[n])+'</span></td></tr>';
+h+='</table>';}else h+='<p id="krok_bez_zmeny">'+(e===0?V.texty.bez_zmeny:t('mala',[g15(e)]))+'</p>';
+P.innerHTML=h;}
+function ukaz(k,m){if(m===undefined||!kroky(k))m=-1;i=k;j=m;var w=m<0?d.vahy[k].map(cislo):po_krocich(k)[m];
+el('cislo_pruchodu').textContent=String(d.pruchod[k]);el('posuvnik').value=String(k);
 var z=el('znacka_krivky'),p=q.krivka[k];if(p){z.setAttribute('cx',b(p[0]));z.setAttribute('cy',b(p[1]));z.removeAttribute('visibility');}else z.setAttribute('visibility','hidden');
-if(q.obraz){var s=strana(w);el('strana').setAttribute('d',s[0]);el('primka').setAttribute('d',s[1]);}
-if(q.x_vah){var m=el('znacka_vah');m.setAttribute('x1',b(q.x_vah[k]));m.setAttribute('x2',b(q.x_vah[k]));
-for(var j=0;j<w.length;j++)el('vaha_'+j).textContent=g15(w[j]);}
-if(q.trenink)tabulka('trenink',q.trenink[k],q.vzoru);if(q.test)tabulka('test',q.test[k],q.testu);}
-function nejblizsi(n){var k=0;for(var j=1;j<K;j++)if(Math.abs(d.pruchod[j]-n)<Math.abs(d.pruchod[k]-n))k=j;return k;}
-function z_adresy(){var m=/pruchod=(\d+)/.exec(location.hash);if(m)ukaz(nejblizsi(parseInt(m[1],10)));}
+if(q.obraz){var s=strana(w);el('strana').setAttribute('d',s[0]);el('primka').setAttribute('d',s[1]);
+var Z=el('zvyrazneni'),o=q.obraz;
+if(m>=0){var pr=m>0?po_krocich(k)[m-1]:kroky(k).od.map(cislo);el('primka_pred').setAttribute('d',strana(pr)[1]);
+var X=cislo(V.x[m][0]),Y=cislo(V.x[m][1]);
+if(isFinite(X)&&isFinite(Y)){Z.setAttribute('cx',b(o.ax*sc(X,-o.ex)+o.bx));Z.setAttribute('cy',b(o.ay*sc(Y,-o.ey)+o.by));Z.removeAttribute('visibility');}
+else Z.setAttribute('visibility','hidden');}else{el('primka_pred').setAttribute('d','');Z.setAttribute('visibility','hidden');}}
+if(q.x_vah){var M=el('znacka_vah');M.setAttribute('x1',b(q.x_vah[k]));M.setAttribute('x2',b(q.x_vah[k]));
+for(var n=0;n<w.length;n++)el('vaha_'+n).textContent=g15(w[n]);}
+if(q.trenink)tabulka('trenink',q.trenink[k],q.vzoru);if(q.test)tabulka('test',q.test[k],q.testu);panel(k,m);}
+function adresa(){var h='#pruchod='+d.pruchod[i]+(j>=0?'&vzor='+(j+1):'');if(location.hash===h)return;moje=h;
+try{history.replaceState(null,'',h);}catch(x){location.replace(h);}}
+function vyber(k,m){ukaz(k,m);adresa();}
+function nejblizsi(n){var k=0;for(var m=1;m<K;m++)if(Math.abs(d.pruchod[m]-n)<Math.abs(d.pruchod[k]-n))k=m;return k;}
+function z_adresy(){if(location.hash===moje&&moje!=='')return;var m=/pruchod=(\d+)(?:&vzor=(\d+))?/.exec(location.hash);
+if(m){var k=nejblizsi(parseInt(m[1],10)),v=m[2]?parseInt(m[2],10)-1:-1;ukaz(k,v>=0&&v<R?v:-1);}}
+function dalsi(){if(j>=0&&j<R-1)return [i,j+1];if(j>=0)return [i,-1];if(i<K-1)return kroky(i+1)?[i+1,0]:[i+1,-1];return null;}
+function predchozi(){if(j>0)return [i,j-1];if(j===0)return [i-1,-1];if(kroky(i))return [i,R-1];if(i>0)return [i-1,-1];return null;}
 function zastav(){if(hra!==null){clearInterval(hra);hra=null;}el('prehrat').textContent=el('prehrat').getAttribute('data-prehrat');}
-el('posuvnik').addEventListener('input',function(){zastav();ukaz(parseInt(this.value,10));});
-el('prehrat').addEventListener('click',function(){if(hra!==null){zastav();return;}if(i>=K-1)ukaz(0);
-this.textContent=this.getAttribute('data-zastavit');hra=setInterval(function(){if(i>=K-1)zastav();else ukaz(i+1);},Math.max(20,Math.min(400,8000/K)));});
+el('posuvnik').addEventListener('input',function(){zastav();vyber(parseInt(this.value,10),-1);});
+function tlacitko(id,f){var B=el(id);if(B)B.addEventListener('click',function(){zastav();var c=f();if(c)vyber(c[0],c[1]);});}
+tlacitko('vzor_vpred',dalsi);tlacitko('vzor_zpet',predchozi);
+tlacitko('pruchod_vpred',function(){return i<K-1?[i+1,j]:null;});tlacitko('pruchod_zpet',function(){return i>0?[i-1,j]:null;});
+el('prehrat').addEventListener('click',function(){if(hra!==null){zastav();return;}var kr=!!d.kroky;
+if(i>=K-1&&j<0){if(kr)ukaz(1,0);else ukaz(0);}this.textContent=this.getAttribute('data-zastavit');
+hra=setInterval(function(){var c=kr?dalsi():(i<K-1?[i+1,-1]:null);if(c===null)zastav();else vyber(c[0],c[1]);},parseInt(el('rychlost').value,10));});
+el('rychlost').addEventListener('change',function(){if(hra!==null){zastav();el('prehrat').click();}});
 el('graf_krivky').addEventListener('click',function(e){var r=this.getBoundingClientRect(),x=(e.clientX-r.left)*this.viewBox.baseVal.width/r.width,k=-1;
-for(var j=0;j<K;j++)if(q.krivka[j]&&(k<0||Math.abs(q.krivka[j][0]-x)<Math.abs(q.krivka[k][0]-x)))k=j;if(k>=0){zastav();ukaz(k);}});
+for(var m=0;m<K;m++)if(q.krivka[m]&&(k<0||Math.abs(q.krivka[m][0]-x)<Math.abs(q.krivka[k][0]-x)))k=m;if(k>=0){zastav();vyber(k,-1);}});
 window.addEventListener('hashchange',z_adresy);
-el('ovladani').hidden=false;z_adresy();T.setAttribute('data-stav','hotovo');
+el('ovladani').hidden=false;panel(i,-1);z_adresy();T.setAttribute('data-stav','hotovo');
 })();)JS";
 
 }  // namespace
@@ -497,7 +607,8 @@ std::string stranka(const Podklady& p) {
   const Prubeh& pr = *p.prubeh;
   const Krivka k = body_krivky(pr);
   const int kept = static_cast<int>(pr.pruchod.size());
-  std::string s = "<!DOCTYPE html>\n<html lang=\"cs\"><head><meta charset=\"utf-8\"><title>" +
+  std::string s = "<!DOCTYPE html>\n<html lang=\"cs\"><head><meta charset=\"utf-8\">"
+                  "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\"><title>" +
                   uvoz(vypln(STRANKA_TITULEK, p.jmeno_vysledku.c_str())) + "</title><style>" + STYL +
                   "</style></head>\n<body>\n<h1>" + uvoz(vypln(STRANKA_TITULEK, p.jmeno_vysledku.c_str())) + "</h1>\n";
   s += oddil_nastaveni(p);
@@ -510,9 +621,22 @@ std::string stranka(const Podklady& p) {
   s += "</section>\n";
   s += std::string("<section><h2>") + STRANKA_PRUCHOD_ZA_PRUCHODEM + "</h2><p>" + vypln(STRANKA_PRUCHOD, pr.pruchodu, pr.pruchodu) +
        " " + STRANKA_PRUCHOD_NULA + "</p>";
+  if (pr.kroky)
+    s += std::string("<p>") + STRANKA_KROKY + " " +
+         vypln(STRANKA_KROKY_MEZ, NEJVIC_KROKU, pr.predlozeni, NEJVIC_VAH_KROKU) + "</p>";
+  else
+    s += std::string("<p>") + STRANKA_KROKY_NEDRZENY + " " +
+         vypln(STRANKA_KROKY_MEZ, NEJVIC_KROKU, pr.predlozeni, NEJVIC_VAH_KROKU) + "</p>";
   s += vypln("<div id=\"ovladani\" hidden><input type=\"range\" id=\"posuvnik\" min=\"0\" max=\"%d\" value=\"%d\"> "
-             "<button id=\"prehrat\" data-prehrat=\"%s\" data-zastavit=\"%s\">%s</button></div>",
-             kept - 1, kept - 1, STRANKA_PREHRAT, STRANKA_ZASTAVIT, STRANKA_PREHRAT);
+             "<button id=\"prehrat\" data-prehrat=\"%s\" data-zastavit=\"%s\">%s</button> "
+             "<label>%s <select id=\"rychlost\">%s</select></label><br>"
+             "<button id=\"pruchod_zpet\">%s</button>",
+             kept - 1, kept - 1, STRANKA_PREHRAT, STRANKA_ZASTAVIT, STRANKA_PREHRAT, STRANKA_RYCHLOST,
+             STRANKA_RYCHLOSTI, STRANKA_PRUCHOD_ZPET);
+  if (pr.kroky)
+    s += vypln("<button id=\"vzor_zpet\">%s</button><button id=\"vzor_vpred\">%s</button>", STRANKA_VZOR_ZPET,
+               STRANKA_VZOR_VPRED);
+  s += vypln("<button id=\"pruchod_vpred\">%s</button><div id=\"krok\"></div></div>", STRANKA_PRUCHOD_VPRED);
   std::vector<double> x_vah;
   Pohled po;
   const bool dva = pr.s == 3;
