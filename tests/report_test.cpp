@@ -199,14 +199,20 @@ TEST(PrehrejBeh, StepsKeptUpToTheBoundsAndForgottenBeyond) {
     int r;
     int funkce;
     double rychlost;
+    int pruchodu;
     bool kroky;
   } cases[] = {
-      // Rate 0: every pattern is wrong, no step moves a weight.
-      {"presentations at the bound", 1001, 0, 0, true},
-      {"one pattern more", 1002, 0, 0, false},
-      // The sigmoid moves all three weights at every step.
-      {"moved weights at the bound", 333, 1, 0.1, true},
-      {"moved weights beyond the bound", 334, 1, 0.1, false},
+      // Rate 0: every pattern is wrong, no step moves a weight; 999 passes
+      // of the 1000 kept have steps.
+      {"presentations at the bound", 1001, 0, 0, 1000, true},
+      {"one pattern more", 1002, 0, 0, 1000, false},
+      // One pass: the patterns' two numbers each alone reach the bound.
+      {"patterns at the bound of numbers", 500000, 0, 0, 1, true},
+      {"patterns beyond it", 500001, 0, 0, 1, false},
+      // The sigmoid moves a weight at every step: with its error and the
+      // three weights, four numbers a step, beside the patterns' three.
+      {"moved weights at the bound", 250, 1, 0.1, 1000, true},
+      {"moved weights beyond the bound", 251, 1, 0.1, 1000, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.co);
@@ -217,21 +223,21 @@ TEST(PrehrejBeh, StepsKeptUpToTheBoundsAndForgottenBeyond) {
       m.push_back(c.funkce == 0 ? 1 : i % 5);
       m.push_back(c.funkce == 0 ? 1 : i % 2);
     }
-    Beh b(m, s, c.rychlost, c.funkce, 1000);
+    Beh b(m, s, c.rychlost, c.funkce, c.pruchodu);
     Prubeh p;
     Rozdil d;
     ASSERT_EQ(b.prehrej(b.vysledek, &p, &d), Stav::hotovo);
     ASSERT_EQ(d.neshoda, Neshoda::zadna);
-    ASSERT_EQ(p.pruchod.size(), 1000u);
-    EXPECT_EQ(p.predlozeni, static_cast<long long>(c.r) * 999);
+    const std::size_t drzeno = c.pruchodu < 1000 ? static_cast<std::size_t>(c.pruchodu) + 1 : 1000;
+    ASSERT_EQ(p.pruchod.size(), drzeno);
+    EXPECT_EQ(p.predlozeni, static_cast<long long>(c.r) * static_cast<long long>(drzeno - 1));
     EXPECT_EQ(p.kroky, c.kroky);
     if (!c.kroky) {
       EXPECT_TRUE(p.kroky_chyba.empty() && p.kroky_vahy.empty() && p.kroky_od.empty());
       continue;
     }
     EXPECT_EQ(p.kroky_chyba.size(), static_cast<std::size_t>(p.predlozeni));
-    EXPECT_LE(static_cast<long long>(p.kroky_vahy.size()), NEJVIC_VAH_KROKU);
-    EXPECT_EQ(vahy_kroku(p, 999).back(), std::vector<double>(p.vahy.end() - s, p.vahy.end()));
+    EXPECT_EQ(vahy_kroku(p, drzeno - 1).back(), std::vector<double>(p.vahy.end() - s, p.vahy.end()));
   }
 }
 

@@ -326,12 +326,12 @@ constexpr const char STRANKA_KROKY[] =
     "w &larr; w + &eta;&middot;(t &minus; y)&middot;x zmenilo vahy po kazdem vzoru "
     "(vybrany vzor je v obrazku v krouzku, primka pred krokem carkovane), pruchod zpet a vpred "
     "skoci o drzeny pruchod.";
-// The bound of the steps: the presentations and weights at most, and this
-// run's presentations.
+// The bound of the steps: the presentations at most, this run's, and the
+// numbers at most.
 constexpr const char STRANKA_KROKY_MEZ[] =
     "Kroky po vzorech stranka drzi pro behy s nejvyse %lld predlozenimi vzoru v drzenych "
-    "pruchodech (vzory krat pruchody; tento beh: %lld) a nejvyse %lld vahami po krocich, ktere "
-    "vahy meni.";
+    "pruchodech (vzory krat pruchody; tento beh: %lld), pokud vstupy vzoru a vahy po krocich, "
+    "ktere vahy meni, daji nejvyse %lld cisel.";
 constexpr const char STRANKA_KROKY_NEDRZENY[] =
     "Kroky po vzorech tento beh nedrzi: ma jich vic, nez stranka pojme.";
 constexpr const char STRANKA_VZOR_ZPET[] = "&#9664; vzor";

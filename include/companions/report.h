@@ -17,10 +17,12 @@ constexpr int NEJVIC_PRUCHODU = 1000;
 constexpr int NEJVIC_VZORU = 2000;
 // The steps of the kept passes, the weights after every pattern, are kept
 // for runs of at most this many pattern presentations in the kept passes
-// (patterns times kept passes but pass 0), and as long as the weights after
-// the steps that move them number at most NEJVIC_VAH_KROKU.
+// (patterns times kept passes but pass 0), and as long as the numbers the
+// page writes of them beyond one per presentation, the patterns' inputs
+// and targets and, for each step that moves a weight, its error and the
+// weights after it, number at most NEJVIC_CISEL_KROKU.
 constexpr long long NEJVIC_KROKU = 1000000;
-constexpr long long NEJVIC_VAH_KROKU = 1000000;
+constexpr long long NEJVIC_CISEL_KROKU = 1000000;
 // What the report file adds to the result file's base name.
 constexpr const char PRIPONA_ZPRAVY[] = "_zprava.html";
 
@@ -97,7 +99,7 @@ struct Prubeh {
 // file holds (pruchodu_v_souboru), with their steps, taken by the rule
 // literally from the weights before each kept pass and held bit for bit to
 // the pass's weights, when they are within NEJVIC_KROKU and
-// NEJVIC_VAH_KROKU, and, for 0/1 targets, the tables on
+// NEJVIC_CISEL_KROKU, and, for 0/1 targets, the tables on
 // trenink and on test (test.x null for none; its columns as trenink's),
 // counted as neuron-apply counts them. w ends as the last pass left it.
 // The memory it takes beyond the kept passes and their steps is a line of

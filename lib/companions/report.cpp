@@ -158,7 +158,16 @@ void po_vzoru(void* kontext, int, int, double, double chyba, const double* w, in
   pr->kroky_vahy.insert(pr->kroky_vahy.end(), w, w + s);
 }
 
-// Forgets the steps: their weights would be too many.
+// The numbers the page writes of the steps kept so far beyond one per
+// presentation: the patterns' inputs and targets, and for each step that
+// moved a weight its error and the weights after it.
+long long cisel_kroku(const Vzory& v, const Prubeh* pr) {
+  const long long s = v.s;
+  const long long pohnulo = static_cast<long long>(pr->kroky_vahy.size()) / (s > 0 ? s : 1);
+  return static_cast<long long>(v.r) * s + pohnulo * (s + 1);
+}
+
+// Forgets the steps: their numbers would be too many.
 void zahod_kroky(Prubeh* pr) {
   pr->kroky = false;
   std::vector<double>().swap(pr->kroky_od);
@@ -181,8 +190,7 @@ void kroky_pruchodu(Prehravani* p, const double* w, int s) {
   trenuj_doslova(v.r, s, v.x, v.cile, uceni.data(), n.rychlost, n.presnost, n.funkce, 1, nullptr,
                  p, po_vzoru);
   const std::size_t velikost = static_cast<std::size_t>(s) * sizeof(double);
-  if (std::memcmp(uceni.data(), w, velikost) != 0 ||
-      static_cast<long long>(pr->kroky_vahy.size()) > NEJVIC_VAH_KROKU)
+  if (std::memcmp(uceni.data(), w, velikost) != 0 || cisel_kroku(v, pr) > NEJVIC_CISEL_KROKU)
     zahod_kroky(pr);
 }
 
@@ -268,7 +276,7 @@ Stav prehrej_beh(const Vzory& trenink, const Vzory& test, double* w, const Nasta
   Prehravani p{&radky, vyber_pruchody(pruchodu, NEJVIC_PRUCHODU), 1, prubeh, rozdil, &trenink, &n,
                {}, {}};
   prubeh->predlozeni = static_cast<long long>(trenink.r) * static_cast<long long>(p.plan.size() - 1);
-  prubeh->kroky = prubeh->predlozeni <= NEJVIC_KROKU;
+  prubeh->kroky = prubeh->predlozeni <= NEJVIC_KROKU && cisel_kroku(trenink, prubeh) <= NEJVIC_CISEL_KROKU;
   uchovej(&p, 0, 0.0, w, trenink.s);
   p.od.assign(w, w + trenink.s);
   const int probehlo = trenuj(trenink.r, trenink.s, trenink.x, trenink.cile, w, n.rychlost,

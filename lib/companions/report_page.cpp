@@ -623,10 +623,10 @@ std::string stranka(const Podklady& p) {
        " " + STRANKA_PRUCHOD_NULA + "</p>";
   if (pr.kroky)
     s += std::string("<p>") + STRANKA_KROKY + " " +
-         vypln(STRANKA_KROKY_MEZ, NEJVIC_KROKU, pr.predlozeni, NEJVIC_VAH_KROKU) + "</p>";
+         vypln(STRANKA_KROKY_MEZ, NEJVIC_KROKU, pr.predlozeni, NEJVIC_CISEL_KROKU) + "</p>";
   else
     s += std::string("<p>") + STRANKA_KROKY_NEDRZENY + " " +
-         vypln(STRANKA_KROKY_MEZ, NEJVIC_KROKU, pr.predlozeni, NEJVIC_VAH_KROKU) + "</p>";
+         vypln(STRANKA_KROKY_MEZ, NEJVIC_KROKU, pr.predlozeni, NEJVIC_CISEL_KROKU) + "</p>";
   s += vypln("<div id=\"ovladani\" hidden><input type=\"range\" id=\"posuvnik\" min=\"0\" max=\"%d\" value=\"%d\"> "
              "<button id=\"prehrat\" data-prehrat=\"%s\" data-zastavit=\"%s\">%s</button> "
              "<label>%s <select id=\"rychlost\">%s</select></label><br>"
