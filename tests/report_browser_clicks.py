@@ -274,14 +274,25 @@ slider.send_keys(Keys.ARROW_RIGHT)
 slider.send_keys(Keys.ARROW_RIGHT)
 if state() != ("2", "#pruchod=2"):
     fail("and", "the slider at its third place shows %r" % (state(),))
+sums = [None, "3", "2", "1", "2", "0"]
+if text("soucet_pruchodu") != sums[2]:
+    fail("and", "pass 2's sum is printed as %r" % text("soucet_pruchodu"))
 # A click on the curve at pass 3's point.
 curve = browser.find_element(By.ID, "graf_krivky")
 point = q["krivka"][3]
 r = curve.rect
 ActionChains(browser).move_to_element_with_offset(
     curve, point[0] * r["width"] / 640 - r["width"] / 2, point[1] * r["height"] / 300 - r["height"] / 2).click().perform()
-if state() != ("3", "#pruchod=3"):
-    fail("and", "a click on pass 3's point of the curve shows %r" % (state(),))
+if state() != ("3", "#pruchod=3") or text("soucet_pruchodu") != sums[3]:
+    fail("and", "a click on pass 3's point of the curve shows %r, sum %r" % (state(), text("soucet_pruchodu")))
+# The best pass, one click away, marked on the curve where its point is.
+click("ukaz_nejlepsi")
+best = browser.find_element(By.ID, "znacka_nejlepsi")
+if state() != ("5", "#pruchod=5") or text("soucet_pruchodu") != "0" or \
+        (float(best.get_attribute("cx")), float(best.get_attribute("cy"))) != tuple(q["krivka"][5]):
+    fail("and", "the best pass shows %r, marked at %r" % (state(), best.get_attribute("cx")))
+if text("spravne_trenink") != "4 z 4 (100.0 %)":
+    fail("and", "the best pass's table counts %r" % text("spravne_trenink"))
 # Play, at ten steps a second, from the last pass: every step in turn.
 page(folder, "and_zprava.html")
 Select(browser.find_element(By.ID, "rychlost")).select_by_value("100")

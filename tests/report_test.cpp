@@ -2,7 +2,9 @@
 // result file, and the columns' statistics.
 #include "report.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <random>
 #include <string>
@@ -19,23 +21,24 @@
 
 namespace {
 
-TEST(VyberPruchodu, KeepsAllUpToTheLimitThenFirstLastAndEvenlyBetween) {
-  struct Pripad {
-    int pruchodu, nejvic;
-  } cases[] = {{1, 1000}, {5, 1000}, {999, 1000}, {1000, 1000}, {1001, 1000}, {123457, 1000}, {7, 3}};
-  for (const Pripad& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.pruchodu << " passes, at most " << c.nejvic);
-    const std::vector<int> v = vyber_pruchody(c.pruchodu, c.nejvic);
-    ASSERT_EQ(static_cast<int>(v.size()), std::min(c.pruchodu + 1, c.nejvic));
-    EXPECT_EQ(v.front(), 0);
-    EXPECT_EQ(v.back(), c.pruchodu);
-    const double krok = static_cast<double>(c.pruchodu) / (static_cast<double>(v.size()) - 1);
-    for (std::size_t k = 1; k < v.size(); ++k) {
-      EXPECT_LT(v[k - 1], v[k]);
-      EXPECT_LE(std::abs(v[k] - v[k - 1] - krok), 1.0);
-    }
+TEST(VyberPruchodu, KeepsTheFirstHundredThenFillsTheLogarithmicAxisEvenly) {
+  for (int pruchodu : {1, 2, 100, 999, 1000, 1500, 3000, 20000, 1000000, 2147483647}) {
+    SCOPED_TRACE(testing::Message() << pruchodu << " passes");
+    const std::vector<int> v = vyber_pruchody(pruchodu, NEJVIC_PRUCHODU);
+    // All, or the most but one, the best pass's room.
+    const std::size_t vsech = static_cast<std::size_t>(std::min(pruchodu, 2147483646)) + 1;
+    ASSERT_EQ(v.size(), std::min<std::size_t>(vsech, pruchodu < NEJVIC_PRUCHODU ? vsech : NEJVIC_PRUCHODU - 1));
+    EXPECT_EQ(v.back(), pruchodu);
+    for (int k = 0; k <= std::min(pruchodu, PRVNICH_PRUCHODU); ++k) ASSERT_EQ(v[static_cast<std::size_t>(k)], k);
+    for (std::size_t k = 1; k < v.size(); ++k) ASSERT_LT(v[k - 1], v[k]);
+    if (static_cast<int>(v.size()) == pruchodu + 1) continue;
+    // Beyond the first passes no step of the logarithmic axis is longer
+    // than its even share but for the rounding to whole passes.
+    const double podil = std::log10(pruchodu / (PRVNICH_PRUCHODU + 1.0)) / (NEJVIC_PRUCHODU - PRVNICH_PRUCHODU - 3);
+    for (std::size_t k = PRVNICH_PRUCHODU + 1; k < v.size(); ++k)
+      EXPECT_LE(std::log10(static_cast<double>(v[k]) / v[k - 1]), podil + std::log10(1 + 1.0 / v[k - 1]))
+          << v[k - 1] << " to " << v[k];
   }
-  EXPECT_EQ(vyber_pruchody(7, 3), (std::vector<int>{0, 3, 7}));
 }
 
 TEST(VyberVzoru, AllUpToTheLimitThenEveryKth) {
@@ -228,7 +231,9 @@ TEST(PrehrejBeh, StepsKeptUpToTheBoundsAndForgottenBeyond) {
     Rozdil d;
     ASSERT_EQ(b.prehrej(b.vysledek, &p, &d), Stav::hotovo);
     ASSERT_EQ(d.neshoda, Neshoda::zadna);
-    const std::size_t drzeno = c.pruchodu < 1000 ? static_cast<std::size_t>(c.pruchodu) + 1 : 1000;
+    // Rate 0 keeps the sums, and the sigmoid's fall: the best pass is
+    // the first, or the last.
+    const std::size_t drzeno = vyber_pruchody(c.pruchodu, NEJVIC_PRUCHODU).size();
     ASSERT_EQ(p.pruchod.size(), drzeno);
     EXPECT_EQ(p.predlozeni, static_cast<long long>(c.r) * static_cast<long long>(drzeno - 1));
     EXPECT_EQ(p.kroky, c.kroky);
@@ -305,7 +310,22 @@ TEST(PrehrejBeh, ManyPassesKeepTheLimitWithTheFileSums) {
   ASSERT_EQ(b.prehrej(b.vysledek, &p, &d), Stav::hotovo);
   ASSERT_EQ(d.neshoda, Neshoda::zadna);
   ASSERT_EQ(p.pruchodu, 2500);
-  ASSERT_EQ(p.pruchod, vyber_pruchody(2500, NEJVIC_PRUCHODU));
+  // The plan's passes and the first of the lowest sum, which the sigmoid's
+  // falling sums put after pass 100.
+  std::size_t nejlepsi = 0;
+  for (std::size_t k = 1; k < 2500; ++k)
+    if (std::strtod(b.radky[k].c_str(), nullptr) < std::strtod(b.radky[nejlepsi].c_str(), nullptr)) nejlepsi = k;
+  EXPECT_EQ(p.nejlepsi, static_cast<int>(nejlepsi) + 1);
+  std::vector<int> plan = vyber_pruchody(2500, NEJVIC_PRUCHODU);
+  ASSERT_EQ(std::count(plan.begin(), plan.end(), p.nejlepsi), 0);
+  plan.insert(std::lower_bound(plan.begin(), plan.end(), p.nejlepsi), p.nejlepsi);
+  ASSERT_EQ(p.pruchod, plan);
+  // Its steps stand in its place: every kept pass's steps start from the
+  // weights before it and end in its weights.
+  ASSERT_TRUE(p.kroky);
+  for (std::size_t k = 1; k < p.pruchod.size(); ++k)
+    ASSERT_EQ(vahy_kroku(p, k).back(), std::vector<double>(p.vahy.begin() + k * 3, p.vahy.begin() + (k + 1) * 3))
+        << "pass " << p.pruchod[k];
   for (std::size_t k = 1; k < p.pruchod.size(); ++k)
     ASSERT_EQ(vypln(VETA_SOUCET, PRESNOST_VYPISU, p.suma[k]),
               b.radky[static_cast<std::size_t>(p.pruchod[k]) - 1] + "\n");

@@ -294,8 +294,18 @@ constexpr const char STRANKA_KRIVKA_POPIS[] =
 constexpr const char STRANKA_LOGARITMICKA[] = ", osa pruchodu logaritmicka";
 constexpr const char STRANKA_OSA_PRUCHODU[] = "pruchod";
 constexpr const char STRANKA_OSA_SUMY[] = "soucet chyb";
+// The passes kept but pass 0, the passes run, the first passes all kept.
 constexpr const char STRANKA_VYBRANO_PRUCHODU[] =
-    "Drzeno %d z %d pruchodu: prvni, posledni a ostatni rovnomerne mezi nimi.";
+    "Drzeno %d z %d pruchodu (a pruchod 0, nulove vahy): vsech prvnich %d, posledni, nejlepsi a "
+    "ostatni rovnomerne po logaritmicke ose.";
+// The chosen pass and its sum, which the script changes.
+constexpr const char STRANKA_SOUCET_PRUCHODU[] =
+    "Vybrany pruchod <span id=\"pruchod_souctu\">%d</span>: soucet chyb "
+    "<span id=\"soucet_pruchodu\">%s</span>.";
+// The first pass of the lowest sum, marked on the curve by a green ring.
+constexpr const char STRANKA_NEJLEPSI[] =
+    "Zeleny krouzek: nejlepsi pruchod %d, soucet chyb %s.";
+constexpr const char STRANKA_UKAZ_NEJLEPSI[] = "ukazat jeho vahy a tabulku";
 constexpr const char STRANKA_PRUCHOD_ZA_PRUCHODEM[] = "Pruchod za pruchodem";
 constexpr const char STRANKA_PRUCHOD[] = "Pruchod <span id=\"cislo_pruchodu\">%d</span> z %d.";
 constexpr const char STRANKA_PRUCHOD_NULA[] = "Pruchod 0 jsou nulove vahy pred prvnim pruchodem.";

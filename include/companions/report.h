@@ -31,9 +31,15 @@ constexpr const char PRIPONA_ZPRAVY[] = "_zprava.html";
 // closing sentence; at least 1.
 int pruchodu_v_souboru(long long radek_vah);
 
-// The passes kept of 0 (the zero weights) to pruchodu: all when they are
-// at most nejvic, else nejvic of them, 0 and pruchodu among them and the
-// rest at k * pruchodu / (nejvic - 1), rounded down. Rising. nejvic >= 2.
+// Passes kept always: 0 (the zero weights) and the first ones.
+constexpr int PRVNICH_PRUCHODU = 100;
+
+// The passes planned to be kept of 0 (the zero weights) to pruchodu: all
+// when they are at most nejvic, else 0 to PRVNICH_PRUCHODU and nejvic -
+// PRVNICH_PRUCHODU - 2 more from the next pass to pruchodu, at even steps
+// of the pass's logarithm (rounded down, and at least one pass apart),
+// which leaves room for the best pass. Rising.
+// nejvic > PRVNICH_PRUCHODU + 3.
 std::vector<int> vyber_pruchody(int pruchodu, int nejvic);
 
 // The patterns drawn of r: all when they are at most nejvic, else every
@@ -69,7 +75,10 @@ struct Prubeh {
   int s = 0;                     // weights
   int pruchodu = 0;              // passes run
   std::string veta;              // the closing sentence, without its line end
-  std::vector<int> pruchod;      // the passes kept, 0 first
+  std::vector<int> pruchod;      // the passes kept, 0 first: those of
+                                 //   vyber_pruchody and the best pass
+  int nejlepsi = 0;              // the best pass: the first of the lowest
+                                 //   sum, a NaN sum only when all are
   std::vector<double> suma;      // their error sums (pass 0's unused)
   std::vector<double> vahy;      // their weights, s after s
   bool nula_jedna = false;       // every target of the training data is 0 or 1;
@@ -96,7 +105,7 @@ struct Prubeh {
 // up to its line end, zero bytes too. Stops at the first difference, which
 // it describes in *rozdil. Otherwise fills *prubeh with the passes of
 // vyber_pruchody(pruchodu, NEJVIC_PRUCHODU), pruchodu being the passes the
-// file holds (pruchodu_v_souboru), with their steps, taken by the rule
+// file holds (pruchodu_v_souboru), and the best pass, with their steps, taken by the rule
 // literally from the weights before each kept pass and held bit for bit to
 // the pass's weights, when they are within NEJVIC_KROKU and
 // NEJVIC_CISEL_KROKU, and, for 0/1 targets, the tables on

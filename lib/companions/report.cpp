@@ -109,6 +109,12 @@ struct Prehravani {
   const Nastaveni* nastaveni;
   std::vector<double> od;   // the weights before the next kept pass
   std::vector<double> krok; // the weights as the steps of a pass move them
+  std::vector<double> predchozi;  // the weights after the pass before
+  // The first pass of the lowest sum so far, its sum, weights after it and
+  // before it.
+  int nejlepsi = 0;
+  double nejlepsi_suma = 0;
+  std::vector<double> nejlepsi_w, nejlepsi_od;
 };
 
 // The patterns' values that a block of them takes at most, so that the
@@ -219,6 +225,14 @@ bool po_pruchodu(void* kontext, int pruchod, double suma_chyb, const double* w, 
   const int n = std::snprintf(soucet, sizeof(soucet), VETA_SOUCET, PRESNOST_VYPISU, suma_chyb);
   const std::size_t delka = bez_konce(soucet, n > 0 ? static_cast<std::size_t>(n) : 0);
   if (!porovnej(p, pruchod, soucet, delka, Neshoda::pruchod, pruchod)) return false;
+  if (p->nejlepsi == 0 || suma_chyb < p->nejlepsi_suma ||
+      (std::isnan(p->nejlepsi_suma) && !std::isnan(suma_chyb))) {
+    p->nejlepsi = pruchod;
+    p->nejlepsi_suma = suma_chyb;
+    p->nejlepsi_w.assign(w, w + s);
+    p->nejlepsi_od = p->predchozi;
+  }
+  p->predchozi.assign(w, w + s);
   if (p->dalsi < p->plan.size() && p->plan[p->dalsi] == pruchod) {
     uchovej(p, pruchod, suma_chyb, w, s);
     if (p->prubeh->kroky) kroky_pruchodu(p, w, s);
@@ -228,6 +242,40 @@ bool po_pruchodu(void* kontext, int pruchod, double suma_chyb, const double* w, 
   if (p->prubeh->kroky && p->dalsi < p->plan.size() && p->plan[p->dalsi] == pruchod + 1)
     p->od.assign(w, w + s);
   return true;
+}
+
+// Keeps the best pass of p among the kept ones, where the plan left it
+// out, with its steps when the steps are kept.
+void uchovej_nejlepsi(Prehravani* p) {
+  Prubeh* pr = p->prubeh;
+  pr->nejlepsi = p->nejlepsi;
+  const std::vector<int>::iterator kde = std::lower_bound(pr->pruchod.begin(), pr->pruchod.end(), p->nejlepsi);
+  if (kde != pr->pruchod.end() && *kde == p->nejlepsi) return;
+  const std::size_t k = static_cast<std::size_t>(kde - pr->pruchod.begin());
+  const std::size_t s = static_cast<std::size_t>(pr->s);
+  pr->pruchod.insert(kde, p->nejlepsi);
+  pr->suma.insert(pr->suma.begin() + static_cast<std::ptrdiff_t>(k), p->nejlepsi_suma);
+  pr->vahy.insert(pr->vahy.begin() + static_cast<std::ptrdiff_t>(k * s), p->nejlepsi_w.begin(), p->nejlepsi_w.end());
+  if (!pr->kroky) return;
+  // The best pass's steps, taken apart and put in their place.
+  Prubeh zvlast;
+  zvlast.s = pr->s;
+  zvlast.kroky = true;
+  Prehravani q = *p;
+  q.prubeh = &zvlast;
+  q.od = p->nejlepsi_od;
+  kroky_pruchodu(&q, p->nejlepsi_w.data(), pr->s);
+  const std::size_t r = static_cast<std::size_t>(p->vzory->r);
+  std::size_t pohnulo = 0;
+  for (std::size_t i = 0; i < (k - 1) * r; ++i) pohnulo += pr->kroky_pohnul[i];
+  auto vloz = [](auto* kam, std::size_t od, const auto& co) {
+    kam->insert(kam->begin() + static_cast<std::ptrdiff_t>(od), co.begin(), co.end());
+  };
+  vloz(&pr->kroky_od, (k - 1) * s, zvlast.kroky_od);
+  vloz(&pr->kroky_chyba, (k - 1) * r, zvlast.kroky_chyba);
+  vloz(&pr->kroky_pohnul, (k - 1) * r, zvlast.kroky_pohnul);
+  vloz(&pr->kroky_vahy, pohnulo * s, zvlast.kroky_vahy);
+  if (!zvlast.kroky || cisel_kroku(*p->vzory, pr) > NEJVIC_CISEL_KROKU) zahod_kroky(pr);
 }
 
 // Whether every target of the patterns v is 0 or 1.
@@ -252,8 +300,18 @@ std::vector<int> vyber_pruchody(int pruchodu, int nejvic) {
     for (int k = 0; k <= pruchodu; ++k) v.push_back(k);
     return v;
   }
-  for (int k = 0; k < nejvic; ++k)
-    v.push_back(static_cast<int>(static_cast<long long>(k) * pruchodu / (nejvic - 1)));
+  for (int k = 0; k <= PRVNICH_PRUCHODU; ++k) v.push_back(k);
+  // The rest at even steps of the logarithm, from the first pass after
+  // those to the last, each at least one pass after the one before: where
+  // the steps are shorter than a pass, every pass is kept.
+  const int zbyva = nejvic - PRVNICH_PRUCHODU - 2;  // one place for the best pass
+  const double od = PRVNICH_PRUCHODU + 1;
+  const double pomer = std::log(pruchodu / od);
+  for (int k = 0; k < zbyva; ++k) {
+    const double cil = od * std::exp(pomer * k / (zbyva - 1));
+    const int p = k + 1 == zbyva ? pruchodu : static_cast<int>(std::min(cil, static_cast<double>(pruchodu)));
+    v.push_back(std::max(p, v.back() + 1));
+  }
   return v;
 }
 
@@ -275,7 +333,10 @@ Stav prehrej_beh(const Vzory& trenink, const Vzory& test, double* w, const Nasta
   prubeh->nula_jedna = nula_jedna(trenink);
   Prehravani p{&radky, vyber_pruchody(pruchodu, NEJVIC_PRUCHODU), 1, prubeh, rozdil, &trenink, &n,
                {}, {}};
-  prubeh->predlozeni = static_cast<long long>(trenink.r) * static_cast<long long>(p.plan.size() - 1);
+  // The passes with steps: those planned but pass 0, and the best one
+  // where the plan may leave it out.
+  const std::size_t se_kroky = p.plan.size() - (p.plan.back() + 1 == static_cast<int>(p.plan.size()) ? 1 : 0);
+  prubeh->predlozeni = static_cast<long long>(trenink.r) * static_cast<long long>(se_kroky);
   prubeh->kroky = prubeh->predlozeni <= NEJVIC_KROKU && cisel_kroku(trenink, prubeh) <= NEJVIC_CISEL_KROKU;
   uchovej(&p, 0, 0.0, w, trenink.s);
   p.od.assign(w, w + trenink.s);
@@ -297,6 +358,8 @@ Stav prehrej_beh(const Vzory& trenink, const Vzory& test, double* w, const Nasta
       rozdil->soubor.assign(navic, delka_navic);
     }
     prubeh->veta.assign(veta, delka);
+    uchovej_nejlepsi(&p);
+    prubeh->predlozeni = static_cast<long long>(trenink.r) * static_cast<long long>(prubeh->pruchod.size() - 1);
   }
   zavri_ctecku(&radky.ctecka);
   if (radky.stav != Stav::hotovo) {

@@ -106,13 +106,70 @@ std::string osy(const std::string& x_popis, const std::string& y_popis, const st
   return s;
 }
 
+// Points of the curve drawn as markers up to this many.
+constexpr int ZNACKY_DO = 100;
+
+// A step of 1, 2 or 5 times a power of ten by which at most deset ticks
+// cover rozsah; at least 1 where cele.
+double krok_osy(double rozsah, int deset, bool cele) {
+  if (!(rozsah > 0) || !std::isfinite(rozsah)) return 1;
+  for (double e = std::floor(std::log10(rozsah / deset));; e += 1)
+    for (double m : {1.0, 2.0, 5.0}) {
+      const double k = m * std::pow(10.0, e);
+      if (rozsah / k <= deset) return cele && k < 1 ? 1 : k;
+    }
+}
+
+// Ticks and labels of the pass axis, at whole passes, and of the sum axis.
+std::string znacky_os(const Prubeh& pr, const Krivka& k, bool cele_sumy) {
+  std::string s;
+  auto carka_x = [&](int p) {
+    const double x = x_pruchodu(p, pr.pruchodu, false, VLEVO, SIRKA - VLEVO - VPRAVO);
+    s += vypln("<line class=\"osa\" x1=\"%s\" y1=\"%g\" x2=\"%s\" y2=\"%g\"/>", bod(x).c_str(), VYSKA - DOLE,
+               bod(x).c_str(), VYSKA - DOLE + 4);
+    s += vypln("<text x=\"%s\" y=\"%g\" text-anchor=\"middle\">%d</text>", bod(x).c_str(), VYSKA - DOLE + 16, p);
+    return x;
+  };
+  double posledni = -1e9;
+  if (pr.pruchodu >= LOG_OD) {
+    for (long long p = 1; p <= pr.pruchodu; p *= 10) posledni = carka_x(static_cast<int>(p));
+  } else {
+    const int krok = static_cast<int>(krok_osy(pr.pruchodu - 1, 8, true));
+    for (int p = 1; p <= pr.pruchodu; p = p == 1 && krok > 1 ? krok : p + krok) posledni = carka_x(p);
+  }
+  if (x_pruchodu(pr.pruchodu, pr.pruchodu, false, VLEVO, SIRKA - VLEVO - VPRAVO) - posledni > 30) carka_x(pr.pruchodu);
+  const double krok = krok_osy(k.nejvic, 5, cele_sumy);
+  for (int i = 0; i * krok <= k.nejvic * (1 + 1e-9) && i <= 10; ++i) {
+    const double y = VYSKA - DOLE - (VYSKA - DOLE - NAHORE) * (i * krok / k.nejvic);
+    s += vypln("<line class=\"mrizka\" x1=\"%g\" y1=\"%s\" x2=\"%g\" y2=\"%s\"/>", VLEVO, bod(y).c_str(),
+               SIRKA - VPRAVO, bod(y).c_str());
+    s += vypln("<text x=\"%g\" y=\"%s\" text-anchor=\"end\">%s</text>", VLEVO - 4, bod(y + 4).c_str(),
+               uvoz(popis(i * krok)).c_str());
+  }
+  return s;
+}
+
 std::string svg_krivky(const Prubeh& pr, const Krivka& k) {
   std::string s = vypln("<svg id=\"graf_krivky\" viewBox=\"0 0 %g %g\" width=\"%g\" height=\"%g\">", SIRKA, VYSKA, SIRKA, VYSKA);
-  s += osy(STRANKA_OSA_PRUCHODU, STRANKA_OSA_SUMY, "1", vypln("%d", pr.pruchodu), "0", uvoz(popis(k.nejvic)));
+  s += osy(STRANKA_OSA_PRUCHODU, STRANKA_OSA_SUMY, "", "", "", "");
+  bool cele = true;
+  int bodu = 0;
+  for (std::size_t i = 1; i < pr.suma.size(); ++i) {
+    if (std::isfinite(pr.suma[i]) && pr.suma[i] != std::floor(pr.suma[i])) cele = false;
+    bodu += k.je[i] ? 1 : 0;
+  }
+  s += znacky_os(pr, k, cele);
   std::string body;
   for (std::size_t i = 0; i < k.je.size(); ++i)
     if (k.je[i]) body += bod(k.x[i]) + "," + bod(k.y[i]) + " ";
   s += "<polyline class=\"krivka\" points=\"" + body + "\"/>";
+  if (bodu <= ZNACKY_DO)
+    for (std::size_t i = 0; i < k.je.size(); ++i)
+      if (k.je[i]) s += "<circle class=\"bod\" r=\"3\" cx=\"" + bod(k.x[i]) + "\" cy=\"" + bod(k.y[i]) + "\"/>";
+  const std::size_t b = static_cast<std::size_t>(
+      std::lower_bound(pr.pruchod.begin(), pr.pruchod.end(), pr.nejlepsi) - pr.pruchod.begin());
+  if (b < k.je.size() && k.je[b])
+    s += "<circle id=\"znacka_nejlepsi\" r=\"7\" cx=\"" + bod(k.x[b]) + "\" cy=\"" + bod(k.y[b]) + "\"/>";
   const std::size_t p = k.je.size() - 1;
   s += "<circle id=\"znacka_krivky\" r=\"5\" cx=\"" + bod(k.x[p]) + "\" cy=\"" + bod(k.y[p]) + "\"" +
        (k.je[p] ? "" : " visibility=\"hidden\"") + "/>";
@@ -511,6 +568,7 @@ constexpr const char STYL[] =
     ".varovani{color:#a00}.poznamka{background:#fff3cd;padding:4px}"
     "svg text{font-size:12px;fill:#333}.osa{stroke:#333}.krivka{fill:none;stroke:#1f77b4;stroke-width:1.5}"
     ".vaha{fill:none;stroke-width:1.5}#znacka_krivky{fill:#d62728}#znacka_vah{stroke:#d62728;stroke-width:2}"
+    ".bod{fill:#1f77b4}#znacka_nejlepsi{fill:none;stroke:#2ca02c;stroke-width:2.5}.mrizka{stroke:#ddd}"
     ".pole{fill:#fafafa;stroke:#999}#strana{fill:#2ca02c;fill-opacity:.15}#primka{stroke:#000;stroke-width:2;fill:none}"
     "#graf_krivky{cursor:crosshair}#posuvnik{width:60%}"
     "svg{max-width:100%;height:auto}table{display:block;overflow-x:auto;max-width:100%}"
@@ -577,7 +635,8 @@ if(isFinite(X)&&isFinite(Y)){Z.setAttribute('cx',b(o.ax*sc(X,-o.ex)+o.bx));Z.set
 else Z.setAttribute('visibility','hidden');}else{el('primka_pred').setAttribute('d','');Z.setAttribute('visibility','hidden');}}
 if(q.x_vah){var M=el('znacka_vah');M.setAttribute('x1',b(q.x_vah[k]));M.setAttribute('x2',b(q.x_vah[k]));
 for(var n=0;n<w.length;n++)el('vaha_'+n).textContent=g15(w[n]);}
-if(q.trenink)tabulka('trenink',q.trenink[k],q.vzoru);if(q.test)tabulka('test',q.test[k],q.testu);panel(k,m);}
+if(q.trenink)tabulka('trenink',q.trenink[k],q.vzoru);if(q.test)tabulka('test',q.test[k],q.testu);
+el('pruchod_souctu').textContent=String(d.pruchod[k]);el('soucet_pruchodu').textContent=k>0?g15(cislo(d.suma[k])):'-';panel(k,m);}
 function adresa(){var h='#pruchod='+d.pruchod[i]+(j>=0?'&vzor='+(j+1):'');if(location.hash===h)return;moje=h;
 try{history.replaceState(null,'',h);}catch(x){location.replace(h);}}
 function vyber(k,m){ukaz(k,m);adresa();}
@@ -597,6 +656,7 @@ hra=setInterval(function(){var c=kr?dalsi():(i<K-1?[i+1,-1]:null);if(c===null)za
 el('rychlost').addEventListener('change',function(){if(hra!==null){zastav();el('prehrat').click();}});
 el('graf_krivky').addEventListener('click',function(e){var r=this.getBoundingClientRect(),x=(e.clientX-r.left)*this.viewBox.baseVal.width/r.width,k=-1;
 for(var m=0;m<K;m++)if(q.krivka[m]&&(k<0||Math.abs(q.krivka[m][0]-x)<Math.abs(q.krivka[k][0]-x)))k=m;if(k>=0){zastav();vyber(k,-1);}});
+var N=el('ukaz_nejlepsi');if(N){N.hidden=false;N.addEventListener('click',function(){zastav();vyber(parseInt(this.getAttribute('data-index'),10),-1);});}
 window.addEventListener('hashchange',z_adresy);
 el('ovladani').hidden=false;panel(i,-1);z_adresy();T.setAttribute('data-stav','hotovo');
 })();)JS";
@@ -617,7 +677,15 @@ std::string stranka(const Podklady& p) {
        uvoz(vypln(STRANKA_POCET_PRUCHODU, pr.pruchodu, g(pr.suma.back()).c_str())) + "</p><p>" + STRANKA_SHODA + "</p></section>\n";
   s += std::string("<section><h2>") + STRANKA_KRIVKA + "</h2><p>" +
        vypln(STRANKA_KRIVKA_POPIS, pr.pruchodu >= LOG_OD ? STRANKA_LOGARITMICKA : "") + "</p>" + svg_krivky(pr, k);
-  if (kept < pr.pruchodu + 1) s += "<p>" + vypln(STRANKA_VYBRANO_PRUCHODU, kept, pr.pruchodu + 1) + "</p>";
+  s += "<p>" + vypln(STRANKA_SOUCET_PRUCHODU, pr.pruchodu, uvoz(g(pr.suma.back())).c_str()) + "</p>";
+  if (pr.nejlepsi > 0) {
+    const std::size_t b = static_cast<std::size_t>(
+        std::lower_bound(pr.pruchod.begin(), pr.pruchod.end(), pr.nejlepsi) - pr.pruchod.begin());
+    s += "<p id=\"nejlepsi\">" + vypln(STRANKA_NEJLEPSI, pr.nejlepsi, uvoz(g(pr.suma[b])).c_str()) +
+         vypln(" <button id=\"ukaz_nejlepsi\" data-index=\"%d\" hidden>%s</button>", static_cast<int>(b),
+               STRANKA_UKAZ_NEJLEPSI) + "</p>";
+  }
+  if (kept - 1 < pr.pruchodu) s += "<p>" + vypln(STRANKA_VYBRANO_PRUCHODU, kept - 1, pr.pruchodu, PRVNICH_PRUCHODU) + "</p>";
   s += "</section>\n";
   s += std::string("<section><h2>") + STRANKA_PRUCHOD_ZA_PRUCHODEM + "</h2><p>" + vypln(STRANKA_PRUCHOD, pr.pruchodu, pr.pruchodu) +
        " " + STRANKA_PRUCHOD_NULA + "</p>";
