@@ -307,10 +307,19 @@ if state() != ("5", "#pruchod=5"):
     fail("and", "play ends at %r, not at the end of the last pass" % (state(),))
 if len(played - {None}) < 12:
     fail("and", "play showed only %r" % sorted(played - {None}))
-# An address opened: the pass it names.
+# An address opened: the pass it names, and the line in numbers or why
+# there is none.
 page(folder, "and_zprava.html", "#pruchod=4")
 if state()[0] != "4":
     fail("and", "#pruchod=4 shows pass %r" % state()[0])
+for hash_, said in (("#pruchod=3", "Primka w1\u00b7x1 + w2\u00b7x2 + w3 = 0: 1\u00b7x1 + 0.5\u00b7x2 \u2212 0.5 = 0."),
+                    ("#pruchod=1", "Primka lezi mimo obrazek"),
+                    ("#pruchod=0", "Primka neni: w1 = w2 = 0, takze cisty vstup je vsude w3 = 0 a jednotka dava vsude 0.")):
+    page(folder, "and_zprava.html", hash_)
+    if said not in (text("rovnice") or ""):
+        fail("and", "at %s the picture says %r" % (hash_, text("rovnice")))
+page(folder, "and_zprava.html", "#pruchod=3")
+check_line("and", attr("primka", "d"), [1, 0.5, -0.5], view)
 
 # --- XOR: from the third pass a cycle of four lines -------------------------
 folder = run_example("xor")

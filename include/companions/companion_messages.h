@@ -329,6 +329,19 @@ constexpr const char STRANKA_TABULKA_HLAVA[] =
     "<tr><th></th><th>vystup 0</th><th>vystup 1</th></tr>";
 constexpr const char STRANKA_CIL_RADEK[] = "cil %d";
 constexpr const char STRANKA_SIGMOIDA_POLOVINA[] = "Vystup sigmoidy nad 0.5 se pocita jako 1.";
+// The picture of two inputs: its axes, the swatch of the shaded side, and
+// the line in numbers or why there is none: the bias weight and the
+// output everywhere (%s, then %d, the script fills them in alike).
+constexpr const char STRANKA_VSTUP_1[] = "vstup 1";
+constexpr const char STRANKA_VSTUP_2[] = "vstup 2";
+constexpr const char STRANKA_STRANA_1[] = "strana, kde jednotka dava 1";
+constexpr const char STRANKA_ROVNICE[] = "Primka w1&middot;x1 + w2&middot;x2 + w3 = 0: ";
+constexpr const char STRANKA_BEZ_PRIMKY[] =
+    "Primka neni: w1 = w2 = 0, takze cisty vstup je vsude w3 = %s a jednotka dava vsude %d.";
+constexpr const char STRANKA_PRIMKA_MIMO[] =
+    "Primka lezi mimo obrazek: cele pole je na jedne jeji strane.";
+constexpr const char STRANKA_VAHY_NEKONECNE[] =
+    "Vahy nejsou vsechny konecna cisla: primka se nekresli.";
 // The steps within a pass. The buttons, the speeds of play, then the
 // texts the script fills in: {1}, {2}, ... stand for its numbers.
 constexpr const char STRANKA_KROKY[] =

@@ -317,6 +317,24 @@ std::string znacka(int k, double x, double y) {
   }
 }
 
+// A term of the line's equation: the weight and, but for the first term,
+// its sign apart.
+std::string clen(double w, const char* vstup, bool prvni) {
+  const bool zaporny = !std::isnan(w) && std::signbit(w) && w != 0;
+  std::string t = prvni ? g(w) : (zaporny ? " &minus; " + g(-w) : " + " + g(w));
+  return t + vstup;
+}
+
+// The line of the weights w in numbers, or the sentence why none is drawn
+// (mimo: the line misses the view); the script writes it alike.
+std::string rovnice(const double* w, bool mimo) {
+  if (!std::isfinite(w[0]) || !std::isfinite(w[1]) || !std::isfinite(w[2])) return STRANKA_VAHY_NEKONECNE;
+  if (w[0] == 0 && w[1] == 0) return vypln(STRANKA_BEZ_PRIMKY, g(w[2] + 0.0).c_str(), w[2] > 0 ? 1 : 0);
+  std::string r = std::string(STRANKA_ROVNICE) + clen(w[0], "&middot;x1", true) + clen(w[1], "&middot;x2", false) +
+                  clen(w[2], "", false) + " = 0.";
+  return mimo ? r + " " + STRANKA_PRIMKA_MIMO : r;
+}
+
 std::string svg_vzoru(const Podklady& p, const Pohled& po) {
   const Prubeh& pr = *p.prubeh;
   std::string strana, primka;
@@ -338,7 +356,12 @@ std::string svg_vzoru(const Podklady& p, const Pohled& po) {
   s += vypln("<text x=\"%g\" y=\"%g\" text-anchor=\"end\">%s</text>", STRANA - OKRAJ, STRANA - 8, uvoz(popis(mez(po.x1, po.ex))).c_str());
   s += vypln("<text x=\"%g\" y=\"%g\">%s</text>", 2.0, STRANA - OKRAJ, uvoz(popis(mez(po.y0, po.ey))).c_str());
   s += vypln("<text x=\"%g\" y=\"%g\">%s</text>", 2.0, OKRAJ - 6, uvoz(popis(mez(po.y1, po.ey))).c_str());
-  s += "</svg><p>";
+  s += vypln("<text x=\"%g\" y=\"%g\" text-anchor=\"middle\">%s</text>", STRANA / 2, STRANA - 8, STRANKA_VSTUP_1);
+  s += vypln("<text x=\"%g\" y=\"%g\" transform=\"rotate(-90 %g %g)\" text-anchor=\"middle\">%s</text>", 12.0,
+             STRANA / 2, 12.0, STRANA / 2, STRANKA_VSTUP_2);
+  s += "</svg><p id=\"rovnice\">" + rovnice(&pr.vahy[pr.vahy.size() - static_cast<std::size_t>(pr.s)], primka.empty()) + "</p><p>";
+  s += std::string("<svg width=\"14\" height=\"14\" viewBox=\"0 0 14 14\"><rect class=\"vzorek_strany\" x=\"1\" y=\"1\" "
+                   "width=\"12\" height=\"12\"/></svg> ") + STRANKA_STRANA_1 + " &nbsp; ";
   for (std::size_t k = 0; k < cile.size() && k < 12; ++k)
     s += "<svg width=\"14\" height=\"14\" viewBox=\"0 0 14 14\">" + znacka(static_cast<int>(k), 7, 7) + "</svg> " +
          vypln(STRANKA_CIL, uvoz(g(cile[k])).c_str()) + " &nbsp; ";
@@ -559,6 +582,8 @@ std::string json_podkladu(const Podklady& p, const Krivka& k, const std::vector<
   s += ",\n\"test\":" + (pr.nula_jedna && !pr.test.empty() ? json_tabulek(pr.test) : std::string("null"));
   s += vypln(",\n\"vzoru\":%d,\"testu\":%d", p.vzory.r, p.testu);
   s += ",\n\"vzory\":" + (pr.kroky ? json_vzoru(p) : std::string("null"));
+  s += std::string(",\n\"rovnice\":{\"rovnice\":") + text_json(STRANKA_ROVNICE) + ",\"bez\":" + text_json(STRANKA_BEZ_PRIMKY) +
+       ",\"mimo\":" + text_json(STRANKA_PRIMKA_MIMO) + ",\"nekonecne\":" + text_json(STRANKA_VAHY_NEKONECNE) + "}";
   return s + "}";
 }
 
@@ -575,7 +600,7 @@ constexpr const char STYL[] =
     "body{padding:0 8px}h1,h2,h3,p,code{overflow-wrap:anywhere}#ovladani button,#ovladani select{margin:2px}"
     "#primka_pred{stroke:#555;stroke-width:1.5;stroke-dasharray:6 4;fill:none}"
     "#zvyrazneni{fill:none;stroke:#ff7f0e;stroke-width:3}#krok{background:#eef5fb;padding:4px 8px}"
-    "#krok table{margin:.2em 0}.zmena{font-weight:bold}";
+    "#krok table{margin:.2em 0}.zmena{font-weight:bold}.vzorek_strany{fill:#2ca02c;fill-opacity:.15;stroke:#999}";
 
 // The interaction: the slider, play and pause, a pass picked on the curve
 // or in the address (#pruchod=N).
@@ -602,6 +627,10 @@ for(var k=0;k<4;k++){var a=R[k],c=R[(k+1)%4],fa=f[0]*a[0]+f[1]*a[1]+f[2],fb=f[0]
 if(fa>0)u.push(a);if((fa>0)!==(fb>0)&&!isNaN(fa)&&!isNaN(fb)){var t=fa/(fa-fb),p=[a[0]+t*(c[0]-a[0]),a[1]+t*(c[1]-a[1])];u.push(p);r.push(p);}}
 function cesta(B,z){var s='';for(var k=0;k<B.length;k++)s+=(k?'L':'M')+b(o.ax*B[k][0]+o.bx)+' '+b(o.ay*B[k][1]+o.by);return z&&s?s+'Z':s;}
 return [u.length>=3?cesta(u,true):'',r.length>=2?cesta([r[0],r[1]],false):''];}
+function clen(v,x,p){var z=!isNaN(v)&&v<0;return (p?g15(v):z?' &minus; '+g15(-v):' + '+g15(v))+x;}
+function rovnice(w,mimo){var R=q.rovnice;if(!(isFinite(w[0])&&isFinite(w[1])&&isFinite(w[2])))return R.nekonecne;
+if(w[0]===0&&w[1]===0)return R.bez.replace('%s',g15(w[2]+0)).replace('%d',w[2]>0?'1':'0');
+var r=R.rovnice+clen(w[0],'&middot;x1',true)+clen(w[1],'&middot;x2',false)+clen(w[2],'',false)+' = 0.';return mimo?r+' '+R.mimo:r;}
 function tabulka(id,t,n){var k=t[0]+t[3];el('spravne_'+id).textContent=k+' z '+n+' ('+(n>0?(100*k/n):0).toFixed(1)+' %)';
 for(var a=0;a<2;a++)for(var c=0;c<2;c++)el(id+'_'+a+'_'+c).textContent=String(t[2*a+c]);}
 var V=q.vzory,R=q.vzoru,j=-1,moje='',W=[];
@@ -627,7 +656,7 @@ P.innerHTML=h;}
 function ukaz(k,m){if(m===undefined||!kroky(k))m=-1;i=k;j=m;var w=m<0?d.vahy[k].map(cislo):po_krocich(k)[m];
 el('cislo_pruchodu').textContent=String(d.pruchod[k]);el('posuvnik').value=String(k);
 var z=el('znacka_krivky'),p=q.krivka[k];if(p){z.setAttribute('cx',b(p[0]));z.setAttribute('cy',b(p[1]));z.removeAttribute('visibility');}else z.setAttribute('visibility','hidden');
-if(q.obraz){var s=strana(w);el('strana').setAttribute('d',s[0]);el('primka').setAttribute('d',s[1]);
+if(q.obraz){var s=strana(w);el('strana').setAttribute('d',s[0]);el('primka').setAttribute('d',s[1]);el('rovnice').innerHTML=rovnice(w,!s[1]);
 var Z=el('zvyrazneni'),o=q.obraz;
 if(m>=0){var pr=m>0?po_krocich(k)[m-1]:kroky(k).od.map(cislo);el('primka_pred').setAttribute('d',strana(pr)[1]);
 var X=cislo(V.x[m][0]),Y=cislo(V.x[m][1]);
