@@ -195,9 +195,13 @@ void kroky_pruchodu(Prehravani* p, const double* w, int s) {
   std::vector<double> uceni = p->od;
   trenuj_doslova(v.r, s, v.x, v.cile, uceni.data(), n.rychlost, n.presnost, n.funkce, 1, nullptr,
                  p, po_vzoru);
-  const std::size_t velikost = static_cast<std::size_t>(s) * sizeof(double);
-  if (std::memcmp(uceni.data(), w, velikost) != 0 || cisel_kroku(v, pr) > NEJVIC_CISEL_KROKU)
-    zahod_kroky(pr);
+  // The same bits, but that a NaN's sign and payload follow whichever
+  // operand the machine kept.
+  bool stejne = true;
+  for (int j = 0; j < s && stejne; ++j)
+    stejne = (std::isnan(uceni[static_cast<std::size_t>(j)]) && std::isnan(w[j])) ||
+             std::memcmp(&uceni[static_cast<std::size_t>(j)], &w[j], sizeof(double)) == 0;
+  if (!stejne || cisel_kroku(v, pr) > NEJVIC_CISEL_KROKU) zahod_kroky(pr);
 }
 
 // Holds the file's next line, line radek of the file from 1, to the text
@@ -331,8 +335,14 @@ Stav prehrej_beh(const Vzory& trenink, const Vzory& test, double* w, const Nasta
   if (!otevri_ctecku(&radky.ctecka, vysledek)) return Stav::malo_pameti;
   prubeh->s = trenink.s;
   prubeh->nula_jedna = nula_jedna(trenink);
-  Prehravani p{&radky, vyber_pruchody(pruchodu, NEJVIC_PRUCHODU), 1, prubeh, rozdil, &trenink, &n,
-               {}, {}};
+  Prehravani p{};
+  p.radky = &radky;
+  p.plan = vyber_pruchody(pruchodu, NEJVIC_PRUCHODU);
+  p.dalsi = 1;
+  p.prubeh = prubeh;
+  p.rozdil = rozdil;
+  p.vzory = &trenink;
+  p.nastaveni = &n;
   // The passes with steps: those planned but pass 0, and the best one
   // where the plan may leave it out.
   const std::size_t se_kroky = p.plan.size() - (p.plan.back() + 1 == static_cast<int>(p.plan.size()) ? 1 : 0);
