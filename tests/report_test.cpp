@@ -15,6 +15,7 @@
 #include "constants.h"
 #include "memory.h"
 #include "apply.h"
+#include "companion_messages.h"
 #include "messages.h"
 #include "test_files.h"
 #include "training.h"
@@ -244,6 +245,29 @@ TEST(PrehrejBeh, StepsKeptUpToTheBoundsAndForgottenBeyond) {
     EXPECT_EQ(p.kroky_chyba.size(), static_cast<std::size_t>(p.predlozeni));
     EXPECT_EQ(vahy_kroku(p, drzeno - 1).back(), std::vector<double>(p.vahy.end() - s, p.vahy.end()));
   }
+}
+
+TEST(PrehrejBeh, NamesTheFirstPassWhoseSumIsNotFinite) {
+  // The sigmoid at a rate near the largest double: the weights overflow
+  // in the first pass, the sum of the second is NaN and ends the run.
+  Beh b({1, 5, 1, -3, 2, 0, 4, -1, 1, 2, 2, 0}, 3, 1e308, 1, 100);
+  std::size_t prvni = 0;
+  while (prvni < b.radky.size() && std::isfinite(std::strtod(b.radky[prvni].c_str(), nullptr))) ++prvni;
+  ASSERT_LT(prvni + 2, b.radky.size()) << "every sum of the run is finite";
+  Prubeh p;
+  Rozdil d;
+  ASSERT_EQ(b.prehrej(b.vysledek, &p, &d), Stav::hotovo);
+  ASSERT_EQ(d.neshoda, Neshoda::zadna);
+  EXPECT_EQ(p.nekonecny, static_cast<int>(prvni) + 1);
+  ZaznamNastaveni z;
+  Podklady k;
+  k.nastaveni = &z;
+  k.prubeh = &p;
+  k.vzory = b.vzory();
+  EXPECT_NE(stranka(k).find(vypln(STRANKA_NEKONECNY, p.nekonecny)), std::string::npos);
+  Beh a(AND, 3, 0.5, 0, 100);
+  ASSERT_EQ(a.prehrej(a.vysledek, &p, &d), Stav::hotovo);
+  EXPECT_EQ(p.nekonecny, 0);
 }
 
 TEST(PrehrejBeh, XorRunsToTheLimitAndTheTestTableComesAlong) {

@@ -302,6 +302,11 @@ constexpr const char STRANKA_VYBRANO_PRUCHODU[] =
 constexpr const char STRANKA_SOUCET_PRUCHODU[] =
     "Vybrany pruchod <span id=\"pruchod_souctu\">%d</span>: soucet chyb "
     "<span id=\"soucet_pruchodu\">%s</span>.";
+// The first pass whose error sum is NaN or infinite.
+constexpr const char STRANKA_NEKONECNY[] =
+    "Od pruchodu %d uz soucet chyb neni konecne cislo (vahy prerostly rozsah realnych cisel), "
+    "krivka tam konci. Obvykle pomuze mensi rychlost uceni, nebo vstupy prevedene na podobny "
+    "rozsah programem neuron-scale (rychlost je pak treba zvolit znovu).";
 // The first pass of the lowest sum, marked on the curve by a green ring.
 constexpr const char STRANKA_NEJLEPSI[] =
     "Zeleny krouzek: nejlepsi pruchod %d, soucet chyb %s.";

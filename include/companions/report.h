@@ -77,6 +77,8 @@ struct Prubeh {
   std::string veta;              // the closing sentence, without its line end
   std::vector<int> pruchod;      // the passes kept, 0 first: those of
                                  //   vyber_pruchody and the best pass
+  int nekonecny = 0;             // the first pass whose sum is NaN or
+                                 //   infinite, 0 for none
   int nejlepsi = 0;              // the best pass: the first of the lowest
                                  //   sum, a NaN sum only when all are
   std::vector<double> suma;      // their error sums (pass 0's unused)

@@ -237,6 +237,7 @@ bool po_pruchodu(void* kontext, int pruchod, double suma_chyb, const double* w, 
     p->nejlepsi_od = p->predchozi;
   }
   p->predchozi.assign(w, w + s);
+  if (p->prubeh->nekonecny == 0 && !std::isfinite(suma_chyb)) p->prubeh->nekonecny = pruchod;
   if (p->dalsi < p->plan.size() && p->plan[p->dalsi] == pruchod) {
     uchovej(p, pruchod, suma_chyb, w, s);
     if (p->prubeh->kroky) kroky_pruchodu(p, w, s);

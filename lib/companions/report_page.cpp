@@ -707,6 +707,7 @@ std::string stranka(const Podklady& p) {
   s += std::string("<section><h2>") + STRANKA_KRIVKA + "</h2><p>" +
        vypln(STRANKA_KRIVKA_POPIS, pr.pruchodu >= LOG_OD ? STRANKA_LOGARITMICKA : "") + "</p>" + svg_krivky(pr, k);
   s += "<p>" + vypln(STRANKA_SOUCET_PRUCHODU, pr.pruchodu, uvoz(g(pr.suma.back())).c_str()) + "</p>";
+  if (pr.nekonecny > 0) s += "<p class=\"poznamka\" id=\"nekonecny\">" + vypln(STRANKA_NEKONECNY, pr.nekonecny) + "</p>";
   if (pr.nejlepsi > 0) {
     const std::size_t b = static_cast<std::size_t>(
         std::lower_bound(pr.pruchod.begin(), pr.pruchod.end(), pr.nejlepsi) - pr.pruchod.begin());
