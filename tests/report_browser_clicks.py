@@ -129,6 +129,9 @@ browser.set_window_size(1000, 1400)
 
 
 def page(folder, name, hash_=""):
+    # From a blank page, so that the page loads anew even where only the
+    # address's hash differs.
+    browser.get("about:blank")
     browser.get("file://" + os.path.join(folder, name) + hash_)
     for _ in range(100):
         if browser.find_element(By.TAG_NAME, "body").get_attribute("data-stav") == "hotovo":
@@ -320,6 +323,28 @@ for hash_, said in (("#pruchod=3", "Primka w1\u00b7x1 + w2\u00b7x2 + w3 = 0: 1\u
         fail("and", "at %s the picture says %r" % (hash_, text("rovnice")))
 page(folder, "and_zprava.html", "#pruchod=3")
 check_line("and", attr("primka", "d"), [1, 0.5, -0.5], view)
+
+
+def marked(kind):
+    """The patterns, as inputs, that the picture marks as kind."""
+    found = browser.find_elements(By.CSS_SELECTOR, "#oznaceni ." + kind)
+    out = []
+    for e in found:
+        if kind == "spatne":
+            sx, sy = float(e.get_attribute("cx")), float(e.get_attribute("cy"))
+        else:
+            (ax, ay), (bx, by) = line_points(e.get_attribute("d"))[:2]
+            sx, sy = ax + 8, by + 8
+        out.append((round((sx - view["bx"]) / view["ax"], 6), round((sy - view["by"]) / view["ay"], 6)))
+    return sorted(out)
+
+
+# Pass 2 (w = 1, 0.5, 0): 0 1 and 1 0 wrong, 0 0 exactly on the line;
+# pass 5: all right, 1 0 on the line.
+for hash_, wrong, zero in (("#pruchod=2", [(0, 1), (1, 0)], [(0, 0)]), ("#pruchod=5", [], [(1, 0)])):
+    page(folder, "and_zprava.html", hash_)
+    if marked("spatne") != wrong or marked("nula") != zero:
+        fail("and", "at %s ringed %r and marked on the line %r" % (hash_, marked("spatne"), marked("nula")))
 
 # --- XOR: from the third pass a cycle of four lines -------------------------
 folder = run_example("xor")

@@ -347,6 +347,9 @@ constexpr const char STRANKA_PRIMKA_MIMO[] =
     "Primka lezi mimo obrazek: cele pole je na jedne jeji strane.";
 constexpr const char STRANKA_VAHY_NEKONECNE[] =
     "Vahy nejsou vsechny konecna cisla: primka se nekresli.";
+constexpr const char STRANKA_SPATNE[] = "vzor zarazeny spatne";
+constexpr const char STRANKA_NULA[] =
+    "cisty vstup presne 0: vzor lezi na primce a prahova jednotka mu dava 0";
 // The steps within a pass. The buttons, the speeds of play, then the
 // texts the script fills in: {1}, {2}, ... stand for its numbers.
 constexpr const char STRANKA_KROKY[] =

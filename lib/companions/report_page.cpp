@@ -7,10 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "apply.h"
 #include "check.h"
 #include "companion_messages.h"
 #include "constants.h"
 #include "report.h"
+#include "training.h"
 
 namespace {
 
@@ -335,7 +337,55 @@ std::string rovnice(const double* w, bool mimo) {
   return mimo ? r + " " + STRANKA_PRIMKA_MIMO : r;
 }
 
-std::string svg_vzoru(const Podklady& p, const Pohled& po) {
+// The drawn patterns' points in the picture and, for every kept pass, a
+// letter per pattern: x wrongly classified (a 0/1 target the unit misses),
+// n net input exactly 0 for the threshold unit (which gives 0 there), .
+// neither; the net inputs taken as training takes them.
+struct Oznaceni {
+  std::vector<std::pair<double, double>> body;
+  std::vector<std::string> stav;
+};
+
+Oznaceni oznaceni(const Podklady& p, const Pohled& po) {
+  const Prubeh& pr = *p.prubeh;
+  const int funkce = p.nastaveni->hodnoty.funkce;
+  Oznaceni o;
+  std::vector<int> vzory;
+  for (int i : vyber_vzory(p.vzory.r, NEJVIC_VZORU)) {
+    const double a = p.vzory.x[i][0], b = p.vzory.x[i][1];
+    if (!std::isfinite(a) || !std::isfinite(b)) continue;
+    vzory.push_back(i);
+    o.body.push_back({po.ax * std::scalbn(a, -po.ex) + po.bx, po.ay * std::scalbn(b, -po.ey) + po.by});
+  }
+  for (std::size_t k = 0; k < pr.pruchod.size(); ++k) {
+    const double* w = &pr.vahy[k * static_cast<std::size_t>(pr.s)];
+    std::string t;
+    for (int i : vzory) {
+      const double suma = cisty_vstup_vzoru(p.vzory.x[i], w, pr.s);
+      const double cil = p.vzory.cile[i];
+      if (funkce == 0 && suma == 0) t += 'n';
+      else if (cil_nula_jedna(cil) && vystup_jedna(suma, funkce) != (cil == 1.0)) t += 'x';
+      else t += '.';
+    }
+    o.stav.push_back(t);
+  }
+  return o;
+}
+
+// The marks of one pass's letters; the script draws them alike.
+std::string znacky_oznaceni(const Oznaceni& o, const std::string& stav) {
+  std::string s;
+  for (std::size_t i = 0; i < stav.size(); ++i) {
+    const std::string x = bod(o.body[i].first), y = bod(o.body[i].second);
+    if (stav[i] == 'x') s += "<circle class=\"spatne\" r=\"7\" cx=\"" + x + "\" cy=\"" + y + "\"/>";
+    if (stav[i] == 'n')
+      s += "<path class=\"nula\" d=\"M" + bod(o.body[i].first - 8) + " " + y + "L" + x + " " + bod(o.body[i].second - 8) + "L" +
+           bod(o.body[i].first + 8) + " " + y + "L" + x + " " + bod(o.body[i].second + 8) + "Z\"/>";
+  }
+  return s;
+}
+
+std::string svg_vzoru(const Podklady& p, const Pohled& po, const Oznaceni& o) {
   const Prubeh& pr = *p.prubeh;
   std::string strana, primka;
   strana_a_primka(po, &pr.vahy[pr.vahy.size() - static_cast<std::size_t>(pr.s)], &strana, &primka);
@@ -349,6 +399,7 @@ std::string svg_vzoru(const Podklady& p, const Pohled& po) {
     const int k = trida_cile(cile, p.vzory.cile[i]);
     s += znacka(k, po.ax * std::scalbn(a, -po.ex) + po.bx, po.ay * std::scalbn(b, -po.ey) + po.by);
   }
+  s += "<g id=\"oznaceni\">" + znacky_oznaceni(o, o.stav.back()) + "</g>";
   s += "<circle id=\"zvyrazneni\" r=\"9\" cx=\"0\" cy=\"0\" visibility=\"hidden\"/>";
   s += "<path id=\"primka_pred\" d=\"\"/>";
   s += "<path id=\"primka\" d=\"" + primka + "\"/>";
@@ -365,6 +416,11 @@ std::string svg_vzoru(const Podklady& p, const Pohled& po) {
   for (std::size_t k = 0; k < cile.size() && k < 12; ++k)
     s += "<svg width=\"14\" height=\"14\" viewBox=\"0 0 14 14\">" + znacka(static_cast<int>(k), 7, 7) + "</svg> " +
          vypln(STRANKA_CIL, uvoz(g(cile[k])).c_str()) + " &nbsp; ";
+  s += "<br><svg width=\"18\" height=\"18\" viewBox=\"0 0 18 18\"><circle class=\"spatne\" r=\"7\" cx=\"9\" cy=\"9\"/></svg> " +
+       std::string(STRANKA_SPATNE) + " &nbsp; ";
+  if (p.nastaveni->hodnoty.funkce == 0)
+    s += "<svg width=\"18\" height=\"18\" viewBox=\"0 0 18 18\"><path class=\"nula\" d=\"M1 9L9 1L17 9L9 17Z\"/></svg> " +
+         std::string(STRANKA_NULA);
   s += "</p>";
   const int kreslenych = static_cast<int>(vyber_vzory(p.vzory.r, NEJVIC_VZORU).size());
   if (kreslenych < p.vzory.r)
@@ -561,7 +617,8 @@ std::string json_tabulek(const std::vector<Tabulka>& t) {
 }
 
 // What the script needs beyond the passes: where each pass is drawn.
-std::string json_podkladu(const Podklady& p, const Krivka& k, const std::vector<double>& x_vah, const Pohled* po) {
+std::string json_podkladu(const Podklady& p, const Krivka& k, const std::vector<double>& x_vah, const Pohled* po,
+                          const Oznaceni* o) {
   const Prubeh& pr = *p.prubeh;
   std::string s = "{\"krivka\":[";
   for (std::size_t i = 0; i < k.je.size(); ++i)
@@ -578,6 +635,17 @@ std::string json_podkladu(const Podklady& p, const Krivka& k, const std::vector<
   s += po == nullptr ? "null"
                      : vypln("{\"obycejny\":%d,\"ex\":%d,\"ey\":%d,", OBYCEJNY_EXPONENT, po->ex, po->ey) + "\"x0\":" + g(po->x0) + ",\"x1\":" + g(po->x1) + ",\"y0\":" + g(po->y0) + ",\"y1\":" + g(po->y1) +
                            ",\"ax\":" + g(po->ax) + ",\"bx\":" + g(po->bx) + ",\"ay\":" + g(po->ay) + ",\"by\":" + g(po->by) + "}";
+  s += ",\n\"oznaceni\":";
+  if (o == nullptr) {
+    s += "null";
+  } else {
+    s += "{\"body\":[";
+    for (std::size_t i = 0; i < o->body.size(); ++i)
+      s += (i > 0 ? ",[" : "[") + bod(o->body[i].first) + "," + bod(o->body[i].second) + "]";
+    s += "],\n\"stav\":[";
+    for (std::size_t i = 0; i < o->stav.size(); ++i) s += (i > 0 ? ",\"" : "\"") + o->stav[i] + "\"";
+    s += "]}";
+  }
   s += ",\n\"trenink\":" + (pr.nula_jedna ? json_tabulek(pr.trenink) : std::string("null"));
   s += ",\n\"test\":" + (pr.nula_jedna && !pr.test.empty() ? json_tabulek(pr.test) : std::string("null"));
   s += vypln(",\n\"vzoru\":%d,\"testu\":%d", p.vzory.r, p.testu);
@@ -600,6 +668,7 @@ constexpr const char STYL[] =
     "body{padding:0 8px}h1,h2,h3,p,code{overflow-wrap:anywhere}#ovladani button,#ovladani select{margin:2px}"
     "#primka_pred{stroke:#555;stroke-width:1.5;stroke-dasharray:6 4;fill:none}"
     "#zvyrazneni{fill:none;stroke:#ff7f0e;stroke-width:3}#krok{background:#eef5fb;padding:4px 8px}"
+    ".spatne{fill:none;stroke:#d62728;stroke-width:2}.nula{fill:none;stroke:#9467bd;stroke-width:2}"
     "#krok table{margin:.2em 0}.zmena{font-weight:bold}.vzorek_strany{fill:#2ca02c;fill-opacity:.15;stroke:#999}";
 
 // The interaction: the slider, play and pause, a pass picked on the curve
@@ -631,6 +700,9 @@ function clen(v,x,p){var z=!isNaN(v)&&v<0;return (p?g15(v):z?' &minus; '+g15(-v)
 function rovnice(w,mimo){var R=q.rovnice;if(!(isFinite(w[0])&&isFinite(w[1])&&isFinite(w[2])))return R.nekonecne;
 if(w[0]===0&&w[1]===0)return R.bez.replace('%s',g15(w[2]+0)).replace('%d',w[2]>0?'1':'0');
 var r=R.rovnice+clen(w[0],'&middot;x1',true)+clen(w[1],'&middot;x2',false)+clen(w[2],'',false)+' = 0.';return mimo?r+' '+R.mimo:r;}
+function oznac(t){var s='',B=q.oznaceni.body;for(var n=0;n<t.length;n++){var x=B[n][0],y=B[n][1];
+if(t[n]==='x')s+='<circle class="spatne" r="7" cx="'+b(x)+'" cy="'+b(y)+'"/>';
+if(t[n]==='n')s+='<path class="nula" d="M'+b(x-8)+' '+b(y)+'L'+b(x)+' '+b(y-8)+'L'+b(x+8)+' '+b(y)+'L'+b(x)+' '+b(y+8)+'Z"/>';}return s;}
 function tabulka(id,t,n){var k=t[0]+t[3];el('spravne_'+id).textContent=k+' z '+n+' ('+(n>0?(100*k/n):0).toFixed(1)+' %)';
 for(var a=0;a<2;a++)for(var c=0;c<2;c++)el(id+'_'+a+'_'+c).textContent=String(t[2*a+c]);}
 var V=q.vzory,R=q.vzoru,j=-1,moje='',W=[];
@@ -656,7 +728,7 @@ P.innerHTML=h;}
 function ukaz(k,m){if(m===undefined||!kroky(k))m=-1;i=k;j=m;var w=m<0?d.vahy[k].map(cislo):po_krocich(k)[m];
 el('cislo_pruchodu').textContent=String(d.pruchod[k]);el('posuvnik').value=String(k);
 var z=el('znacka_krivky'),p=q.krivka[k];if(p){z.setAttribute('cx',b(p[0]));z.setAttribute('cy',b(p[1]));z.removeAttribute('visibility');}else z.setAttribute('visibility','hidden');
-if(q.obraz){var s=strana(w);el('strana').setAttribute('d',s[0]);el('primka').setAttribute('d',s[1]);el('rovnice').innerHTML=rovnice(w,!s[1]);
+if(q.obraz){var s=strana(w);el('strana').setAttribute('d',s[0]);el('primka').setAttribute('d',s[1]);el('rovnice').innerHTML=rovnice(w,!s[1]);el('oznaceni').innerHTML=m<0?oznac(q.oznaceni.stav[k]):'';
 var Z=el('zvyrazneni'),o=q.obraz;
 if(m>=0){var pr=m>0?po_krocich(k)[m-1]:kroky(k).od.map(cislo);el('primka_pred').setAttribute('d',strana(pr)[1]);
 var X=cislo(V.x[m][0]),Y=cislo(V.x[m][1]);
@@ -737,10 +809,12 @@ std::string stranka(const Podklady& p) {
   s += vypln("<button id=\"pruchod_vpred\">%s</button><div id=\"krok\"></div></div>", STRANKA_PRUCHOD_VPRED);
   std::vector<double> x_vah;
   Pohled po;
+  Oznaceni o;
   const bool dva = pr.s == 3;
   if (dva) {
     po = pohled(p.vzory);
-    s += std::string("<p>") + STRANKA_VZORY + "</p>" + svg_vzoru(p, po);
+    o = oznaceni(p, po);
+    s += std::string("<p>") + STRANKA_VZORY + "</p>" + svg_vzoru(p, po, o);
   } else {
     s += std::string("<p>") + STRANKA_VAHY_KRIVKY + "</p>";
     s += svg_vah(pr, &x_vah);
@@ -756,7 +830,7 @@ std::string stranka(const Podklady& p) {
   s += "<script type=\"application/json\" id=\"pruchody\">";
   json_pruchodu(pr, &s);
   s += "</script>\n";
-  s += "<script type=\"application/json\" id=\"podklady\">" + json_podkladu(p, k, x_vah, dva ? &po : nullptr) + "</script>\n";
+  s += "<script type=\"application/json\" id=\"podklady\">" + json_podkladu(p, k, x_vah, dva ? &po : nullptr, dva ? &o : nullptr) + "</script>\n";
   s += std::string("<script>") + SKRIPT + "</script>\n</body></html>\n";
   return s;
 }
