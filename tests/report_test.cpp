@@ -32,7 +32,7 @@ TEST(VyberPruchodu, KeepsTheFirstHundredThenFillsTheLogarithmicAxisEvenly) {
     EXPECT_EQ(v.back(), pruchodu);
     for (int k = 0; k <= std::min(pruchodu, PRVNICH_PRUCHODU); ++k) ASSERT_EQ(v[static_cast<std::size_t>(k)], k);
     for (std::size_t k = 1; k < v.size(); ++k) ASSERT_LT(v[k - 1], v[k]);
-    if (static_cast<int>(v.size()) == pruchodu + 1) continue;
+    if (static_cast<long long>(v.size()) == pruchodu + 1LL) continue;
     // Beyond the first passes no step of the logarithmic axis is longer
     // than its even share but for the rounding to whole passes.
     const double podil = std::log10(pruchodu / (PRVNICH_PRUCHODU + 1.0)) / (NEJVIC_PRUCHODU - PRVNICH_PRUCHODU - 3);
