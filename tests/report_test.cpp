@@ -152,17 +152,22 @@ TEST(PrehrejBeh, AndKeepsEveryPassWithItsSumWeightsAndTable) {
   EXPECT_TRUE(p.test.empty());
 }
 
+// The n values of v from od on.
+std::vector<double> kus(const std::vector<double>& v, std::size_t od, std::size_t n) {
+  return std::vector<double>(v.data() + od, v.data() + od + n);
+}
+
 // The weights after every step of the kept pass k (from 1) of p.
 std::vector<std::vector<double>> vahy_kroku(const Prubeh& p, std::size_t k) {
   const std::size_t s = static_cast<std::size_t>(p.s);
   const std::size_t r = p.kroky_chyba.size() / (p.pruchod.size() - 1);
   std::size_t pohnulo = 0;
   for (std::size_t i = 0; i < (k - 1) * r; ++i) pohnulo += p.kroky_pohnul[i];
-  std::vector<double> w(p.kroky_od.begin() + (k - 1) * s, p.kroky_od.begin() + k * s);
+  std::vector<double> w = kus(p.kroky_od, (k - 1) * s, s);
   std::vector<std::vector<double>> v;
   for (std::size_t i = (k - 1) * r; i < k * r; ++i) {
     if (p.kroky_pohnul[i]) {
-      w.assign(p.kroky_vahy.begin() + pohnulo * s, p.kroky_vahy.begin() + (pohnulo + 1) * s);
+      w = kus(p.kroky_vahy, pohnulo * s, s);
       ++pohnulo;
     }
     v.push_back(w);
@@ -188,9 +193,8 @@ TEST(PrehrejBeh, AndKeepsEveryStepOfTheRuleItsTenCorrectionsEndingEachPass) {
     SCOPED_TRACE(k);
     // Each pass starts where the one before ended and ends where the
     // trainer's pass ended.
-    EXPECT_EQ(std::vector<double>(p.kroky_od.begin() + (k - 1) * 3, p.kroky_od.begin() + k * 3),
-              std::vector<double>(p.vahy.begin() + (k - 1) * 3, p.vahy.begin() + k * 3));
-    EXPECT_EQ(vahy_kroku(p, k).back(), std::vector<double>(p.vahy.begin() + k * 3, p.vahy.begin() + (k + 1) * 3));
+    EXPECT_EQ(kus(p.kroky_od, (k - 1) * 3, 3), kus(p.vahy, (k - 1) * 3, 3));
+    EXPECT_EQ(vahy_kroku(p, k).back(), kus(p.vahy, k * 3, 3));
   }
   // Pass 1: only the fourth pattern, 1 1, is wrong, and moves every weight
   // by 0.5.
@@ -243,7 +247,7 @@ TEST(PrehrejBeh, StepsKeptUpToTheBoundsAndForgottenBeyond) {
       continue;
     }
     EXPECT_EQ(p.kroky_chyba.size(), static_cast<std::size_t>(p.predlozeni));
-    EXPECT_EQ(vahy_kroku(p, drzeno - 1).back(), std::vector<double>(p.vahy.end() - s, p.vahy.end()));
+    EXPECT_EQ(vahy_kroku(p, drzeno - 1).back(), kus(p.vahy, p.vahy.size() - static_cast<std::size_t>(s), static_cast<std::size_t>(s)));
   }
 }
 
@@ -348,7 +352,7 @@ TEST(PrehrejBeh, ManyPassesKeepTheLimitWithTheFileSums) {
   // weights before it and end in its weights.
   ASSERT_TRUE(p.kroky);
   for (std::size_t k = 1; k < p.pruchod.size(); ++k)
-    ASSERT_EQ(vahy_kroku(p, k).back(), std::vector<double>(p.vahy.begin() + k * 3, p.vahy.begin() + (k + 1) * 3))
+    ASSERT_EQ(vahy_kroku(p, k).back(), kus(p.vahy, k * 3, 3))
         << "pass " << p.pruchod[k];
   for (std::size_t k = 1; k < p.pruchod.size(); ++k)
     ASSERT_EQ(vypln(VETA_SOUCET, PRESNOST_VYPISU, p.suma[k]),

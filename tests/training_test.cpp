@@ -437,7 +437,7 @@ TEST(Trenuj, SameBitsAsTheRuleOnEveryShape) {
       double* cil = nullptr;
       ASSERT_EQ(oddel_cile(c.r, c.s, x.data(), &cil), Stav::hotovo);
       const std::size_t s = static_cast<std::size_t>(c.s);
-      ASSERT_EQ(z.kroky_vzoru.size(), static_cast<std::size_t>(c.r) * pruchody);
+      ASSERT_EQ(z.kroky_vzoru.size(), static_cast<std::size_t>(c.r) * static_cast<std::size_t>(pruchody));
       ASSERT_EQ(z.kroky_vahy.size(), z.kroky_vzoru.size() * s);
       std::vector<double> pred(s, 0.0);
       for (std::size_t k = 0; k < z.kroky_vzoru.size(); ++k) {
@@ -445,17 +445,17 @@ TEST(Trenuj, SameBitsAsTheRuleOnEveryShape) {
         const int i = static_cast<int>(k % static_cast<std::size_t>(c.r));
         ASSERT_EQ(z.kroky_pruchodu[k], pruchod);
         ASSERT_EQ(z.kroky_vzoru[k], i);
+        const std::size_t po_pruchodu = static_cast<std::size_t>(pruchod) * s;  // past its weights
         if (i == 0 && pruchod > 1)
-          pred.assign(rychle.vahy.begin() + (pruchod - 2) * c.s,
-                      rychle.vahy.begin() + (pruchod - 1) * c.s);
-        const double suma = cisty_vstup_vzoru(x[i], pred.data(), c.s);
+          pred.assign(rychle.vahy.data() + po_pruchodu - 2 * s, rychle.vahy.data() + po_pruchodu - s);
+        const double suma = cisty_vstup_vzoru(x[static_cast<std::size_t>(i)], pred.data(), c.s);
         EXPECT_TRUE(stejne_bity(z.kroky_sumy[k], suma)) << "pass " << pruchod << ", pattern " << i;
-        EXPECT_TRUE(stejne_bity(z.kroky_chyby[k], cil[i] - vystup_neuronu(suma, c.funkce)))
+        EXPECT_TRUE(stejne_bity(z.kroky_chyby[k], cil[static_cast<std::size_t>(i)] - vystup_neuronu(suma, c.funkce)))
             << "pass " << pruchod << ", pattern " << i;
-        pred.assign(z.kroky_vahy.begin() + k * s, z.kroky_vahy.begin() + (k + 1) * s);
+        pred.assign(z.kroky_vahy.data() + k * s, z.kroky_vahy.data() + (k + 1) * s);
         if (i + 1 < c.r) continue;
         for (std::size_t j = 0; j < s; ++j)
-          EXPECT_TRUE(stejne_bity(pred[j], rychle.vahy[(pruchod - 1) * s + j]))
+          EXPECT_TRUE(stejne_bity(pred[j], rychle.vahy[po_pruchodu - s + j]))
               << "pass " << pruchod << ", w[" << j << "]";
       }
       uvolni_pamet_pro_vektor(&cil);
