@@ -2,7 +2,9 @@
 // result file, and the columns' statistics.
 #include "report.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <random>
 #include <string>
@@ -13,29 +15,31 @@
 #include "constants.h"
 #include "memory.h"
 #include "apply.h"
+#include "companion_messages.h"
 #include "messages.h"
 #include "test_files.h"
 #include "training.h"
 
 namespace {
 
-TEST(VyberPruchodu, KeepsAllUpToTheLimitThenFirstLastAndEvenlyBetween) {
-  struct Pripad {
-    int pruchodu, nejvic;
-  } cases[] = {{1, 1000}, {5, 1000}, {999, 1000}, {1000, 1000}, {1001, 1000}, {123457, 1000}, {7, 3}};
-  for (const Pripad& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.pruchodu << " passes, at most " << c.nejvic);
-    const std::vector<int> v = vyber_pruchody(c.pruchodu, c.nejvic);
-    ASSERT_EQ(static_cast<int>(v.size()), std::min(c.pruchodu + 1, c.nejvic));
-    EXPECT_EQ(v.front(), 0);
-    EXPECT_EQ(v.back(), c.pruchodu);
-    const double krok = static_cast<double>(c.pruchodu) / (static_cast<double>(v.size()) - 1);
-    for (std::size_t k = 1; k < v.size(); ++k) {
-      EXPECT_LT(v[k - 1], v[k]);
-      EXPECT_LE(std::abs(v[k] - v[k - 1] - krok), 1.0);
-    }
+TEST(VyberPruchodu, KeepsTheFirstHundredThenFillsTheLogarithmicAxisEvenly) {
+  for (int pruchodu : {1, 2, 100, 999, 1000, 1500, 3000, 20000, 1000000, 2147483647}) {
+    SCOPED_TRACE(testing::Message() << pruchodu << " passes");
+    const std::vector<int> v = vyber_pruchody(pruchodu, NEJVIC_PRUCHODU);
+    // All, or the most but one, the best pass's room.
+    const std::size_t vsech = static_cast<std::size_t>(std::min(pruchodu, 2147483646)) + 1;
+    ASSERT_EQ(v.size(), std::min<std::size_t>(vsech, pruchodu < NEJVIC_PRUCHODU ? vsech : NEJVIC_PRUCHODU - 1));
+    EXPECT_EQ(v.back(), pruchodu);
+    for (int k = 0; k <= std::min(pruchodu, PRVNICH_PRUCHODU); ++k) ASSERT_EQ(v[static_cast<std::size_t>(k)], k);
+    for (std::size_t k = 1; k < v.size(); ++k) ASSERT_LT(v[k - 1], v[k]);
+    if (static_cast<long long>(v.size()) == pruchodu + 1LL) continue;
+    // Beyond the first passes no step of the logarithmic axis is longer
+    // than its even share but for the rounding to whole passes.
+    const double podil = std::log10(pruchodu / (PRVNICH_PRUCHODU + 1.0)) / (NEJVIC_PRUCHODU - PRVNICH_PRUCHODU - 3);
+    for (std::size_t k = PRVNICH_PRUCHODU + 1; k < v.size(); ++k)
+      EXPECT_LE(std::log10(static_cast<double>(v[k]) / v[k - 1]), podil + std::log10(1 + 1.0 / v[k - 1]))
+          << v[k - 1] << " to " << v[k];
   }
-  EXPECT_EQ(vyber_pruchody(7, 3), (std::vector<int>{0, 3, 7}));
 }
 
 TEST(VyberVzoru, AllUpToTheLimitThenEveryKth) {
@@ -148,6 +152,128 @@ TEST(PrehrejBeh, AndKeepsEveryPassWithItsSumWeightsAndTable) {
   EXPECT_TRUE(p.test.empty());
 }
 
+// The n values of v from od on.
+std::vector<double> kus(const std::vector<double>& v, std::size_t od, std::size_t n) {
+  return std::vector<double>(v.data() + od, v.data() + od + n);
+}
+
+// The weights after every step of the kept pass k (from 1) of p.
+std::vector<std::vector<double>> vahy_kroku(const Prubeh& p, std::size_t k) {
+  const std::size_t s = static_cast<std::size_t>(p.s);
+  const std::size_t r = p.kroky_chyba.size() / (p.pruchod.size() - 1);
+  std::size_t pohnulo = 0;
+  for (std::size_t i = 0; i < (k - 1) * r; ++i) pohnulo += p.kroky_pohnul[i];
+  std::vector<double> w = kus(p.kroky_od, (k - 1) * s, s);
+  std::vector<std::vector<double>> v;
+  for (std::size_t i = (k - 1) * r; i < k * r; ++i) {
+    if (p.kroky_pohnul[i]) {
+      w = kus(p.kroky_vahy, pohnulo * s, s);
+      ++pohnulo;
+    }
+    v.push_back(w);
+  }
+  return v;
+}
+
+TEST(PrehrejBeh, AndKeepsEveryStepOfTheRuleItsTenCorrectionsEndingEachPass) {
+  Beh b(AND, 3, 0.5, 0, 100);
+  Prubeh p;
+  Rozdil d;
+  ASSERT_EQ(b.prehrej(b.vysledek, &p, &d), Stav::hotovo);
+  ASSERT_TRUE(p.kroky);
+  EXPECT_EQ(p.predlozeni, 20);
+  ASSERT_EQ(p.kroky_chyba.size(), 20u);
+  EXPECT_EQ(p.kroky_chyba, (std::vector<double>{0, 0, 0, 1, -1, -1, 0, 1, 0, -1, -1, 1,
+                                                0, 0, -1, 1, 0, -1, 0, 0}));
+  int opravy = 0;
+  for (unsigned char k : p.kroky_pohnul) opravy += k;
+  EXPECT_EQ(opravy, 10);
+  EXPECT_EQ(p.kroky_vahy.size(), 30u);
+  for (std::size_t k = 1; k < p.pruchod.size(); ++k) {
+    SCOPED_TRACE(k);
+    // Each pass starts where the one before ended and ends where the
+    // trainer's pass ended.
+    EXPECT_EQ(kus(p.kroky_od, (k - 1) * 3, 3), kus(p.vahy, (k - 1) * 3, 3));
+    EXPECT_EQ(vahy_kroku(p, k).back(), kus(p.vahy, k * 3, 3));
+  }
+  // Pass 1: only the fourth pattern, 1 1, is wrong, and moves every weight
+  // by 0.5.
+  EXPECT_EQ(vahy_kroku(p, 1)[3], (std::vector<double>{0.5, 0.5, 0.5}));
+}
+
+TEST(PrehrejBeh, StepsKeptUpToTheBoundsAndForgottenBeyond) {
+  struct {
+    const char* co;
+    int r;
+    int funkce;
+    double rychlost;
+    int pruchodu;
+    bool kroky;
+  } cases[] = {
+      // Rate 0: every pattern is wrong, no step moves a weight; 999 passes
+      // of the 1000 kept have steps.
+      {"presentations at the bound", 1001, 0, 0, 1000, true},
+      {"one pattern more", 1002, 0, 0, 1000, false},
+      // One pass: the patterns' two numbers each alone reach the bound.
+      {"patterns at the bound of numbers", 500000, 0, 0, 1, true},
+      {"patterns beyond it", 500001, 0, 0, 1, false},
+      // The sigmoid moves a weight at every step: with its error and the
+      // three weights, four numbers a step, beside the patterns' three.
+      {"moved weights at the bound", 250, 1, 0.1, 1000, true},
+      {"moved weights beyond the bound", 251, 1, 0.1, 1000, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.co);
+    std::vector<double> m;
+    const int s = c.funkce == 0 ? 2 : 3;
+    for (int i = 0; i < c.r; ++i) {
+      if (s == 3) m.push_back(i % 7);
+      m.push_back(c.funkce == 0 ? 1 : i % 5);
+      m.push_back(c.funkce == 0 ? 1 : i % 2);
+    }
+    Beh b(m, s, c.rychlost, c.funkce, c.pruchodu);
+    Prubeh p;
+    Rozdil d;
+    ASSERT_EQ(b.prehrej(b.vysledek, &p, &d), Stav::hotovo);
+    ASSERT_EQ(d.neshoda, Neshoda::zadna);
+    // Rate 0 keeps the sums, and the sigmoid's fall: the best pass is
+    // the first, or the last.
+    const std::size_t drzeno = vyber_pruchody(c.pruchodu, NEJVIC_PRUCHODU).size();
+    ASSERT_EQ(p.pruchod.size(), drzeno);
+    EXPECT_EQ(p.predlozeni, static_cast<long long>(c.r) * static_cast<long long>(drzeno - 1));
+    EXPECT_EQ(p.kroky, c.kroky);
+    if (!c.kroky) {
+      EXPECT_TRUE(p.kroky_chyba.empty() && p.kroky_vahy.empty() && p.kroky_od.empty());
+      continue;
+    }
+    EXPECT_EQ(p.kroky_chyba.size(), static_cast<std::size_t>(p.predlozeni));
+    EXPECT_EQ(vahy_kroku(p, drzeno - 1).back(), kus(p.vahy, p.vahy.size() - static_cast<std::size_t>(s), static_cast<std::size_t>(s)));
+  }
+}
+
+TEST(PrehrejBeh, NamesTheFirstPassWhoseSumIsNotFinite) {
+  // The sigmoid at a rate near the largest double: the weights overflow
+  // in the first pass, the sum of the second is NaN and ends the run.
+  Beh b({1, 5, 1, -3, 2, 0, 4, -1, 1, 2, 2, 0}, 3, 1e308, 1, 100);
+  std::size_t prvni = 0;
+  while (prvni < b.radky.size() && std::isfinite(std::strtod(b.radky[prvni].c_str(), nullptr))) ++prvni;
+  ASSERT_LT(prvni + 2, b.radky.size()) << "every sum of the run is finite";
+  Prubeh p;
+  Rozdil d;
+  ASSERT_EQ(b.prehrej(b.vysledek, &p, &d), Stav::hotovo);
+  ASSERT_EQ(d.neshoda, Neshoda::zadna);
+  EXPECT_EQ(p.nekonecny, static_cast<int>(prvni) + 1);
+  ZaznamNastaveni z;
+  Podklady k;
+  k.nastaveni = &z;
+  k.prubeh = &p;
+  k.vzory = b.vzory();
+  EXPECT_NE(stranka(k).find(vypln(STRANKA_NEKONECNY, p.nekonecny)), std::string::npos);
+  Beh a(AND, 3, 0.5, 0, 100);
+  ASSERT_EQ(a.prehrej(a.vysledek, &p, &d), Stav::hotovo);
+  EXPECT_EQ(p.nekonecny, 0);
+}
+
 TEST(PrehrejBeh, XorRunsToTheLimitAndTheTestTableComesAlong) {
   Beh b(XOR, 3, 0.5, 0, 20);
   Beh t(AND, 3, 0.5, 0, 1);
@@ -212,7 +338,22 @@ TEST(PrehrejBeh, ManyPassesKeepTheLimitWithTheFileSums) {
   ASSERT_EQ(b.prehrej(b.vysledek, &p, &d), Stav::hotovo);
   ASSERT_EQ(d.neshoda, Neshoda::zadna);
   ASSERT_EQ(p.pruchodu, 2500);
-  ASSERT_EQ(p.pruchod, vyber_pruchody(2500, NEJVIC_PRUCHODU));
+  // The plan's passes and the first of the lowest sum, which the sigmoid's
+  // falling sums put after pass 100.
+  std::size_t nejlepsi = 0;
+  for (std::size_t k = 1; k < 2500; ++k)
+    if (std::strtod(b.radky[k].c_str(), nullptr) < std::strtod(b.radky[nejlepsi].c_str(), nullptr)) nejlepsi = k;
+  EXPECT_EQ(p.nejlepsi, static_cast<int>(nejlepsi) + 1);
+  std::vector<int> plan = vyber_pruchody(2500, NEJVIC_PRUCHODU);
+  ASSERT_EQ(std::count(plan.begin(), plan.end(), p.nejlepsi), 0);
+  plan.insert(std::lower_bound(plan.begin(), plan.end(), p.nejlepsi), p.nejlepsi);
+  ASSERT_EQ(p.pruchod, plan);
+  // Its steps stand in its place: every kept pass's steps start from the
+  // weights before it and end in its weights.
+  ASSERT_TRUE(p.kroky);
+  for (std::size_t k = 1; k < p.pruchod.size(); ++k)
+    ASSERT_EQ(vahy_kroku(p, k).back(), kus(p.vahy, k * 3, 3))
+        << "pass " << p.pruchod[k];
   for (std::size_t k = 1; k < p.pruchod.size(); ++k)
     ASSERT_EQ(vypln(VETA_SOUCET, PRESNOST_VYPISU, p.suma[k]),
               b.radky[static_cast<std::size_t>(p.pruchod[k]) - 1] + "\n");
@@ -367,7 +508,15 @@ TEST(Stranka, HoldsThePassesAsJsonAndIsTheSameEachTime) {
   EXPECT_EQ(s, stranka(k));
   EXPECT_NE(s.find("<script type=\"application/json\" id=\"pruchody\">{\"pruchod\":[0,1,2,3,4,5],\n"
                    "\"suma\":[null,3,2,1,2,0],\n"
-                   "\"vahy\":[[0,0,0],[0.5,0.5,0.5],[1,0.5,0],[1,0.5,-0.5],[1,1,-0.5],[1,0.5,-1]]}</script>"),
+                   "\"vahy\":[[0,0,0],[0.5,0.5,0.5],[1,0.5,0],[1,0.5,-0.5],[1,1,-0.5],[1,0.5,-1]],\n"
+                   // Every pass's weights before it, then every pattern's
+                   // error, with the weights after it where they moved.
+                   "\"kroky\":[null,\n"
+                   "{\"od\":[0,0,0],\"k\":[0,0,0,[1,0.5,0.5,0.5]]},\n"
+                   "{\"od\":[0.5,0.5,0.5],\"k\":[[-1,0.5,0.5,0],[-1,0.5,0,-0.5],0,[1,1,0.5,0]]},\n"
+                   "{\"od\":[1,0.5,0],\"k\":[0,[-1,1,0,-0.5],[-1,0.5,0,-1],[1,1,0.5,-0.5]]},\n"
+                   "{\"od\":[1,0.5,-0.5],\"k\":[0,0,[-1,0.5,0.5,-1],[1,1,1,-0.5]]},\n"
+                   "{\"od\":[1,1,-0.5],\"k\":[0,[-1,1,0.5,-1],0,0]}]}</script>"),
             std::string::npos);
   // No reference to anything outside the page.
   EXPECT_EQ(s.find("http"), std::string::npos);

@@ -146,7 +146,22 @@ struct Zaznam {
   std::vector<int> pruchody;
   std::vector<double> sumy;
   std::vector<double> vahy;  // s per pass
+  // Every pattern a pattern receiver was told of, in order.
+  std::vector<int> kroky_pruchodu, kroky_vzoru;
+  std::vector<double> kroky_sumy, kroky_chyby;
+  std::vector<double> kroky_vahy;  // s per pattern, after its step
 };
+
+void zaznamenej_vzor(void* kontext, int pruchod, int vzor, double suma, double chyba,
+                     const double* w, int s) {
+  Zaznam* z = static_cast<Zaznam*>(kontext);
+  EXPECT_EQ(s, z->s);
+  z->kroky_pruchodu.push_back(pruchod);
+  z->kroky_vzoru.push_back(vzor);
+  z->kroky_sumy.push_back(suma);
+  z->kroky_chyby.push_back(chyba);
+  z->kroky_vahy.insert(z->kroky_vahy.end(), w, w + s);
+}
 
 bool zaznamenej(void* kontext, int pruchod, double suma_chyb, const double* w, int s) {
   Zaznam* z = static_cast<Zaznam*>(kontext);
@@ -186,6 +201,7 @@ void porovnej(const Zaznam& a, const Zaznam& b) {
 // Which form trains.
 enum class Forma {
   doslova,       // trenuj_doslova, the reference
+  po_vzorech,    // trenuj_doslova told of every pattern too
   rychle,        // trenuj
   bez_kopie,     // the fast form without room for its copy of the weights
   bez_prijemce,  // trenuj with no receiver
@@ -207,6 +223,10 @@ int trenuj_formou(Forma f, std::vector<double> m, const Trenink& t, Zaznam* z,
     case Forma::doslova:
       pruchody = trenuj_doslova(r, t.s, x.data(), cil, w, t.rychlost, t.presnost, t.funkce,
                                 t.max_pruchody, zaznamenej, z);
+      break;
+    case Forma::po_vzorech:
+      pruchody = trenuj_doslova(r, t.s, x.data(), cil, w, t.rychlost, t.presnost, t.funkce,
+                                t.max_pruchody, zaznamenej, z, zaznamenej_vzor);
       break;
     case Forma::rychle:
       pruchody = trenuj(r, t.s, x.data(), cil, w, t.rychlost, t.presnost, t.funkce,
@@ -398,6 +418,47 @@ TEST(Trenuj, SameBitsAsTheRuleOnEveryShape) {
       if (f != Forma::bez_prijemce) porovnej(z, vzor);
       for (std::size_t j = 0; j < w.size(); ++j)
         EXPECT_TRUE(stejne_bity(w[j], w_vzoru[j])) << "w[" << j << "]";
+    }
+    // Every pattern of every pass, told in order, and the steps they tell
+    // lead from the fast training's weights after one pass to its weights
+    // after the next: the net input and error of each pattern are those of
+    // the weights before it, the last pattern's weights the pass's.
+    {
+      SCOPED_TRACE("told of every pattern");
+      Zaznam rychle;
+      std::vector<double> w_rychle;
+      ASSERT_EQ(trenuj_formou(Forma::rychle, m, t, &rychle, &w_rychle), pruchody);
+      Zaznam z;
+      std::vector<double> w;
+      EXPECT_EQ(trenuj_formou(Forma::po_vzorech, m, t, &z, &w), pruchody);
+      porovnej(z, vzor);
+      std::vector<double> p = m;
+      std::vector<double*> x = radky(&p, c.s);
+      double* cil = nullptr;
+      ASSERT_EQ(oddel_cile(c.r, c.s, x.data(), &cil), Stav::hotovo);
+      const std::size_t s = static_cast<std::size_t>(c.s);
+      ASSERT_EQ(z.kroky_vzoru.size(), static_cast<std::size_t>(c.r) * static_cast<std::size_t>(pruchody));
+      ASSERT_EQ(z.kroky_vahy.size(), z.kroky_vzoru.size() * s);
+      std::vector<double> pred(s, 0.0);
+      for (std::size_t k = 0; k < z.kroky_vzoru.size(); ++k) {
+        const int pruchod = static_cast<int>(k / static_cast<std::size_t>(c.r)) + 1;
+        const int i = static_cast<int>(k % static_cast<std::size_t>(c.r));
+        ASSERT_EQ(z.kroky_pruchodu[k], pruchod);
+        ASSERT_EQ(z.kroky_vzoru[k], i);
+        const std::size_t po_pruchodu = static_cast<std::size_t>(pruchod) * s;  // past its weights
+        if (i == 0 && pruchod > 1)
+          pred.assign(rychle.vahy.data() + po_pruchodu - 2 * s, rychle.vahy.data() + po_pruchodu - s);
+        const double suma = cisty_vstup_vzoru(x[static_cast<std::size_t>(i)], pred.data(), c.s);
+        EXPECT_TRUE(stejne_bity(z.kroky_sumy[k], suma)) << "pass " << pruchod << ", pattern " << i;
+        EXPECT_TRUE(stejne_bity(z.kroky_chyby[k], cil[static_cast<std::size_t>(i)] - vystup_neuronu(suma, c.funkce)))
+            << "pass " << pruchod << ", pattern " << i;
+        pred.assign(z.kroky_vahy.data() + k * s, z.kroky_vahy.data() + (k + 1) * s);
+        if (i + 1 < c.r) continue;
+        for (std::size_t j = 0; j < s; ++j)
+          EXPECT_TRUE(stejne_bity(pred[j], rychle.vahy[po_pruchodu - s + j]))
+              << "pass " << pruchod << ", w[" << j << "]";
+      }
+      uvolni_pamet_pro_vektor(&cil);
     }
     EXPECT_EQ(bez_znamenka_nan(soubor_treninku(t)),
               bez_znamenka_nan(prosty_trenink(m, c.s, c.rychlost, c.presnost, c.funkce,

@@ -352,8 +352,23 @@ constexpr const char STRANKA_KRIVKA_POPIS[] =
 constexpr const char STRANKA_LOGARITMICKA[] = ", osa pruchodu logaritmicka";
 constexpr const char STRANKA_OSA_PRUCHODU[] = "pruchod";
 constexpr const char STRANKA_OSA_SUMY[] = "soucet chyb";
+// The passes kept but pass 0, the passes run, the first passes all kept.
 constexpr const char STRANKA_VYBRANO_PRUCHODU[] =
-    "Drzeno %d z %d pruchodu: prvni, posledni a ostatni rovnomerne mezi nimi.";
+    "Drzeno %d z %d pruchodu (a pruchod 0, nulove vahy): vsech prvnich %d, posledni, nejlepsi a "
+    "ostatni rovnomerne po logaritmicke ose.";
+// The chosen pass and its sum, which the script changes.
+constexpr const char STRANKA_SOUCET_PRUCHODU[] =
+    "Vybrany pruchod <span id=\"pruchod_souctu\">%d</span>: soucet chyb "
+    "<span id=\"soucet_pruchodu\">%s</span>.";
+// The first pass whose error sum is NaN or infinite.
+constexpr const char STRANKA_NEKONECNY[] =
+    "Od pruchodu %d uz soucet chyb neni konecne cislo (vahy prerostly rozsah realnych cisel), "
+    "krivka tam konci. Obvykle pomuze mensi rychlost uceni, nebo vstupy prevedene na podobny "
+    "rozsah programem neuron-scale (rychlost je pak treba zvolit znovu).";
+// The first pass of the lowest sum, marked on the curve by a green ring.
+constexpr const char STRANKA_NEJLEPSI[] =
+    "Zeleny krouzek: nejlepsi pruchod %d, soucet chyb %s.";
+constexpr const char STRANKA_UKAZ_NEJLEPSI[] = "ukazat jeho vahy a tabulku";
 constexpr const char STRANKA_PRUCHOD_ZA_PRUCHODEM[] = "Pruchod za pruchodem";
 constexpr const char STRANKA_PRUCHOD[] = "Pruchod <span id=\"cislo_pruchodu\">%d</span> z %d.";
 constexpr const char STRANKA_PRUCHOD_NULA[] = "Pruchod 0 jsou nulove vahy pred prvnim pruchodem.";
@@ -377,6 +392,57 @@ constexpr const char STRANKA_TABULKA_HLAVA[] =
     "<tr><th></th><th>vystup 0</th><th>vystup 1</th></tr>";
 constexpr const char STRANKA_CIL_RADEK[] = "cil %d";
 constexpr const char STRANKA_SIGMOIDA_POLOVINA[] = "Vystup sigmoidy nad 0.5 se pocita jako 1.";
+// The picture of two inputs: its axes, the swatch of the shaded side, and
+// the line in numbers or why there is none: the bias weight and the
+// output everywhere (%s, then %d, the script fills them in alike).
+constexpr const char STRANKA_VSTUP_1[] = "vstup 1";
+constexpr const char STRANKA_VSTUP_2[] = "vstup 2";
+constexpr const char STRANKA_STRANA_1[] = "strana, kde jednotka dava 1";
+constexpr const char STRANKA_ROVNICE[] = "Primka w1&middot;x1 + w2&middot;x2 + w3 = 0: ";
+constexpr const char STRANKA_BEZ_PRIMKY[] =
+    "Primka neni: w1 = w2 = 0, takze cisty vstup je vsude w3 = %s a jednotka dava vsude %d.";
+constexpr const char STRANKA_PRIMKA_MIMO[] =
+    "Primka lezi mimo obrazek: cele pole je na jedne jeji strane.";
+constexpr const char STRANKA_VAHY_NEKONECNE[] =
+    "Vahy nejsou vsechny konecna cisla: primka se nekresli.";
+constexpr const char STRANKA_SPATNE[] = "vzor zarazeny spatne";
+constexpr const char STRANKA_NULA[] =
+    "cisty vstup presne 0: vzor lezi na primce a prahova jednotka mu dava 0";
+// The steps within a pass. The buttons, the speeds of play, then the
+// texts the script fills in: {1}, {2}, ... stand for its numbers.
+constexpr const char STRANKA_KROKY[] =
+    "Krok za krokem: tlacitka vzor zpet a vpred ukazi, jak pravidlo "
+    "w &larr; w + &eta;&middot;(t &minus; y)&middot;x zmenilo vahy po kazdem vzoru "
+    "(vybrany vzor je v obrazku v krouzku, primka pred krokem carkovane), pruchod zpet a vpred "
+    "skoci o drzeny pruchod.";
+// The bound of the steps: the presentations at most, this run's, and the
+// numbers at most.
+constexpr const char STRANKA_KROKY_MEZ[] =
+    "Kroky po vzorech stranka drzi pro behy s nejvyse %lld predlozenimi vzoru v drzenych "
+    "pruchodech (vzory krat pruchody; tento beh: %lld), pokud vstupy vzoru a vahy po krocich, "
+    "ktere vahy meni, daji nejvyse %lld cisel.";
+constexpr const char STRANKA_KROKY_NEDRZENY[] =
+    "Kroky po vzorech tento beh nedrzi: ma jich vic, nez stranka pojme.";
+constexpr const char STRANKA_VZOR_ZPET[] = "&#9664; vzor";
+constexpr const char STRANKA_VZOR_VPRED[] = "vzor &#9654;";
+constexpr const char STRANKA_PRUCHOD_ZPET[] = "&#9664;&#9664; pruchod";
+constexpr const char STRANKA_PRUCHOD_VPRED[] = "pruchod &#9654;&#9654;";
+constexpr const char STRANKA_RYCHLOST[] = "rychlost";
+constexpr const char STRANKA_RYCHLOSTI[] =
+    "<option value=\"1000\">1 krok za s</option><option value=\"300\" selected>3 kroky za s</option>"
+    "<option value=\"100\">10 kroku za s</option><option value=\"20\">50 kroku za s</option>";
+constexpr const char STRANKA_PO_PRUCHODU[] = "Po pruchodu {1}: vahy na konci pruchodu.";
+constexpr const char STRANKA_KROK_VZOR[] = "Pruchod {1}, vzor {2} z {3}";
+constexpr const char STRANKA_KROK_VSTUPY[] = "vstupy x";
+constexpr const char STRANKA_KROK_CISTY[] = "cisty vstup w&middot;x";
+constexpr const char STRANKA_KROK_NULA[] =
+    "cisty vstup je presne 0: prahova jednotka tam dava 0";
+constexpr const char STRANKA_KROK_VYSTUP[] = "vystup y";
+constexpr const char STRANKA_KROK_CIL[] = "cil t";
+constexpr const char STRANKA_KROK_PRAVIDLO[] = "w &larr; w + &eta;&middot;(t &minus; y)&middot;x, &eta; = {1}:";
+constexpr const char STRANKA_KROK_BEZ_ZMENY[] = "t = y: oprava nic nemeni, vahy zustavaji.";
+constexpr const char STRANKA_KROK_MALA[] =
+    "t &minus; y = {1}, ale oprava je proti vaham tak mala, ze zadnou nezmenila.";
 
 // --- neuron-scale -----------------------------------------------------------
 

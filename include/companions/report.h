@@ -15,6 +15,14 @@
 // Passes kept for the page at most, and patterns drawn at most.
 constexpr int NEJVIC_PRUCHODU = 1000;
 constexpr int NEJVIC_VZORU = 2000;
+// The steps of the kept passes, the weights after every pattern, are kept
+// for runs of at most this many pattern presentations in the kept passes
+// (patterns times kept passes but pass 0), and as long as the numbers the
+// page writes of them beyond one per presentation, the patterns' inputs
+// and targets and, for each step that moves a weight, its error and the
+// weights after it, number at most NEJVIC_CISEL_KROKU.
+constexpr long long NEJVIC_KROKU = 1000000;
+constexpr long long NEJVIC_CISEL_KROKU = 1000000;
 // What the report file adds to the result file's base name.
 constexpr const char PRIPONA_ZPRAVY[] = "_zprava.html";
 
@@ -23,9 +31,15 @@ constexpr const char PRIPONA_ZPRAVY[] = "_zprava.html";
 // closing sentence; at least 1.
 int pruchodu_v_souboru(long long radek_vah);
 
-// The passes kept of 0 (the zero weights) to pruchodu: all when they are
-// at most nejvic, else nejvic of them, 0 and pruchodu among them and the
-// rest at k * pruchodu / (nejvic - 1), rounded down. Rising. nejvic >= 2.
+// Passes kept always: 0 (the zero weights) and the first ones.
+constexpr int PRVNICH_PRUCHODU = 100;
+
+// The passes planned to be kept of 0 (the zero weights) to pruchodu: all
+// when they are at most nejvic, else 0 to PRVNICH_PRUCHODU and nejvic -
+// PRVNICH_PRUCHODU - 2 more from the next pass to pruchodu, at even steps
+// of the pass's logarithm (rounded down, and at least one pass apart),
+// which leaves room for the best pass. Rising.
+// nejvic > PRVNICH_PRUCHODU + 3.
 std::vector<int> vyber_pruchody(int pruchodu, int nejvic);
 
 // The patterns drawn of r: all when they are at most nejvic, else every
@@ -61,13 +75,28 @@ struct Prubeh {
   int s = 0;                     // weights
   int pruchodu = 0;              // passes run
   std::string veta;              // the closing sentence, without its line end
-  std::vector<int> pruchod;      // the passes kept, 0 first
+  std::vector<int> pruchod;      // the passes kept, 0 first: those of
+                                 //   vyber_pruchody and the best pass
+  int nekonecny = 0;             // the first pass whose sum is NaN or
+                                 //   infinite, 0 for none
+  int nejlepsi = 0;              // the best pass: the first of the lowest
+                                 //   sum, a NaN sum only when all are
   std::vector<double> suma;      // their error sums (pass 0's unused)
   std::vector<double> vahy;      // their weights, s after s
   bool nula_jedna = false;       // every target of the training data is 0 or 1;
                                  // then for every kept pass:
   std::vector<Tabulka> trenink;  //   the table on the training data
   std::vector<Tabulka> test;     //   and on the test data, when there is one
+  // The steps of the kept passes but pass 0, when kept: for each such pass
+  // its weights before its first pattern (s after s), and for each of its
+  // patterns in turn the error t - y and whether the step moved a weight;
+  // the weights after each step that did, s after s.
+  bool kroky = false;
+  long long predlozeni = 0;      // the presentations in the kept passes
+  std::vector<double> kroky_od;
+  std::vector<double> kroky_chyba;
+  std::vector<unsigned char> kroky_pohnul;
+  std::vector<double> kroky_vahy;
 };
 
 // Trains the zero weights w (s of them) on the prepared patterns trenink
@@ -78,11 +107,14 @@ struct Prubeh {
 // up to its line end, zero bytes too. Stops at the first difference, which
 // it describes in *rozdil. Otherwise fills *prubeh with the passes of
 // vyber_pruchody(pruchodu, NEJVIC_PRUCHODU), pruchodu being the passes the
-// file holds (pruchodu_v_souboru), and, for 0/1 targets, the tables on
+// file holds (pruchodu_v_souboru), and the best pass, with their steps, taken by the rule
+// literally from the weights before each kept pass and held bit for bit to
+// the pass's weights, when they are within NEJVIC_KROKU and
+// NEJVIC_CISEL_KROKU, and, for 0/1 targets, the tables on
 // trenink and on test (test.x null for none; its columns as trenink's),
 // counted as neuron-apply counts them. w ends as the last pass left it.
-// The memory it takes beyond the kept passes is a line of the file and a
-// weight line. Returns Stav::hotovo once the file is read as far as it was
+// The memory it takes beyond the kept passes and their steps is a line of
+// the file and a weight line. Returns Stav::hotovo once the file is read as far as it was
 // needed, Stav::malo_pameti without memory for a line, Stav::neotevren when
 // reading fails; *rozdil then tells nothing.
 Stav prehrej_beh(const Vzory& trenink, const Vzory& test, double* w, const Nastaveni& n,

@@ -54,12 +54,22 @@ int trenuj(int r, int s, double** x, const double* spravny_vystup, double* w,
            double rychlost, double presnost, int funkce, int max_pruchody,
            PoPruchodu po_pruchodu, void* kontext);
 
+// Told of every pattern of a learning sweep once the rule has taken it,
+// with the context pointer its caller gave: the pass's number pruchod (1
+// for the first), the pattern's index vzor, its net input suma under the
+// weights before its step, its error chyba (target - output) and the s
+// weights w after its step. w is valid only during the call.
+using PoVzoru = void (*)(void* kontext, int pruchod, int vzor, double suma, double chyba,
+                         const double* w, int s);
+
 // The same training, taken literally: one pattern at a time, no sum shared
 // or skipped. Slow; the reference that trenuj is held to, bit for bit, in
-// its passes, error sums and weights. Same inputs, calls and result.
+// its passes, error sums and weights. Same inputs, calls and result; in
+// addition po_vzoru (unless null) is told of every pattern of every pass's
+// learning sweep, with kontext, before po_pruchodu is told of the pass.
 int trenuj_doslova(int r, int s, double** x, const double* spravny_vystup, double* w,
                    double rychlost, double presnost, int funkce, int max_pruchody,
-                   PoPruchodu po_pruchodu, void* kontext);
+                   PoPruchodu po_pruchodu, void* kontext, PoVzoru po_vzoru = nullptr);
 
 // --- The result file -------------------------------------------------------
 

@@ -105,6 +105,16 @@ struct Prehravani {
   std::size_t dalsi = 0;    // the next of them
   Prubeh* prubeh;
   Rozdil* rozdil;
+  const Vzory* vzory;       // the training data and settings, for the steps
+  const Nastaveni* nastaveni;
+  std::vector<double> od;   // the weights before the next kept pass
+  std::vector<double> krok; // the weights as the steps of a pass move them
+  std::vector<double> predchozi;  // the weights after the pass before
+  // The first pass of the lowest sum so far, its sum, weights after it and
+  // before it.
+  int nejlepsi = 0;
+  double nejlepsi_suma = 0;
+  std::vector<double> nejlepsi_w, nejlepsi_od;
 };
 
 // The patterns' values that a block of them takes at most, so that the
@@ -140,6 +150,60 @@ void uchovej(Prehravani* p, int pruchod, double suma, const double* w, int s) {
   pr->vahy.insert(pr->vahy.end(), w, w + s);
 }
 
+// The receiver of the literal rule's steps: the step's error and, when it
+// moved a weight, the weights after it. p->krok holds the weights before.
+void po_vzoru(void* kontext, int, int, double, double chyba, const double* w, int s) {
+  Prehravani* p = static_cast<Prehravani*>(kontext);
+  Prubeh* pr = p->prubeh;
+  const std::size_t velikost = static_cast<std::size_t>(s) * sizeof(double);
+  const bool pohnul = std::memcmp(p->krok.data(), w, velikost) != 0;
+  pr->kroky_chyba.push_back(chyba);
+  pr->kroky_pohnul.push_back(pohnul ? 1 : 0);
+  if (!pohnul) return;
+  std::memcpy(p->krok.data(), w, velikost);
+  pr->kroky_vahy.insert(pr->kroky_vahy.end(), w, w + s);
+}
+
+// The numbers the page writes of the steps kept so far beyond one per
+// presentation: the patterns' inputs and targets, and for each step that
+// moved a weight its error and the weights after it.
+long long cisel_kroku(const Vzory& v, const Prubeh* pr) {
+  const long long s = v.s;
+  const long long pohnulo = static_cast<long long>(pr->kroky_vahy.size()) / (s > 0 ? s : 1);
+  return static_cast<long long>(v.r) * s + pohnulo * (s + 1);
+}
+
+// Forgets the steps: their numbers would be too many.
+void zahod_kroky(Prubeh* pr) {
+  pr->kroky = false;
+  std::vector<double>().swap(pr->kroky_od);
+  std::vector<double>().swap(pr->kroky_chyba);
+  std::vector<unsigned char>().swap(pr->kroky_pohnul);
+  std::vector<double>().swap(pr->kroky_vahy);
+}
+
+// The steps of the kept pass whose weights after it the fast training gave
+// as w: the rule taken literally, pattern by pattern, from p->od, the
+// weights before it, and held to w bit for bit; the steps are forgotten
+// when they differ or their weights are too many.
+void kroky_pruchodu(Prehravani* p, const double* w, int s) {
+  Prubeh* pr = p->prubeh;
+  const Vzory& v = *p->vzory;
+  const Nastaveni& n = *p->nastaveni;
+  pr->kroky_od.insert(pr->kroky_od.end(), p->od.begin(), p->od.end());
+  p->krok = p->od;
+  std::vector<double> uceni = p->od;
+  trenuj_doslova(v.r, s, v.x, v.cile, uceni.data(), n.rychlost, n.presnost, n.funkce, 1, nullptr,
+                 p, po_vzoru);
+  // The same bits, but that a NaN's sign and payload follow whichever
+  // operand the machine kept.
+  bool stejne = true;
+  for (int j = 0; j < s && stejne; ++j)
+    stejne = (std::isnan(uceni[static_cast<std::size_t>(j)]) && std::isnan(w[j])) ||
+             std::memcmp(&uceni[static_cast<std::size_t>(j)], &w[j], sizeof(double)) == 0;
+  if (!stejne || cisel_kroku(v, pr) > NEJVIC_CISEL_KROKU) zahod_kroky(pr);
+}
+
 // Holds the file's next line, line radek of the file from 1, to the text
 // beh of delka bytes, which the run writes there; false, with the
 // difference described, when they differ, and when reading fails.
@@ -165,11 +229,58 @@ bool po_pruchodu(void* kontext, int pruchod, double suma_chyb, const double* w, 
   const int n = std::snprintf(soucet, sizeof(soucet), VETA_SOUCET, PRESNOST_VYPISU, suma_chyb);
   const std::size_t delka = bez_konce(soucet, n > 0 ? static_cast<std::size_t>(n) : 0);
   if (!porovnej(p, pruchod, soucet, delka, Neshoda::pruchod, pruchod)) return false;
+  if (p->nejlepsi == 0 || suma_chyb < p->nejlepsi_suma ||
+      (std::isnan(p->nejlepsi_suma) && !std::isnan(suma_chyb))) {
+    p->nejlepsi = pruchod;
+    p->nejlepsi_suma = suma_chyb;
+    p->nejlepsi_w.assign(w, w + s);
+    p->nejlepsi_od = p->predchozi;
+  }
+  p->predchozi.assign(w, w + s);
+  if (p->prubeh->nekonecny == 0 && !std::isfinite(suma_chyb)) p->prubeh->nekonecny = pruchod;
   if (p->dalsi < p->plan.size() && p->plan[p->dalsi] == pruchod) {
     uchovej(p, pruchod, suma_chyb, w, s);
+    if (p->prubeh->kroky) kroky_pruchodu(p, w, s);
     p->dalsi += 1;
   }
+  // The weights after this pass are those before the next kept one.
+  if (p->prubeh->kroky && p->dalsi < p->plan.size() && p->plan[p->dalsi] == pruchod + 1)
+    p->od.assign(w, w + s);
   return true;
+}
+
+// Keeps the best pass of p among the kept ones, where the plan left it
+// out, with its steps when the steps are kept.
+void uchovej_nejlepsi(Prehravani* p) {
+  Prubeh* pr = p->prubeh;
+  pr->nejlepsi = p->nejlepsi;
+  const std::vector<int>::iterator kde = std::lower_bound(pr->pruchod.begin(), pr->pruchod.end(), p->nejlepsi);
+  if (kde != pr->pruchod.end() && *kde == p->nejlepsi) return;
+  const std::size_t k = static_cast<std::size_t>(kde - pr->pruchod.begin());
+  const std::size_t s = static_cast<std::size_t>(pr->s);
+  pr->pruchod.insert(kde, p->nejlepsi);
+  pr->suma.insert(pr->suma.begin() + static_cast<std::ptrdiff_t>(k), p->nejlepsi_suma);
+  pr->vahy.insert(pr->vahy.begin() + static_cast<std::ptrdiff_t>(k * s), p->nejlepsi_w.begin(), p->nejlepsi_w.end());
+  if (!pr->kroky) return;
+  // The best pass's steps, taken apart and put in their place.
+  Prubeh zvlast;
+  zvlast.s = pr->s;
+  zvlast.kroky = true;
+  Prehravani q = *p;
+  q.prubeh = &zvlast;
+  q.od = p->nejlepsi_od;
+  kroky_pruchodu(&q, p->nejlepsi_w.data(), pr->s);
+  const std::size_t r = static_cast<std::size_t>(p->vzory->r);
+  std::size_t pohnulo = 0;
+  for (std::size_t i = 0; i < (k - 1) * r; ++i) pohnulo += pr->kroky_pohnul[i];
+  auto vloz = [](auto* kam, std::size_t od, const auto& co) {
+    kam->insert(kam->begin() + static_cast<std::ptrdiff_t>(od), co.begin(), co.end());
+  };
+  vloz(&pr->kroky_od, (k - 1) * s, zvlast.kroky_od);
+  vloz(&pr->kroky_chyba, (k - 1) * r, zvlast.kroky_chyba);
+  vloz(&pr->kroky_pohnul, (k - 1) * r, zvlast.kroky_pohnul);
+  vloz(&pr->kroky_vahy, pohnulo * s, zvlast.kroky_vahy);
+  if (!zvlast.kroky || cisel_kroku(*p->vzory, pr) > NEJVIC_CISEL_KROKU) zahod_kroky(pr);
 }
 
 // Whether every target of the patterns v is 0 or 1.
@@ -194,8 +305,18 @@ std::vector<int> vyber_pruchody(int pruchodu, int nejvic) {
     for (int k = 0; k <= pruchodu; ++k) v.push_back(k);
     return v;
   }
-  for (int k = 0; k < nejvic; ++k)
-    v.push_back(static_cast<int>(static_cast<long long>(k) * pruchodu / (nejvic - 1)));
+  for (int k = 0; k <= PRVNICH_PRUCHODU; ++k) v.push_back(k);
+  // The rest at even steps of the logarithm, from the first pass after
+  // those to the last, each at least one pass after the one before: where
+  // the steps are shorter than a pass, every pass is kept.
+  const int zbyva = nejvic - PRVNICH_PRUCHODU - 2;  // one place for the best pass
+  const double od = PRVNICH_PRUCHODU + 1;
+  const double pomer = std::log(pruchodu / od);
+  for (int k = 0; k < zbyva; ++k) {
+    const double cil = od * std::exp(pomer * k / (zbyva - 1));
+    const int p = k + 1 == zbyva ? pruchodu : static_cast<int>(std::min(cil, static_cast<double>(pruchodu)));
+    v.push_back(std::max(p, v.back() + 1));
+  }
   return v;
 }
 
@@ -215,8 +336,21 @@ Stav prehrej_beh(const Vzory& trenink, const Vzory& test, double* w, const Nasta
   if (!otevri_ctecku(&radky.ctecka, vysledek)) return Stav::malo_pameti;
   prubeh->s = trenink.s;
   prubeh->nula_jedna = nula_jedna(trenink);
-  Prehravani p{&radky, vyber_pruchody(pruchodu, NEJVIC_PRUCHODU), 1, prubeh, rozdil};
+  Prehravani p{};
+  p.radky = &radky;
+  p.plan = vyber_pruchody(pruchodu, NEJVIC_PRUCHODU);
+  p.dalsi = 1;
+  p.prubeh = prubeh;
+  p.rozdil = rozdil;
+  p.vzory = &trenink;
+  p.nastaveni = &n;
+  // The passes with steps: those planned but pass 0, and the best one
+  // where the plan may leave it out.
+  const std::size_t se_kroky = p.plan.size() - (p.plan.back() + 1 == static_cast<int>(p.plan.size()) ? 1 : 0);
+  prubeh->predlozeni = static_cast<long long>(trenink.r) * static_cast<long long>(se_kroky);
+  prubeh->kroky = prubeh->predlozeni <= NEJVIC_KROKU && cisel_kroku(trenink, prubeh) <= NEJVIC_CISEL_KROKU;
   uchovej(&p, 0, 0.0, w, trenink.s);
+  p.od.assign(w, w + trenink.s);
   const int probehlo = trenuj(trenink.r, trenink.s, trenink.x, trenink.cile, w, n.rychlost,
                               n.presnost, n.funkce, n.max_pruchody, po_pruchodu, &p);
   if (rozdil->neshoda == Neshoda::zadna && radky.stav == Stav::hotovo) {
@@ -235,6 +369,8 @@ Stav prehrej_beh(const Vzory& trenink, const Vzory& test, double* w, const Nasta
       rozdil->soubor.assign(navic, delka_navic);
     }
     prubeh->veta.assign(veta, delka);
+    uchovej_nejlepsi(&p);
+    prubeh->predlozeni = static_cast<long long>(trenink.r) * static_cast<long long>(prubeh->pruchod.size() - 1);
   }
   zavri_ctecku(&radky.ctecka);
   if (radky.stav != Stav::hotovo) {

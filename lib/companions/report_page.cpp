@@ -7,10 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "apply.h"
 #include "check.h"
 #include "companion_messages.h"
 #include "constants.h"
 #include "report.h"
+#include "training.h"
 
 namespace {
 
@@ -106,13 +108,70 @@ std::string osy(const std::string& x_popis, const std::string& y_popis, const st
   return s;
 }
 
+// Points of the curve drawn as markers up to this many.
+constexpr int ZNACKY_DO = 100;
+
+// A step of 1, 2 or 5 times a power of ten by which at most deset ticks
+// cover rozsah; at least 1 where cele.
+double krok_osy(double rozsah, int deset, bool cele) {
+  if (!(rozsah > 0) || !std::isfinite(rozsah)) return 1;
+  for (double e = std::floor(std::log10(rozsah / deset));; e += 1)
+    for (double m : {1.0, 2.0, 5.0}) {
+      const double k = m * std::pow(10.0, e);
+      if (rozsah / k <= deset) return cele && k < 1 ? 1 : k;
+    }
+}
+
+// Ticks and labels of the pass axis, at whole passes, and of the sum axis.
+std::string znacky_os(const Prubeh& pr, const Krivka& k, bool cele_sumy) {
+  std::string s;
+  auto carka_x = [&](int p) {
+    const double x = x_pruchodu(p, pr.pruchodu, false, VLEVO, SIRKA - VLEVO - VPRAVO);
+    s += vypln("<line class=\"osa\" x1=\"%s\" y1=\"%g\" x2=\"%s\" y2=\"%g\"/>", bod(x).c_str(), VYSKA - DOLE,
+               bod(x).c_str(), VYSKA - DOLE + 4);
+    s += vypln("<text x=\"%s\" y=\"%g\" text-anchor=\"middle\">%d</text>", bod(x).c_str(), VYSKA - DOLE + 16, p);
+    return x;
+  };
+  double posledni = -1e9;
+  if (pr.pruchodu >= LOG_OD) {
+    for (long long p = 1; p <= pr.pruchodu; p *= 10) posledni = carka_x(static_cast<int>(p));
+  } else {
+    const int krok = static_cast<int>(krok_osy(pr.pruchodu - 1, 8, true));
+    for (int p = 1; p <= pr.pruchodu; p = p == 1 && krok > 1 ? krok : p + krok) posledni = carka_x(p);
+  }
+  if (x_pruchodu(pr.pruchodu, pr.pruchodu, false, VLEVO, SIRKA - VLEVO - VPRAVO) - posledni > 30) carka_x(pr.pruchodu);
+  const double krok = krok_osy(k.nejvic, 5, cele_sumy);
+  for (int i = 0; i * krok <= k.nejvic * (1 + 1e-9) && i <= 10; ++i) {
+    const double y = VYSKA - DOLE - (VYSKA - DOLE - NAHORE) * (i * krok / k.nejvic);
+    s += vypln("<line class=\"mrizka\" x1=\"%g\" y1=\"%s\" x2=\"%g\" y2=\"%s\"/>", VLEVO, bod(y).c_str(),
+               SIRKA - VPRAVO, bod(y).c_str());
+    s += vypln("<text x=\"%g\" y=\"%s\" text-anchor=\"end\">%s</text>", VLEVO - 4, bod(y + 4).c_str(),
+               uvoz(popis(i * krok)).c_str());
+  }
+  return s;
+}
+
 std::string svg_krivky(const Prubeh& pr, const Krivka& k) {
   std::string s = vypln("<svg id=\"graf_krivky\" viewBox=\"0 0 %g %g\" width=\"%g\" height=\"%g\">", SIRKA, VYSKA, SIRKA, VYSKA);
-  s += osy(STRANKA_OSA_PRUCHODU, STRANKA_OSA_SUMY, "1", vypln("%d", pr.pruchodu), "0", uvoz(popis(k.nejvic)));
+  s += osy(STRANKA_OSA_PRUCHODU, STRANKA_OSA_SUMY, "", "", "", "");
+  bool cele = true;
+  int bodu = 0;
+  for (std::size_t i = 1; i < pr.suma.size(); ++i) {
+    if (std::isfinite(pr.suma[i]) && pr.suma[i] != std::floor(pr.suma[i])) cele = false;
+    bodu += k.je[i] ? 1 : 0;
+  }
+  s += znacky_os(pr, k, cele);
   std::string body;
   for (std::size_t i = 0; i < k.je.size(); ++i)
     if (k.je[i]) body += bod(k.x[i]) + "," + bod(k.y[i]) + " ";
   s += "<polyline class=\"krivka\" points=\"" + body + "\"/>";
+  if (bodu <= ZNACKY_DO)
+    for (std::size_t i = 0; i < k.je.size(); ++i)
+      if (k.je[i]) s += "<circle class=\"bod\" r=\"3\" cx=\"" + bod(k.x[i]) + "\" cy=\"" + bod(k.y[i]) + "\"/>";
+  const std::size_t b = static_cast<std::size_t>(
+      std::lower_bound(pr.pruchod.begin(), pr.pruchod.end(), pr.nejlepsi) - pr.pruchod.begin());
+  if (b < k.je.size() && k.je[b])
+    s += "<circle id=\"znacka_nejlepsi\" r=\"7\" cx=\"" + bod(k.x[b]) + "\" cy=\"" + bod(k.y[b]) + "\"/>";
   const std::size_t p = k.je.size() - 1;
   s += "<circle id=\"znacka_krivky\" r=\"5\" cx=\"" + bod(k.x[p]) + "\" cy=\"" + bod(k.y[p]) + "\"" +
        (k.je[p] ? "" : " visibility=\"hidden\"") + "/>";
@@ -260,7 +319,73 @@ std::string znacka(int k, double x, double y) {
   }
 }
 
-std::string svg_vzoru(const Podklady& p, const Pohled& po) {
+// A term of the line's equation: the weight and, but for the first term,
+// its sign apart.
+std::string clen(double w, const char* vstup, bool prvni) {
+  const bool zaporny = !std::isnan(w) && std::signbit(w) && w != 0;
+  std::string t = prvni ? g(w) : (zaporny ? " &minus; " + g(-w) : " + " + g(w));
+  return t + vstup;
+}
+
+// The line of the weights w in numbers, or the sentence why none is drawn
+// (mimo: the line misses the view); the script writes it alike.
+std::string rovnice(const double* w, bool mimo) {
+  if (!std::isfinite(w[0]) || !std::isfinite(w[1]) || !std::isfinite(w[2])) return STRANKA_VAHY_NEKONECNE;
+  if (w[0] == 0 && w[1] == 0) return vypln(STRANKA_BEZ_PRIMKY, g(w[2] + 0.0).c_str(), w[2] > 0 ? 1 : 0);
+  std::string r = std::string(STRANKA_ROVNICE) + clen(w[0], "&middot;x1", true) + clen(w[1], "&middot;x2", false) +
+                  clen(w[2], "", false) + " = 0.";
+  return mimo ? r + " " + STRANKA_PRIMKA_MIMO : r;
+}
+
+// The drawn patterns' points in the picture and, for every kept pass, a
+// letter per pattern: x wrongly classified (a 0/1 target the unit misses),
+// n net input exactly 0 for the threshold unit (which gives 0 there), .
+// neither; the net inputs taken as training takes them.
+struct Oznaceni {
+  std::vector<std::pair<double, double>> body;
+  std::vector<std::string> stav;
+};
+
+Oznaceni oznaceni(const Podklady& p, const Pohled& po) {
+  const Prubeh& pr = *p.prubeh;
+  const int funkce = p.nastaveni->hodnoty.funkce;
+  Oznaceni o;
+  std::vector<int> vzory;
+  for (int i : vyber_vzory(p.vzory.r, NEJVIC_VZORU)) {
+    const double a = p.vzory.x[i][0], b = p.vzory.x[i][1];
+    if (!std::isfinite(a) || !std::isfinite(b)) continue;
+    vzory.push_back(i);
+    o.body.push_back({po.ax * std::scalbn(a, -po.ex) + po.bx, po.ay * std::scalbn(b, -po.ey) + po.by});
+  }
+  for (std::size_t k = 0; k < pr.pruchod.size(); ++k) {
+    const double* w = &pr.vahy[k * static_cast<std::size_t>(pr.s)];
+    std::string t;
+    for (int i : vzory) {
+      const double suma = cisty_vstup_vzoru(p.vzory.x[i], w, pr.s);
+      const double cil = p.vzory.cile[i];
+      if (funkce == 0 && suma == 0) t += 'n';
+      else if (cil_nula_jedna(cil) && vystup_jedna(suma, funkce) != (cil == 1.0)) t += 'x';
+      else t += '.';
+    }
+    o.stav.push_back(t);
+  }
+  return o;
+}
+
+// The marks of one pass's letters; the script draws them alike.
+std::string znacky_oznaceni(const Oznaceni& o, const std::string& stav) {
+  std::string s;
+  for (std::size_t i = 0; i < stav.size(); ++i) {
+    const std::string x = bod(o.body[i].first), y = bod(o.body[i].second);
+    if (stav[i] == 'x') s += "<circle class=\"spatne\" r=\"7\" cx=\"" + x + "\" cy=\"" + y + "\"/>";
+    if (stav[i] == 'n')
+      s += "<path class=\"nula\" d=\"M" + bod(o.body[i].first - 8) + " " + y + "L" + x + " " + bod(o.body[i].second - 8) + "L" +
+           bod(o.body[i].first + 8) + " " + y + "L" + x + " " + bod(o.body[i].second + 8) + "Z\"/>";
+  }
+  return s;
+}
+
+std::string svg_vzoru(const Podklady& p, const Pohled& po, const Oznaceni& o) {
   const Prubeh& pr = *p.prubeh;
   std::string strana, primka;
   strana_a_primka(po, &pr.vahy[pr.vahy.size() - static_cast<std::size_t>(pr.s)], &strana, &primka);
@@ -274,15 +399,28 @@ std::string svg_vzoru(const Podklady& p, const Pohled& po) {
     const int k = trida_cile(cile, p.vzory.cile[i]);
     s += znacka(k, po.ax * std::scalbn(a, -po.ex) + po.bx, po.ay * std::scalbn(b, -po.ey) + po.by);
   }
+  s += "<g id=\"oznaceni\">" + znacky_oznaceni(o, o.stav.back()) + "</g>";
+  s += "<circle id=\"zvyrazneni\" r=\"9\" cx=\"0\" cy=\"0\" visibility=\"hidden\"/>";
+  s += "<path id=\"primka_pred\" d=\"\"/>";
   s += "<path id=\"primka\" d=\"" + primka + "\"/>";
   s += vypln("<text x=\"%g\" y=\"%g\">%s</text>", OKRAJ, STRANA - 8, uvoz(popis(mez(po.x0, po.ex))).c_str());
   s += vypln("<text x=\"%g\" y=\"%g\" text-anchor=\"end\">%s</text>", STRANA - OKRAJ, STRANA - 8, uvoz(popis(mez(po.x1, po.ex))).c_str());
   s += vypln("<text x=\"%g\" y=\"%g\">%s</text>", 2.0, STRANA - OKRAJ, uvoz(popis(mez(po.y0, po.ey))).c_str());
   s += vypln("<text x=\"%g\" y=\"%g\">%s</text>", 2.0, OKRAJ - 6, uvoz(popis(mez(po.y1, po.ey))).c_str());
-  s += "</svg><p>";
+  s += vypln("<text x=\"%g\" y=\"%g\" text-anchor=\"middle\">%s</text>", STRANA / 2, STRANA - 8, STRANKA_VSTUP_1);
+  s += vypln("<text x=\"%g\" y=\"%g\" transform=\"rotate(-90 %g %g)\" text-anchor=\"middle\">%s</text>", 12.0,
+             STRANA / 2, 12.0, STRANA / 2, STRANKA_VSTUP_2);
+  s += "</svg><p id=\"rovnice\">" + rovnice(&pr.vahy[pr.vahy.size() - static_cast<std::size_t>(pr.s)], primka.empty()) + "</p><p>";
+  s += std::string("<svg width=\"14\" height=\"14\" viewBox=\"0 0 14 14\"><rect class=\"vzorek_strany\" x=\"1\" y=\"1\" "
+                   "width=\"12\" height=\"12\"/></svg> ") + STRANKA_STRANA_1 + " &nbsp; ";
   for (std::size_t k = 0; k < cile.size() && k < 12; ++k)
     s += "<svg width=\"14\" height=\"14\" viewBox=\"0 0 14 14\">" + znacka(static_cast<int>(k), 7, 7) + "</svg> " +
          vypln(STRANKA_CIL, uvoz(g(cile[k])).c_str()) + " &nbsp; ";
+  s += "<br><svg width=\"18\" height=\"18\" viewBox=\"0 0 18 18\"><circle class=\"spatne\" r=\"7\" cx=\"9\" cy=\"9\"/></svg> " +
+       std::string(STRANKA_SPATNE) + " &nbsp; ";
+  if (p.nastaveni->hodnoty.funkce == 0)
+    s += "<svg width=\"18\" height=\"18\" viewBox=\"0 0 18 18\"><path class=\"nula\" d=\"M1 9L9 1L17 9L9 17Z\"/></svg> " +
+         std::string(STRANKA_NULA);
   s += "</p>";
   const int kreslenych = static_cast<int>(vyber_vzory(p.vzory.r, NEJVIC_VZORU).size());
   if (kreslenych < p.vzory.r)
@@ -403,7 +541,72 @@ void json_pruchodu(const Prubeh& pr, std::string* s) {
     }
     *s += "]";
   }
+  *s += "],\n\"kroky\":";
+  if (!pr.kroky) {
+    *s += "null}";
+    return;
+  }
+  // Per kept pass but pass 0: its weights before it, and per pattern the
+  // error t - y, alone where the step moved no weight, else with the
+  // weights after it.
+  const std::size_t sw = static_cast<std::size_t>(pr.s);
+  const std::size_t r = pr.pruchod.size() > 1 ? pr.kroky_chyba.size() / (pr.pruchod.size() - 1) : 0;
+  std::size_t krok = 0, pohyb = 0;
+  *s += "[null";
+  for (std::size_t i = 1; i < pr.pruchod.size(); ++i) {
+    *s += ",\n{\"od\":[";
+    for (std::size_t j = 0; j < sw; ++j) *s += (j > 0 ? "," : "") + cislo_json(pr.kroky_od[(i - 1) * sw + j]);
+    *s += "],\"k\":[";
+    for (std::size_t k = 0; k < r; ++k, ++krok) {
+      if (k > 0) *s += ",";
+      if (!pr.kroky_pohnul[krok]) {
+        *s += cislo_json(pr.kroky_chyba[krok]);
+        continue;
+      }
+      *s += "[" + cislo_json(pr.kroky_chyba[krok]);
+      for (std::size_t j = 0; j < sw; ++j) *s += "," + cislo_json(pr.kroky_vahy[pohyb * sw + j]);
+      *s += "]";
+      ++pohyb;
+    }
+    *s += "]}";
+  }
   *s += "]}";
+}
+
+// A text as a JSON string, safe within a script element.
+std::string text_json(const char* t) {
+  std::string v = "\"";
+  for (const char* c = t; *c != '\0'; ++c) {
+    if (*c == '"' || *c == '\\') v += '\\';
+    if (*c == '<') v += "\\u003c";
+    else v += *c;
+  }
+  return v + "\"";
+}
+
+// The training patterns and settings the steps are shown with, and the
+// script's texts.
+std::string json_vzoru(const Podklady& p) {
+  const Vzory& v = p.vzory;
+  std::string s = "{\"rychlost\":" + cislo_json(p.nastaveni->hodnoty.rychlost) +
+                  vypln(",\"funkce\":%d,\n\"x\":[", p.nastaveni->hodnoty.funkce);
+  for (int i = 0; i < v.r; ++i) {
+    s += i > 0 ? ",[" : "[";
+    for (int j = 0; j < v.s; ++j) s += (j > 0 ? "," : "") + cislo_json(v.x[i][j]);
+    s += "]";
+  }
+  s += "],\n\"t\":[";
+  for (int i = 0; i < v.r; ++i) s += (i > 0 ? "," : "") + cislo_json(v.cile[i]);
+  s += "],\n\"texty\":{";
+  const std::pair<const char*, const char*> texty[] = {
+      {"po_pruchodu", STRANKA_PO_PRUCHODU}, {"vzor", STRANKA_KROK_VZOR},
+      {"vstupy", STRANKA_KROK_VSTUPY},     {"cisty", STRANKA_KROK_CISTY},
+      {"nula", STRANKA_KROK_NULA},         {"vystup", STRANKA_KROK_VYSTUP},
+      {"cil", STRANKA_KROK_CIL},           {"pravidlo", STRANKA_KROK_PRAVIDLO},
+      {"bez_zmeny", STRANKA_KROK_BEZ_ZMENY}, {"mala", STRANKA_KROK_MALA}};
+  for (std::size_t k = 0; k < sizeof(texty) / sizeof(texty[0]); ++k)
+    s += std::string(k > 0 ? "," : "") + "\"" + texty[k].first + "\":" + text_json(texty[k].second);
+  return s + "}}";
 }
 
 std::string json_tabulek(const std::vector<Tabulka>& t) {
@@ -414,7 +617,8 @@ std::string json_tabulek(const std::vector<Tabulka>& t) {
 }
 
 // What the script needs beyond the passes: where each pass is drawn.
-std::string json_podkladu(const Podklady& p, const Krivka& k, const std::vector<double>& x_vah, const Pohled* po) {
+std::string json_podkladu(const Podklady& p, const Krivka& k, const std::vector<double>& x_vah, const Pohled* po,
+                          const Oznaceni* o) {
   const Prubeh& pr = *p.prubeh;
   std::string s = "{\"krivka\":[";
   for (std::size_t i = 0; i < k.je.size(); ++i)
@@ -431,10 +635,24 @@ std::string json_podkladu(const Podklady& p, const Krivka& k, const std::vector<
   s += po == nullptr ? "null"
                      : vypln("{\"obycejny\":%d,\"ex\":%d,\"ey\":%d,", OBYCEJNY_EXPONENT, po->ex, po->ey) + "\"x0\":" + g(po->x0) + ",\"x1\":" + g(po->x1) + ",\"y0\":" + g(po->y0) + ",\"y1\":" + g(po->y1) +
                            ",\"ax\":" + g(po->ax) + ",\"bx\":" + g(po->bx) + ",\"ay\":" + g(po->ay) + ",\"by\":" + g(po->by) + "}";
+  s += ",\n\"oznaceni\":";
+  if (o == nullptr) {
+    s += "null";
+  } else {
+    s += "{\"body\":[";
+    for (std::size_t i = 0; i < o->body.size(); ++i)
+      s += (i > 0 ? ",[" : "[") + bod(o->body[i].first) + "," + bod(o->body[i].second) + "]";
+    s += "],\n\"stav\":[";
+    for (std::size_t i = 0; i < o->stav.size(); ++i) s += (i > 0 ? ",\"" : "\"") + o->stav[i] + "\"";
+    s += "]}";
+  }
   s += ",\n\"trenink\":" + (pr.nula_jedna ? json_tabulek(pr.trenink) : std::string("null"));
   s += ",\n\"test\":" + (pr.nula_jedna && !pr.test.empty() ? json_tabulek(pr.test) : std::string("null"));
-  s += vypln(",\n\"vzoru\":%d,\"testu\":%d}", p.vzory.r, p.testu);
-  return s;
+  s += vypln(",\n\"vzoru\":%d,\"testu\":%d", p.vzory.r, p.testu);
+  s += ",\n\"vzory\":" + (pr.kroky ? json_vzoru(p) : std::string("null"));
+  s += std::string(",\n\"rovnice\":{\"rovnice\":") + text_json(STRANKA_ROVNICE) + ",\"bez\":" + text_json(STRANKA_BEZ_PRIMKY) +
+       ",\"mimo\":" + text_json(STRANKA_PRIMKA_MIMO) + ",\"nekonecne\":" + text_json(STRANKA_VAHY_NEKONECNE) + "}";
+  return s + "}";
 }
 
 constexpr const char STYL[] =
@@ -443,8 +661,15 @@ constexpr const char STYL[] =
     ".varovani{color:#a00}.poznamka{background:#fff3cd;padding:4px}"
     "svg text{font-size:12px;fill:#333}.osa{stroke:#333}.krivka{fill:none;stroke:#1f77b4;stroke-width:1.5}"
     ".vaha{fill:none;stroke-width:1.5}#znacka_krivky{fill:#d62728}#znacka_vah{stroke:#d62728;stroke-width:2}"
+    ".bod{fill:#1f77b4}#znacka_nejlepsi{fill:none;stroke:#2ca02c;stroke-width:2.5}.mrizka{stroke:#ddd}"
     ".pole{fill:#fafafa;stroke:#999}#strana{fill:#2ca02c;fill-opacity:.15}#primka{stroke:#000;stroke-width:2;fill:none}"
-    "#graf_krivky{cursor:crosshair}#posuvnik{width:60%}";
+    "#graf_krivky{cursor:crosshair}#posuvnik{width:60%}"
+    "svg{max-width:100%;height:auto}table{display:block;overflow-x:auto;max-width:100%}"
+    "body{padding:0 8px}h1,h2,h3,p,code{overflow-wrap:anywhere}#ovladani button,#ovladani select{margin:2px}"
+    "#primka_pred{stroke:#555;stroke-width:1.5;stroke-dasharray:6 4;fill:none}"
+    "#zvyrazneni{fill:none;stroke:#ff7f0e;stroke-width:3}#krok{background:#eef5fb;padding:4px 8px}"
+    ".spatne{fill:none;stroke:#d62728;stroke-width:2}.nula{fill:none;stroke:#9467bd;stroke-width:2}"
+    "#krok table{margin:.2em 0}.zmena{font-weight:bold}.vzorek_strany{fill:#2ca02c;fill-opacity:.15;stroke:#999}";
 
 // The interaction: the slider, play and pause, a pass picked on the curve
 // or in the address (#pruchod=N).
@@ -471,24 +696,70 @@ for(var k=0;k<4;k++){var a=R[k],c=R[(k+1)%4],fa=f[0]*a[0]+f[1]*a[1]+f[2],fb=f[0]
 if(fa>0)u.push(a);if((fa>0)!==(fb>0)&&!isNaN(fa)&&!isNaN(fb)){var t=fa/(fa-fb),p=[a[0]+t*(c[0]-a[0]),a[1]+t*(c[1]-a[1])];u.push(p);r.push(p);}}
 function cesta(B,z){var s='';for(var k=0;k<B.length;k++)s+=(k?'L':'M')+b(o.ax*B[k][0]+o.bx)+' '+b(o.ay*B[k][1]+o.by);return z&&s?s+'Z':s;}
 return [u.length>=3?cesta(u,true):'',r.length>=2?cesta([r[0],r[1]],false):''];}
+function clen(v,x,p){var z=!isNaN(v)&&v<0;return (p?g15(v):z?' &minus; '+g15(-v):' + '+g15(v))+x;}
+function rovnice(w,mimo){var R=q.rovnice;if(!(isFinite(w[0])&&isFinite(w[1])&&isFinite(w[2])))return R.nekonecne;
+if(w[0]===0&&w[1]===0)return R.bez.replace('%s',g15(w[2]+0)).replace('%d',w[2]>0?'1':'0');
+var r=R.rovnice+clen(w[0],'&middot;x1',true)+clen(w[1],'&middot;x2',false)+clen(w[2],'',false)+' = 0.';return mimo?r+' '+R.mimo:r;}
+function oznac(t){var s='',B=q.oznaceni.body;for(var n=0;n<t.length;n++){var x=B[n][0],y=B[n][1];
+if(t[n]==='x')s+='<circle class="spatne" r="7" cx="'+b(x)+'" cy="'+b(y)+'"/>';
+if(t[n]==='n')s+='<path class="nula" d="M'+b(x-8)+' '+b(y)+'L'+b(x)+' '+b(y-8)+'L'+b(x+8)+' '+b(y)+'L'+b(x)+' '+b(y+8)+'Z"/>';}return s;}
 function tabulka(id,t,n){var k=t[0]+t[3];el('spravne_'+id).textContent=k+' z '+n+' ('+(n>0?(100*k/n):0).toFixed(1)+' %)';
 for(var a=0;a<2;a++)for(var c=0;c<2;c++)el(id+'_'+a+'_'+c).textContent=String(t[2*a+c]);}
-function ukaz(k){i=k;var w=d.vahy[k].map(cislo);el('cislo_pruchodu').textContent=String(d.pruchod[k]);el('posuvnik').value=String(k);
+var V=q.vzory,R=q.vzoru,j=-1,moje='',W=[];
+function kroky(k){return d.kroky&&k>0&&d.kroky[k]?d.kroky[k]:null;}
+function po_krocich(k){if(W[k])return W[k];var c=kroky(k),w=c.od.map(cislo),a=[];
+for(var m=0;m<c.k.length;m++){var e=c.k[m];if(Array.isArray(e))w=e.slice(1).map(cislo);a.push(w);}return W[k]=a;}
+function chyba_kroku(k,m){var e=kroky(k).k[m];return cislo(Array.isArray(e)?e[0]:e);}
+function t(n,a){var s=V.texty[n];for(var m=0;m<a.length;m++)s=s.split('{'+(m+1)+'}').join(a[m]);return s;}
+function g6(v){if(v===0)return '0';if(!isFinite(v))return g15(v);var s=v.toPrecision(6);
+if(s.indexOf('e')<0&&s.indexOf('.')>=0)s=s.replace(/0+$/,'').replace(/\.$/,'');return s;}
+function panel(k,m){var P=el('krok');if(!P)return;if(!V||m<0){P.innerHTML=V?t('po_pruchodu',[String(d.pruchod[k])]):'';return;}
+var c=kroky(k),x=V.x[m].map(cislo),tt=cislo(V.t[m]),e=chyba_kroku(k,m),A=po_krocich(k),pred=m>0?A[m-1]:c.od.map(cislo),po=A[m],su=0;
+for(var n=0;n<x.length;n++)su=su+x[n]*pred[n];
+var h='<p><b id="krok_vzor">'+t('vzor',[String(d.pruchod[k]),String(m+1),String(R)])+'</b></p><p>'+V.texty.vstupy+' = (<span id="krok_x">'+x.map(g15).join(', ')+'</span>); '+
+V.texty.cisty+' = <span id="krok_suma">'+g6(su)+'</span>; '+V.texty.vystup+' = <span id="krok_y">'+(V.funkce===0?g15(tt-e):g6(tt-e))+'</span>; '+
+V.texty.cil+' = <span id="krok_t">'+g15(tt)+'</span>; t &minus; y = <span id="krok_chyba">'+g15(e)+'</span></p>';
+if(su===0&&V.funkce===0)h+='<p id="krok_nula">'+V.texty.nula+'.</p>';
+var zm=Array.isArray(c.k[m]);
+if(zm){h+='<p>'+t('pravidlo',[g15(cislo(V.rychlost))])+'</p><table id="krok_pravidlo">';
+for(n=0;n<po.length;n++)h+='<tr'+(Object.is(po[n],pred[n])?'':' class="zmena"')+'><td>w'+(n+1)+'</td><td>'+g15(pred[n])+' + '+g15(cislo(V.rychlost))+'&middot;('+g15(e)+')&middot;'+g15(x[n])+'</td><td>= <span id="krok_w'+n+'">'+g15(po[n])+'</span></td></tr>';
+h+='</table>';}else h+='<p id="krok_bez_zmeny">'+(e===0?V.texty.bez_zmeny:t('mala',[g15(e)]))+'</p>';
+P.innerHTML=h;}
+function ukaz(k,m){if(m===undefined||!kroky(k))m=-1;i=k;j=m;var w=m<0?d.vahy[k].map(cislo):po_krocich(k)[m];
+el('cislo_pruchodu').textContent=String(d.pruchod[k]);el('posuvnik').value=String(k);
 var z=el('znacka_krivky'),p=q.krivka[k];if(p){z.setAttribute('cx',b(p[0]));z.setAttribute('cy',b(p[1]));z.removeAttribute('visibility');}else z.setAttribute('visibility','hidden');
-if(q.obraz){var s=strana(w);el('strana').setAttribute('d',s[0]);el('primka').setAttribute('d',s[1]);}
-if(q.x_vah){var m=el('znacka_vah');m.setAttribute('x1',b(q.x_vah[k]));m.setAttribute('x2',b(q.x_vah[k]));
-for(var j=0;j<w.length;j++)el('vaha_'+j).textContent=g15(w[j]);}
-if(q.trenink)tabulka('trenink',q.trenink[k],q.vzoru);if(q.test)tabulka('test',q.test[k],q.testu);}
-function nejblizsi(n){var k=0;for(var j=1;j<K;j++)if(Math.abs(d.pruchod[j]-n)<Math.abs(d.pruchod[k]-n))k=j;return k;}
-function z_adresy(){var m=/pruchod=(\d+)/.exec(location.hash);if(m)ukaz(nejblizsi(parseInt(m[1],10)));}
+if(q.obraz){var s=strana(w);el('strana').setAttribute('d',s[0]);el('primka').setAttribute('d',s[1]);el('rovnice').innerHTML=rovnice(w,!s[1]);el('oznaceni').innerHTML=m<0?oznac(q.oznaceni.stav[k]):'';
+var Z=el('zvyrazneni'),o=q.obraz;
+if(m>=0){var pr=m>0?po_krocich(k)[m-1]:kroky(k).od.map(cislo);el('primka_pred').setAttribute('d',strana(pr)[1]);
+var X=cislo(V.x[m][0]),Y=cislo(V.x[m][1]);
+if(isFinite(X)&&isFinite(Y)){Z.setAttribute('cx',b(o.ax*sc(X,-o.ex)+o.bx));Z.setAttribute('cy',b(o.ay*sc(Y,-o.ey)+o.by));Z.removeAttribute('visibility');}
+else Z.setAttribute('visibility','hidden');}else{el('primka_pred').setAttribute('d','');Z.setAttribute('visibility','hidden');}}
+if(q.x_vah){var M=el('znacka_vah');M.setAttribute('x1',b(q.x_vah[k]));M.setAttribute('x2',b(q.x_vah[k]));
+for(var n=0;n<w.length;n++)el('vaha_'+n).textContent=g15(w[n]);}
+if(q.trenink)tabulka('trenink',q.trenink[k],q.vzoru);if(q.test)tabulka('test',q.test[k],q.testu);
+el('pruchod_souctu').textContent=String(d.pruchod[k]);el('soucet_pruchodu').textContent=k>0?g15(cislo(d.suma[k])):'-';panel(k,m);}
+function adresa(){var h='#pruchod='+d.pruchod[i]+(j>=0?'&vzor='+(j+1):'');if(location.hash===h)return;moje=h;
+try{history.replaceState(null,'',h);}catch(x){location.replace(h);}}
+function vyber(k,m){ukaz(k,m);adresa();}
+function nejblizsi(n){var k=0;for(var m=1;m<K;m++)if(Math.abs(d.pruchod[m]-n)<Math.abs(d.pruchod[k]-n))k=m;return k;}
+function z_adresy(){if(location.hash===moje&&moje!=='')return;var m=/pruchod=(\d+)(?:&vzor=(\d+))?/.exec(location.hash);
+if(m){var k=nejblizsi(parseInt(m[1],10)),v=m[2]?parseInt(m[2],10)-1:-1;ukaz(k,v>=0&&v<R?v:-1);}}
+function dalsi(){if(j>=0&&j<R-1)return [i,j+1];if(j>=0)return [i,-1];if(i<K-1)return kroky(i+1)?[i+1,0]:[i+1,-1];return null;}
+function predchozi(){if(j>0)return [i,j-1];if(j===0)return [i-1,-1];if(kroky(i))return [i,R-1];if(i>0)return [i-1,-1];return null;}
 function zastav(){if(hra!==null){clearInterval(hra);hra=null;}el('prehrat').textContent=el('prehrat').getAttribute('data-prehrat');}
-el('posuvnik').addEventListener('input',function(){zastav();ukaz(parseInt(this.value,10));});
-el('prehrat').addEventListener('click',function(){if(hra!==null){zastav();return;}if(i>=K-1)ukaz(0);
-this.textContent=this.getAttribute('data-zastavit');hra=setInterval(function(){if(i>=K-1)zastav();else ukaz(i+1);},Math.max(20,Math.min(400,8000/K)));});
+el('posuvnik').addEventListener('input',function(){zastav();vyber(parseInt(this.value,10),-1);});
+function tlacitko(id,f){var B=el(id);if(B)B.addEventListener('click',function(){zastav();var c=f();if(c)vyber(c[0],c[1]);});}
+tlacitko('vzor_vpred',dalsi);tlacitko('vzor_zpet',predchozi);
+tlacitko('pruchod_vpred',function(){return i<K-1?[i+1,j]:null;});tlacitko('pruchod_zpet',function(){return i>0?[i-1,j]:null;});
+el('prehrat').addEventListener('click',function(){if(hra!==null){zastav();return;}var kr=!!d.kroky;
+if(i>=K-1&&j<0){if(kr)ukaz(1,0);else ukaz(0);}this.textContent=this.getAttribute('data-zastavit');
+hra=setInterval(function(){var c=kr?dalsi():(i<K-1?[i+1,-1]:null);if(c===null)zastav();else vyber(c[0],c[1]);},parseInt(el('rychlost').value,10));});
+el('rychlost').addEventListener('change',function(){if(hra!==null){zastav();el('prehrat').click();}});
 el('graf_krivky').addEventListener('click',function(e){var r=this.getBoundingClientRect(),x=(e.clientX-r.left)*this.viewBox.baseVal.width/r.width,k=-1;
-for(var j=0;j<K;j++)if(q.krivka[j]&&(k<0||Math.abs(q.krivka[j][0]-x)<Math.abs(q.krivka[k][0]-x)))k=j;if(k>=0){zastav();ukaz(k);}});
+for(var m=0;m<K;m++)if(q.krivka[m]&&(k<0||Math.abs(q.krivka[m][0]-x)<Math.abs(q.krivka[k][0]-x)))k=m;if(k>=0){zastav();vyber(k,-1);}});
+var N=el('ukaz_nejlepsi');if(N){N.hidden=false;N.addEventListener('click',function(){zastav();vyber(parseInt(this.getAttribute('data-index'),10),-1);});}
 window.addEventListener('hashchange',z_adresy);
-el('ovladani').hidden=false;z_adresy();T.setAttribute('data-stav','hotovo');
+el('ovladani').hidden=false;panel(i,-1);z_adresy();T.setAttribute('data-stav','hotovo');
 })();)JS";
 
 }  // namespace
@@ -497,7 +768,8 @@ std::string stranka(const Podklady& p) {
   const Prubeh& pr = *p.prubeh;
   const Krivka k = body_krivky(pr);
   const int kept = static_cast<int>(pr.pruchod.size());
-  std::string s = "<!DOCTYPE html>\n<html lang=\"cs\"><head><meta charset=\"utf-8\"><title>" +
+  std::string s = "<!DOCTYPE html>\n<html lang=\"cs\"><head><meta charset=\"utf-8\">"
+                  "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\"><title>" +
                   uvoz(vypln(STRANKA_TITULEK, p.jmeno_vysledku.c_str())) + "</title><style>" + STYL +
                   "</style></head>\n<body>\n<h1>" + uvoz(vypln(STRANKA_TITULEK, p.jmeno_vysledku.c_str())) + "</h1>\n";
   s += oddil_nastaveni(p);
@@ -506,19 +778,43 @@ std::string stranka(const Podklady& p) {
        uvoz(vypln(STRANKA_POCET_PRUCHODU, pr.pruchodu, g(pr.suma.back()).c_str())) + "</p><p>" + STRANKA_SHODA + "</p></section>\n";
   s += std::string("<section><h2>") + STRANKA_KRIVKA + "</h2><p>" +
        vypln(STRANKA_KRIVKA_POPIS, pr.pruchodu >= LOG_OD ? STRANKA_LOGARITMICKA : "") + "</p>" + svg_krivky(pr, k);
-  if (kept < pr.pruchodu + 1) s += "<p>" + vypln(STRANKA_VYBRANO_PRUCHODU, kept, pr.pruchodu + 1) + "</p>";
+  s += "<p>" + vypln(STRANKA_SOUCET_PRUCHODU, pr.pruchodu, uvoz(g(pr.suma.back())).c_str()) + "</p>";
+  if (pr.nekonecny > 0) s += "<p class=\"poznamka\" id=\"nekonecny\">" + vypln(STRANKA_NEKONECNY, pr.nekonecny) + "</p>";
+  if (pr.nejlepsi > 0) {
+    const std::size_t b = static_cast<std::size_t>(
+        std::lower_bound(pr.pruchod.begin(), pr.pruchod.end(), pr.nejlepsi) - pr.pruchod.begin());
+    s += "<p id=\"nejlepsi\">" + vypln(STRANKA_NEJLEPSI, pr.nejlepsi, uvoz(g(pr.suma[b])).c_str()) +
+         vypln(" <button id=\"ukaz_nejlepsi\" data-index=\"%d\" hidden>%s</button>", static_cast<int>(b),
+               STRANKA_UKAZ_NEJLEPSI) + "</p>";
+  }
+  if (kept - 1 < pr.pruchodu) s += "<p>" + vypln(STRANKA_VYBRANO_PRUCHODU, kept - 1, pr.pruchodu, PRVNICH_PRUCHODU) + "</p>";
   s += "</section>\n";
   s += std::string("<section><h2>") + STRANKA_PRUCHOD_ZA_PRUCHODEM + "</h2><p>" + vypln(STRANKA_PRUCHOD, pr.pruchodu, pr.pruchodu) +
        " " + STRANKA_PRUCHOD_NULA + "</p>";
+  if (pr.kroky)
+    s += std::string("<p>") + STRANKA_KROKY + " " +
+         vypln(STRANKA_KROKY_MEZ, NEJVIC_KROKU, pr.predlozeni, NEJVIC_CISEL_KROKU) + "</p>";
+  else
+    s += std::string("<p>") + STRANKA_KROKY_NEDRZENY + " " +
+         vypln(STRANKA_KROKY_MEZ, NEJVIC_KROKU, pr.predlozeni, NEJVIC_CISEL_KROKU) + "</p>";
   s += vypln("<div id=\"ovladani\" hidden><input type=\"range\" id=\"posuvnik\" min=\"0\" max=\"%d\" value=\"%d\"> "
-             "<button id=\"prehrat\" data-prehrat=\"%s\" data-zastavit=\"%s\">%s</button></div>",
-             kept - 1, kept - 1, STRANKA_PREHRAT, STRANKA_ZASTAVIT, STRANKA_PREHRAT);
+             "<button id=\"prehrat\" data-prehrat=\"%s\" data-zastavit=\"%s\">%s</button> "
+             "<label>%s <select id=\"rychlost\">%s</select></label><br>"
+             "<button id=\"pruchod_zpet\">%s</button>",
+             kept - 1, kept - 1, STRANKA_PREHRAT, STRANKA_ZASTAVIT, STRANKA_PREHRAT, STRANKA_RYCHLOST,
+             STRANKA_RYCHLOSTI, STRANKA_PRUCHOD_ZPET);
+  if (pr.kroky)
+    s += vypln("<button id=\"vzor_zpet\">%s</button><button id=\"vzor_vpred\">%s</button>", STRANKA_VZOR_ZPET,
+               STRANKA_VZOR_VPRED);
+  s += vypln("<button id=\"pruchod_vpred\">%s</button><div id=\"krok\"></div></div>", STRANKA_PRUCHOD_VPRED);
   std::vector<double> x_vah;
   Pohled po;
+  Oznaceni o;
   const bool dva = pr.s == 3;
   if (dva) {
     po = pohled(p.vzory);
-    s += std::string("<p>") + STRANKA_VZORY + "</p>" + svg_vzoru(p, po);
+    o = oznaceni(p, po);
+    s += std::string("<p>") + STRANKA_VZORY + "</p>" + svg_vzoru(p, po, o);
   } else {
     s += std::string("<p>") + STRANKA_VAHY_KRIVKY + "</p>";
     s += svg_vah(pr, &x_vah);
@@ -534,7 +830,7 @@ std::string stranka(const Podklady& p) {
   s += "<script type=\"application/json\" id=\"pruchody\">";
   json_pruchodu(pr, &s);
   s += "</script>\n";
-  s += "<script type=\"application/json\" id=\"podklady\">" + json_podkladu(p, k, x_vah, dva ? &po : nullptr) + "</script>\n";
+  s += "<script type=\"application/json\" id=\"podklady\">" + json_podkladu(p, k, x_vah, dva ? &po : nullptr, dva ? &o : nullptr) + "</script>\n";
   s += std::string("<script>") + SKRIPT + "</script>\n</body></html>\n";
   return s;
 }

@@ -18,10 +18,13 @@ namespace {
 
 // The error of pattern xi, whose target is cil, under the s weights w: the
 // net input summed in the order of j, the unit's output, target - output.
-double chyba_doslova(const double* xi, double cil, const double* w, int s, int funkce) {
+// *suma_vzoru, unless null, receives the net input.
+double chyba_doslova(const double* xi, double cil, const double* w, int s, int funkce,
+                     double* suma_vzoru = nullptr) {
   double suma = 0.0;
   for (int j = 0; j < s; ++j) suma = suma + xi[j] * w[j];
   const double y = funkce == 0 ? (suma > 0.0 ? 1.0 : 0.0) : 1.0 / (std::exp(-suma) + 1.0);
+  if (suma_vzoru != nullptr) *suma_vzoru = suma;
   return cil - y;
 }
 
@@ -44,13 +47,15 @@ double chyba_doslova(const double* xi, double cil, const double* w, int s, int f
 // must give the same bits.
 int trenuj_doslova(int r, int s, double** x, const double* spravny_vystup, double* w,
                    double rychlost, double presnost, int funkce, int max_pruchody,
-                   PoPruchodu po_pruchodu, void* kontext) {
+                   PoPruchodu po_pruchodu, void* kontext, PoVzoru po_vzoru) {
   int pruchody = 0;
   double suma_chyb;
   do {
     for (int i = 0; i < r; ++i) {
-      const double chyba = chyba_doslova(x[i], spravny_vystup[i], w, s, funkce);
+      double suma;
+      const double chyba = chyba_doslova(x[i], spravny_vystup[i], w, s, funkce, &suma);
       for (int j = 0; j < s; ++j) w[j] = w[j] + (rychlost * chyba) * x[i][j];
+      if (po_vzoru != nullptr) po_vzoru(kontext, pruchody + 1, i, suma, chyba, w, s);
     }
     suma_chyb = 0.0;
     for (int i = 0; i < r; ++i) {

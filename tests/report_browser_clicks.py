@@ -1,0 +1,405 @@
+#!/usr/bin/env python3
+"""Drives report pages in headless Chromium as a reader does: steps through
+the patterns and passes with the buttons, moves the slider, clicks the
+learning curve, plays, and opens an address with #pruchod=N. What the page
+then prints and draws is held to the rule replayed here on the example's
+own data: the pattern highlighted, the update's numbers, the line's end
+points on the line of the weights shown, the address. The page at 390
+pixels does not scroll sideways. Screenshots are left in the work folder.
+Exits 77 (skipped) without Chromium, its driver or Selenium.
+
+  report_browser_clicks.py CHROMIUM CHROMEDRIVER NEURON NEURON_REPORT SOURCE WORK
+"""
+import json
+import math
+import os
+import re
+import shutil
+import subprocess
+import sys
+import time
+
+SKIP = 77
+
+if len(sys.argv) != 7:
+    print(__doc__)
+    sys.exit(2)
+chromium, driver_path, neuron, report, source, work = sys.argv[1:]
+for name, path in (("chromium", chromium), ("chromedriver", driver_path)):
+    if not path or path.endswith("NOTFOUND") or not os.path.exists(path):
+        print(name + " is not installed: the pages are not driven in a browser")
+        sys.exit(SKIP)
+try:
+    from selenium import webdriver
+    from selenium.webdriver.chrome.service import Service
+    from selenium.webdriver.common.action_chains import ActionChains
+    from selenium.webdriver.common.by import By
+    from selenium.webdriver.common.keys import Keys
+    from selenium.webdriver.support.ui import Select
+except ImportError:
+    print("python3-selenium is not installed: the pages are not driven in a browser")
+    sys.exit(SKIP)
+
+failed = []
+
+
+def fail(case, what):
+    print(case + ": " + what)
+    failed.append(case)
+
+
+def g15(v):
+    """A number as the run and the page write it."""
+    if math.isnan(v):
+        return "nan"
+    if math.isinf(v):
+        return "inf" if v > 0 else "-inf"
+    return "%.15g" % (v + 0.0)
+
+
+def run_example(name, setup=None):
+    """The example's run and page in a folder of its own; its folder."""
+    folder = os.path.join(work, name)
+    shutil.copytree(os.path.join(source, "examples", name.split("-")[0]), folder)
+    if setup is not None:
+        with open(os.path.join(folder, "setup_Kalvorin.txt"), "w") as f:
+            f.write(setup)
+    for program in (neuron, report):
+        subprocess.run([program], cwd=folder, check=True, stdout=subprocess.DEVNULL)
+    return folder
+
+
+def setup_of(folder):
+    lines = open(os.path.join(folder, "setup_Kalvorin.txt")).read().splitlines()
+    word = [line.split()[0] for line in lines]
+    return word[0], int(float(word[1])), float(word[2])
+
+
+def patterns(folder):
+    """The training patterns as the trainer prepares them: inputs, the bias
+    input 1 last, and the targets."""
+    data, _, _ = setup_of(folder)
+    x, t = [], []
+    for line in open(os.path.join(folder, data)):
+        v = [float(w) for w in line.split()]
+        if v:
+            x.append(v[:-1] + [1.0])
+            t.append(v[-1])
+    return x, t
+
+
+def steps(folder, passes):
+    """The rule taken literally here: for every pass and pattern the weights
+    before, the net input, the error and the weights after."""
+    x, t = patterns(folder)
+    _, unit, rate = setup_of(folder)
+    w = [0.0] * len(x[0])
+    out = []
+    for p in range(1, passes + 1):
+        for i, xi in enumerate(x):
+            net = 0.0
+            for a, b in zip(xi, w):
+                net = net + a * b
+            y = (1.0 if net > 0 else 0.0) if unit == 0 else 1.0 / (math.exp(-net) + 1.0)
+            e = t[i] - y
+            after = [wj + (rate * e) * xj for wj, xj in zip(w, xi)]
+            out.append({"pass": p, "pattern": i, "before": w, "net": net, "error": e,
+                        "after": after, "x": xi})
+            w = after
+    return out
+
+
+options = webdriver.ChromeOptions()
+options.binary_location = chromium
+for flag in ("--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
+             "--disable-background-networking", "--disable-component-update", "--disable-sync",
+             "--hide-scrollbars", "--user-data-dir=" + os.path.join(work, "profile")):
+    options.add_argument(flag)
+if os.geteuid() == 0:
+    options.add_argument("--no-sandbox")
+
+shutil.rmtree(work, ignore_errors=True)
+os.makedirs(work)
+try:
+    browser = webdriver.Chrome(service=Service(driver_path), options=options)
+except Exception as e:  # a driver that does not match the browser, say
+    print("Chromium could not be driven: " + str(e).splitlines()[0])
+    sys.exit(SKIP)
+browser.set_window_size(1000, 1400)
+
+
+def page(folder, name, hash_=""):
+    # From a blank page, so that the page loads anew even where only the
+    # address's hash differs.
+    browser.get("about:blank")
+    browser.get("file://" + os.path.join(folder, name) + hash_)
+    for _ in range(100):
+        if browser.find_element(By.TAG_NAME, "body").get_attribute("data-stav") == "hotovo":
+            break
+        time.sleep(0.05)
+    error = browser.find_element(By.TAG_NAME, "body").get_attribute("data-chyba")
+    if error:
+        fail(name, "script error: " + error)
+
+
+def text(id_):
+    # Read in one go: the step view is redrawn while playing.
+    return browser.execute_script(
+        "var e = document.getElementById(arguments[0]); return e ? e.innerText : null", id_)
+
+
+def attr(id_, name):
+    return browser.find_element(By.ID, id_).get_attribute(name)
+
+
+def click(id_):
+    browser.find_element(By.ID, id_).click()
+
+
+def state():
+    return text("cislo_pruchodu"), browser.execute_script("return location.hash")
+
+
+def data_of(name):
+    return json.loads(browser.find_element(By.ID, name).get_attribute("textContent"))
+
+
+def line_points(d):
+    """The end points of a drawn line's path, in SVG units."""
+    return [(float(a), float(b)) for a, b in re.findall(r"[ML](-?[\d.]+) (-?[\d.]+)", d)]
+
+
+def check_line(case, d, w, view):
+    """The drawn line's ends lie on the line of the weights w and on the
+    frame of the view."""
+    ends = line_points(d)
+    if len(ends) != 2:
+        fail(case, "the line is not drawn with two ends: %r" % d)
+        return
+    for sx, sy in ends:
+        u = (sx - view["bx"]) / view["ax"]
+        v = (sy - view["by"]) / view["ay"]
+        size = abs(w[0]) * max(abs(view["x0"]), abs(view["x1"])) + \
+            abs(w[1]) * max(abs(view["y0"]), abs(view["y1"])) + abs(w[2])
+        if abs(w[0] * u + w[1] * v + w[2]) > 0.02 * size:
+            fail(case, "an end (%g, %g) of the line is off w = %r" % (u, v, w))
+        on_frame = min(abs(u - view["x0"]), abs(u - view["x1"])) < 0.01 * (view["x1"] - view["x0"]) or \
+            min(abs(v - view["y0"]), abs(v - view["y1"])) < 0.01 * (view["y1"] - view["y0"])
+        if not on_frame:
+            fail(case, "an end (%g, %g) of the line is not on the frame" % (u, v))
+
+
+def check_step(case, s, view):
+    """The step view of step s as the rule gives it."""
+    expected = "Pruchod %d, vzor %d z" % (s["pass"], s["pattern"] + 1)
+    shown = text("krok_vzor") or ""
+    if not shown.startswith(expected):
+        fail(case, "the step shown is %r, not %r" % (shown, expected))
+        return
+    if text("krok_chyba") != g15(s["error"]):
+        fail(case, "%s: t - y is %r, the rule gives %s" % (expected, text("krok_chyba"), g15(s["error"])))
+    if text("krok_x") != ", ".join(g15(v) for v in s["x"]):
+        fail(case, "%s: the inputs shown are %r" % (expected, text("krok_x")))
+    moved = s["after"] != s["before"]
+    if moved:
+        for j, wj in enumerate(s["after"]):
+            if text("krok_w%d" % j) != g15(wj):
+                fail(case, "%s: w%d after the step is %r, the rule gives %s"
+                     % (expected, j + 1, text("krok_w%d" % j), g15(wj)))
+        if text("krok_bez_zmeny") is not None:
+            fail(case, "%s: a step that moves the weights is said to change nothing" % expected)
+    elif text("krok_bez_zmeny") is None or text("krok_pravidlo") is not None:
+        fail(case, "%s: a step that changes nothing is not said so" % expected)
+    if (s["net"] == 0) != (text("krok_nula") is not None):
+        fail(case, "%s: a net input of exactly 0 is %smarked" % (expected, "not " if s["net"] == 0 else ""))
+    if view is not None:
+        ring = browser.find_element(By.ID, "zvyrazneni")
+        want = (view["ax"] * s["x"][0] + view["bx"], view["ay"] * s["x"][1] + view["by"])
+        got = (float(ring.get_attribute("cx")), float(ring.get_attribute("cy")))
+        if ring.get_attribute("visibility") == "hidden" or max(abs(want[0] - got[0]), abs(want[1] - got[1])) > 0.01:
+            fail(case, "%s: the ring is at %r, the pattern at %r" % (expected, got, want))
+        after = attr("primka", "d")
+        if any(s["after"][:2]) and after:
+            check_line(case, after, s["after"], view)
+
+
+def step_through(case, count):
+    """The steps shown clicking "next pattern" count times."""
+    seen = []
+    for _ in range(count):
+        click("vzor_vpred")
+        seen.append((text("krok_vzor"), attr("primka", "d"), text("krok_pravidlo") is not None, state()))
+    return seen
+
+
+# --- AND: its ten corrections, each step held to the rule ------------------
+folder = run_example("and")
+rule = steps(folder, 5)
+page(folder, "and_zprava.html")
+q = data_of("podklady")
+view = q["obraz"]
+if state() != ("5", ""):
+    fail("and", "the page opens at %r, not at the last pass" % (state(),))
+page(folder, "and_zprava.html", "#pruchod=1&vzor=1")
+check_step("and", rule[0], view)
+corrections = 0
+for k, s in enumerate(rule):
+    if k > 0:
+        click("vzor_vpred")
+        if s["pattern"] == 0:  # the end of the pass before comes first
+            if text("krok_vzor") is not None:
+                fail("and", "the end of pass %d is not shown after its last pattern" % (s["pass"] - 1))
+            click("vzor_vpred")
+    check_step("and", s, view)
+    corrections += text("krok_pravidlo") is not None
+    if state()[1] != "#pruchod=%d&vzor=%d" % (s["pass"], s["pattern"] + 1):
+        fail("and", "step %d: the address is %r" % (k + 1, state()[1]))
+if corrections != 10:
+    fail("and", "%d corrections shown, not 10" % corrections)
+browser.execute_script("window.scrollTo(0, document.getElementById('ovladani').offsetTop - 500)")
+browser.save_screenshot(os.path.join(work, "and_step.png"))
+# Back across a pass's start, then a pass back and forward at the same pattern.
+page(folder, "and_zprava.html", "#pruchod=3&vzor=1")
+click("vzor_zpet")
+if state() != ("2", "#pruchod=2") or text("krok_vzor") is not None:
+    fail("and", "one pattern back from pass 3's first is %r, not the end of pass 2" % (state(),))
+click("vzor_zpet")
+check_step("and", rule[2 * 4 - 1], view)
+click("pruchod_vpred")
+check_step("and", rule[3 * 4 - 1], view)
+click("pruchod_zpet")
+click("pruchod_zpet")
+check_step("and", rule[1 * 4 - 1], view)
+# The slider, moved with the keys as a reader moves it.
+slider = browser.find_element(By.ID, "posuvnik")
+slider.send_keys(Keys.HOME)
+slider.send_keys(Keys.ARROW_RIGHT)
+slider.send_keys(Keys.ARROW_RIGHT)
+if state() != ("2", "#pruchod=2"):
+    fail("and", "the slider at its third place shows %r" % (state(),))
+sums = [None, "3", "2", "1", "2", "0"]
+if text("soucet_pruchodu") != sums[2]:
+    fail("and", "pass 2's sum is printed as %r" % text("soucet_pruchodu"))
+# A click on the curve at pass 3's point.
+curve = browser.find_element(By.ID, "graf_krivky")
+point = q["krivka"][3]
+r = curve.rect
+ActionChains(browser).move_to_element_with_offset(
+    curve, point[0] * r["width"] / 640 - r["width"] / 2, point[1] * r["height"] / 300 - r["height"] / 2).click().perform()
+if state() != ("3", "#pruchod=3") or text("soucet_pruchodu") != sums[3]:
+    fail("and", "a click on pass 3's point of the curve shows %r, sum %r" % (state(), text("soucet_pruchodu")))
+# The best pass, one click away, marked on the curve where its point is.
+click("ukaz_nejlepsi")
+best = browser.find_element(By.ID, "znacka_nejlepsi")
+if state() != ("5", "#pruchod=5") or text("soucet_pruchodu") != "0" or \
+        (float(best.get_attribute("cx")), float(best.get_attribute("cy"))) != tuple(q["krivka"][5]):
+    fail("and", "the best pass shows %r, marked at %r" % (state(), best.get_attribute("cx")))
+if text("spravne_trenink") != "4 z 4 (100.0 %)":
+    fail("and", "the best pass's table counts %r" % text("spravne_trenink"))
+# Play, at ten steps a second, from the last pass: every step in turn.
+page(folder, "and_zprava.html")
+Select(browser.find_element(By.ID, "rychlost")).select_by_value("100")
+click("prehrat")
+played = set()
+for _ in range(2000):
+    played.add(text("krok_vzor"))
+    if browser.find_element(By.ID, "prehrat").text == "prehrat":
+        break
+    time.sleep(0.005)
+if state() != ("5", "#pruchod=5"):
+    fail("and", "play ends at %r, not at the end of the last pass" % (state(),))
+if len(played - {None}) < 12:
+    fail("and", "play showed only %r" % sorted(played - {None}))
+# An address opened: the pass it names, and the line in numbers or why
+# there is none.
+page(folder, "and_zprava.html", "#pruchod=4")
+if state()[0] != "4":
+    fail("and", "#pruchod=4 shows pass %r" % state()[0])
+for hash_, said in (("#pruchod=3", "Primka w1\u00b7x1 + w2\u00b7x2 + w3 = 0: 1\u00b7x1 + 0.5\u00b7x2 \u2212 0.5 = 0."),
+                    ("#pruchod=1", "Primka lezi mimo obrazek"),
+                    ("#pruchod=0", "Primka neni: w1 = w2 = 0, takze cisty vstup je vsude w3 = 0 a jednotka dava vsude 0.")):
+    page(folder, "and_zprava.html", hash_)
+    if said not in (text("rovnice") or ""):
+        fail("and", "at %s the picture says %r" % (hash_, text("rovnice")))
+page(folder, "and_zprava.html", "#pruchod=3")
+check_line("and", attr("primka", "d"), [1, 0.5, -0.5], view)
+
+
+def marked(kind):
+    """The patterns, as inputs, that the picture marks as kind."""
+    found = browser.find_elements(By.CSS_SELECTOR, "#oznaceni ." + kind)
+    out = []
+    for e in found:
+        if kind == "spatne":
+            sx, sy = float(e.get_attribute("cx")), float(e.get_attribute("cy"))
+        else:
+            (ax, ay), (bx, by) = line_points(e.get_attribute("d"))[:2]
+            sx, sy = ax + 8, by + 8
+        out.append((round((sx - view["bx"]) / view["ax"], 6), round((sy - view["by"]) / view["ay"], 6)))
+    return sorted(out)
+
+
+# Pass 2 (w = 1, 0.5, 0): 0 1 and 1 0 wrong, 0 0 exactly on the line;
+# pass 5: all right, 1 0 on the line.
+for hash_, wrong, zero in (("#pruchod=2", [(0, 1), (1, 0)], [(0, 0)]), ("#pruchod=5", [], [(1, 0)])):
+    page(folder, "and_zprava.html", hash_)
+    if marked("spatne") != wrong or marked("nula") != zero:
+        fail("and", "at %s ringed %r and marked on the line %r" % (hash_, marked("spatne"), marked("nula")))
+
+# --- XOR: from the third pass a cycle of four lines -------------------------
+folder = run_example("xor")
+page(folder, "xor_zprava.html", "#pruchod=3&vzor=1")
+view = data_of("podklady")["obraz"]
+rule = steps(folder, 4)
+check_step("xor", rule[8], view)
+first = [(text("krok_vzor"), attr("primka", "d"), text("krok_pravidlo") is not None)]
+seen = first + [s[:3] for s in step_through("xor", 8)]
+lines = [s[1] for s in seen if s[0] is not None]
+if len(lines) != 8 or lines[:4] != lines[4:] or len(set(lines[:4])) != 4:
+    fail("xor", "passes 3 and 4 do not go round one cycle of four lines: %r" % lines)
+if not all(s[2] for s in seen if s[0] is not None):
+    fail("xor", "a step of passes 3 and 4 makes no correction")
+page(folder, "xor_zprava.html", "#pruchod=4&vzor=2")
+check_step("xor", rule[13], view)
+
+# --- iris petals: the update's numbers of real data, the ring, the line ----
+folder = run_example("iris_petals")
+rule = steps(folder, 2)
+page(folder, "train_zprava.html", "#pruchod=1&vzor=1")
+view = data_of("podklady")["obraz"]
+for k in range(len(rule)):
+    if k > 0:
+        click("vzor_vpred")
+        if rule[k]["pattern"] == 0:
+            click("vzor_vpred")
+    check_step("iris_petals", rule[k], view)
+browser.execute_script("window.scrollTo(0, document.getElementById('ovladani').offsetTop - 500)")
+browser.save_screenshot(os.path.join(work, "iris_step.png"))
+
+# --- a sigmoid run: every step moves the weights ----------------------------
+folder = run_example("and-sigmoid", "and.txt\n1\n0.5\n0\n3\n")
+rule = steps(folder, 3)
+page(folder, "and_zprava.html", "#pruchod=2&vzor=3")
+check_step("and-sigmoid", rule[6], data_of("podklady")["obraz"])
+y = text("krok_y")
+want = 1.0 / (math.exp(-rule[6]["net"]) + 1.0)
+if y is None or abs(float(y) - want) > 1e-5:
+    fail("and-sigmoid", "the output shown is %r, the sigmoid gives %g" % (y, want))
+
+# --- 390 pixels wide: nothing cut, no sideways scrolling ---------------------
+browser.set_window_size(390, 844)
+for folder, name in ((os.path.join(work, "xor"), "xor_zprava.html"),
+                     (os.path.join(work, "iris_petals"), "train_zprava.html")):
+    page(folder, name, "#pruchod=2&vzor=2")
+    wide = browser.execute_script(
+        "return [document.documentElement.scrollWidth, document.documentElement.clientWidth,"
+        " document.getElementById('obraz').getBoundingClientRect().right]")
+    if wide[0] > wide[1] or wide[2] > wide[1]:
+        fail(name, "at 390 pixels the page is %d wide, the picture ends at %g, the window %d"
+             % (wide[0], wide[2], wide[1]))
+    browser.save_screenshot(os.path.join(work, name.replace(".html", "_390.png")))
+    browser.execute_script("window.scrollTo(0, document.getElementById('ovladani').offsetTop - 20)")
+    browser.save_screenshot(os.path.join(work, name.replace(".html", "_390_step.png")))
+
+browser.quit()
+sys.exit(1 if failed else 0)
