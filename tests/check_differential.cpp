@@ -149,10 +149,14 @@ std::vector<std::string> hodnoty_kontroly(const std::vector<std::string>& vypis)
     if (l.size() < 5 || l.compare(0, 2, "  ") != 0 || l[3] != '.' || l[2] < '1' || l[2] > '5')
       continue;
     std::string h = l.substr(l.rfind("\" -> ") + 5);
-    for (const char* jednotka : {", prah", ", sigmoida"})
-      if (l[2] == '2' && h.size() > std::string(jednotka).size() &&
-          h.compare(h.size() - std::string(jednotka).size(), std::string::npos, jednotka) == 0)
-        h.resize(h.size() - std::string(jednotka).size());
+    // The unit's name after the activation, as the check's texts give it
+    // after their "%d".
+    for (const char* format : {KONTROLA_PRAH, KONTROLA_SIGMOIDA}) {
+      const std::string jednotka = std::string(format).substr(2);
+      if (l[2] == '2' && h.size() > jednotka.size() &&
+          h.compare(h.size() - jednotka.size(), std::string::npos, jednotka) == 0)
+        h.resize(h.size() - jednotka.size());
+    }
     hodnoty.push_back(h);
   }
   return hodnoty;

@@ -49,8 +49,8 @@ constexpr const char NAPOVEDA_APLIKACE[] =
     "slozce. Data maji bud o sloupec vic nez vstupu (posledni je spravny\n"
     "vystup), nebo prave tolik sloupcu jako vstupu.\n"
     "\n"
-    "  --funkce N  aktivace: 0 prah, jine cislo sigmoida; bez ni plati druhy\n"
-    "              radek setup_Kalvorin.txt\n"
+    "  --funkce N  aktivace: 0 prahova jednotka, jine cislo sigmoida; bez ni\n"
+    "              plati druhy radek setup_Kalvorin.txt\n"
     "  --help      vypise tento text\n"
     "\n"
     "Navratovy kod: 0 hotovo, 1 chyba (zprava rika jaka; nic se nezapise).\n";
@@ -118,7 +118,7 @@ constexpr const char KONTROLA_NASTAVENI[] = "Nastaveni ze souboru %s:\n";
 // The five settings' names, and the two units after the activation's value.
 constexpr const char* const KONTROLA_NAZVY_NASTAVENI[5] = {
     "jmeno souboru dat", "aktivace", "rychlost uceni", "presnost", "nejvic pruchodu"};
-constexpr const char KONTROLA_PRAH[] = "%d, prah";
+constexpr const char KONTROLA_PRAH[] = "%d, prahova jednotka";
 constexpr const char KONTROLA_SIGMOIDA[] = "%d, sigmoida";
 // The setting's number and name, the text on its line, the value taken.
 constexpr const char KONTROLA_NASTAVENI_RADEK[] = "  %d. %-20s \"%s\" -> %s\n";
@@ -383,7 +383,9 @@ constexpr const char STRANKA_CIL[] = "spravny vystup %s";
 constexpr const char STRANKA_VAHY_KRIVKY[] = "Vahy po pruchodech (svisla cara je vybrany pruchod).";
 constexpr const char STRANKA_SLOUPCE_VAH[] = "<tr><th>vaha</th><th>hodnota</th></tr>";
 constexpr const char STRANKA_VAHA[] = "w%d (vstup %d)";
-constexpr const char STRANKA_VAHA_PRAHU[] = "w%d (prah)";
+// The bias weight, whose input is the constant 1: posun (the shift of the
+// line), never prah, which names the threshold unit.
+constexpr const char STRANKA_VAHA_PRAHU[] = "w%d (posun)";
 constexpr const char STRANKA_ZARAZENI[] = "Spravne zarazeno na %s: <span id=\"%s\">%s</span>";
 constexpr const char STRANKA_TRENOVACICH[] = "trenovacich datech";
 constexpr const char STRANKA_TESTOVACICH[] = "testovacich datech (%s)";
@@ -534,7 +536,8 @@ constexpr const char NAPOVEDA_PRIPRAVY[] =
     "  --trida A          spravny vystup A bude 1 a kazdy jiny 0\n"
     "  --prazdne vynechat radky s prazdnou bunkou vynecha (jinak je to chyba)\n"
     "  --nastaveni FUNKCE zapise i setup_Kalvorin.txt v teto slozce, s aktivacni\n"
-    "                     funkci FUNKCE (0 prah, 1 sigmoida); existujici soubor\n"
+    "                     funkci FUNKCE (0 prahova jednotka, 1 sigmoida);\n"
+    "                     existujici soubor\n"
     "                     neprepise\n"
     "  --help             vypise tento text\n"
     "\n"
@@ -654,7 +657,7 @@ constexpr const char PRIPRAVA_PROTI_OSTATNIM[] =
 // The setup file's lines for the prepared file: the setup file's name, then
 // the lines with the prepared file's name and the activation.
 constexpr const char PRIPRAVA_RADKY_NASTAVENI[] =
-    "Radky souboru %s pro tato data (funkce 0 je prah, 1 sigmoida; rychlost uceni, presnost "
+    "Radky souboru %s pro tato data (funkce 0 je prahova jednotka, 1 sigmoida; rychlost uceni, presnost "
     "a pocet pruchodu jsou jen zacatek):\n";
 constexpr const char PRIPRAVA_NASTAVENI_ZAPSANO[] = "Zapsano do souboru %s:\n";
 constexpr const char PRIPRAVA_NASTAVENI_PRAH[] = "%s\n0\n0.1\n0\n1000\n";
