@@ -66,8 +66,8 @@ def options(args):
     return o
 
 
-def column(spec, names):
-    return int(spec) - 1 if spec.isdigit() else names.index(spec)
+def column(wanted, names):
+    return int(wanted) - 1 if wanted.isdigit() else names.index(wanted)
 
 
 def expected_rows(case):
