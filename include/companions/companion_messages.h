@@ -342,10 +342,12 @@ constexpr const char STRANKA_SLOUPCE_STATISTIKY[] =
     "<tr><th>sloupec</th><th>min</th><th>max</th><th>prumer</th><th>smerodatna odchylka</th></tr>";
 // Input columns of very different scales, as the check's warning names
 // them: the factor, the column of the smallest range and that range, the
-// column of the largest and its range.
+// column of the largest and its range, the data file and the file
+// neuron-scale writes.
 constexpr const char STRANKA_ROZSAHY[] =
     "Rozsahy sloupcu se lisi %s krat (sloupec %d: %s, sloupec %d: %s): uceni muze byt pomale; "
-    "pomuze sloupce prevest na podobny rozsah.";
+    "pomuze sloupce prevest na podobny rozsah: neuron-scale %s zapise %s, to jmenujte na 1. radku "
+    "nastaveni a rychlost uceni zvolte znovu (pro skalovana data casto 0.01).";
 constexpr const char STRANKA_KRIVKA[] = "Krivka uceni";
 constexpr const char STRANKA_KRIVKA_POPIS[] =
     "Soucet chyb po kazdem pruchodu%s. Kliknutim na krivku se vybere pruchod.";

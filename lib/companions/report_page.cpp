@@ -11,6 +11,7 @@
 #include "check.h"
 #include "companion_messages.h"
 #include "constants.h"
+#include "file_names.h"
 #include "report.h"
 #include "training.h"
 
@@ -517,7 +518,8 @@ std::string oddil_dat(const Podklady& p) {
   if (rozsahy_se_lisi(p.vzory.x, p.vzory.r, p.vzory.s, &d))
     s += "<p class=\"poznamka\">" +
          uvoz(vypln(STRANKA_ROZSAHY, d.pomer.c_str(), d.mensi, d.rozsah_mensi.c_str(), d.vetsi,
-                    d.rozsah_vetsi.c_str())) +
+                    d.rozsah_vetsi.c_str(), p.jmeno_dat.c_str(),
+                    jmeno_vedle_dat(p.jmeno_dat.c_str(), PRIPONA_SKALOVANI).c_str())) +
          "</p>";
   return s + "</section>\n";
 }
