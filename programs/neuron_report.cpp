@@ -105,6 +105,7 @@ int podej_zpravu(const ZaznamNastaveni& z, const std::string& vysledek, const st
   }
   Podklady p;
   p.statistika = spocti_statistiku(d->x, d->r, d->s);
+  p.varovani_dat = varovani_souboru_dat(data.c_str(), d->x, d->r, d->s, z.hodnoty);
   double* w = nullptr;
   if (priprav_trenink(d->r, d->s, d->x, &d->cile, &w) != Stav::hotovo ||
       (t->x != nullptr && oddel_cile(t->r, t->s, t->x, &t->cile) != Stav::hotovo)) {

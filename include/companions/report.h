@@ -120,6 +120,13 @@ struct Prubeh {
 Stav prehrej_beh(const Vzory& trenink, const Vzory& test, double* w, const Nastaveni& n,
                  std::FILE* vysledek, int pruchodu, Prubeh* prubeh, Rozdil* rozdil);
 
+// neuron-check's warnings on the data file jmeno, as the check gives them:
+// on the file itself (read once more for them), on its r x s matrix x of
+// values that are no finite numbers, and on its targets for the settings n.
+// x must still hold the targets. Without memory, bad_alloc.
+std::vector<std::string> varovani_souboru_dat(const char* jmeno, double** x, int r, int s,
+                                              const Nastaveni& n);
+
 // Everything the page tells.
 struct Podklady {
   const ZaznamNastaveni* nastaveni = nullptr;
@@ -131,6 +138,8 @@ struct Podklady {
   int sloupcu = 0;
   std::string veta;            // the closing sentence
   std::vector<Statistika> statistika;
+  // neuron-check's warnings on the data file, its values and its targets.
+  std::vector<std::string> varovani_dat;
   const Prubeh* prubeh = nullptr;
   // The training data, for the picture of two inputs and the note on inputs
   // of very different scales: its inputs and targets.

@@ -8,10 +8,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 #include "apply.h"
+#include "check.h"
 #include "constants.h"
 #include "line_reader.h"
+#include "matrix_file.h"
+#include "memory.h"
 #include "messages.h"
 #include "training.h"
 
@@ -291,6 +295,25 @@ bool nula_jedna(const Vzory& v) {
 }
 
 }  // namespace
+
+std::vector<std::string> varovani_souboru_dat(const char* jmeno, double** x, int r, int s,
+                                              const Nastaveni& n) {
+  Postrehy postrehy;
+  const Prijemce prijemce = {zapocti_nalez, &postrehy};
+  RozborDat d;
+  double** znovu = nullptr;
+  double* p_i = nullptr;
+  rozeber_soubor_dat(jmeno, Rozsah::cely_soubor, &prijemce, &d, &znovu, &p_i);
+  uvolni_pamet_pro_matici(&znovu, &p_i);
+  std::vector<std::string> varovani;
+  if (d.vada == Vada::zadna) {
+    const PosudekExportu e = posud_export(jmeno, d);
+    varovani = varovani_dat(d, postrehy, &e);
+  }
+  for (std::string& v : varovani_hodnot(x, r, s)) varovani.push_back(std::move(v));
+  for (std::string& v : varovani_cilu(x, r, s, n)) varovani.push_back(std::move(v));
+  return varovani;
+}
 
 int pruchodu_v_souboru(long long radek_vah) {
   // Before the weight line the sentence, and before it the sums.

@@ -506,6 +506,8 @@ std::string oddil_nastaveni(const Podklady& p) {
 std::string oddil_dat(const Podklady& p) {
   std::string s = "<section><h2>" + uvoz(vypln(STRANKA_DATA, p.jmeno_dat.c_str())) + "</h2><p>" +
                   vypln(STRANKA_TVAR, p.radku, p.sloupcu, p.sloupcu - 1) + "</p>";
+  for (const std::string& v : p.varovani_dat)
+    s += "<p class=\"varovani\">" + uvoz(vypln(STRANKA_VAROVANI, v.c_str())) + "</p>";
   if (p.statistika.empty()) return s + "</section>\n";
   s += std::string("<h3>") + STRANKA_STATISTIKA + "</h3><table>" + STRANKA_SLOUPCE_STATISTIKY;
   for (std::size_t j = 0; j < p.statistika.size(); ++j) {
