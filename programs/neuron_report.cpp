@@ -144,6 +144,7 @@ int podej_zpravu(const ZaznamNastaveni& z, const std::string& vysledek, const st
   p.prubeh = &prubeh;
   p.vzory = trenink;
   p.testu = t->r;
+  p.test_vzory = testu;
   return zapis_stranku(zprava, stranka(p)) ? 0 : 1;
 }
 

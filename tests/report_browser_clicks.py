@@ -376,6 +376,48 @@ for k in range(len(rule)):
 browser.execute_script("window.scrollTo(0, document.getElementById('ovladani').offsetTop - 500)")
 browser.save_screenshot(os.path.join(work, "iris_step.png"))
 
+# --- iris petals with --test: every test pattern drawn hollow where it lies,
+# in the colour its target has among the training patterns -----------------
+subprocess.run([report, "--test", "test.txt"], cwd=folder, check=True, stdout=subprocess.DEVNULL)
+page(folder, "train_zprava.html")
+view = data_of("podklady")["obraz"]
+colour = {}
+for e in browser.find_elements(By.CSS_SELECTOR, "#obraz circle[fill], #obraz rect[fill], #obraz path[fill]"):
+    if e.get_attribute("fill") not in ("none", None):
+        colour.setdefault(e.get_attribute("fill"), True)
+hollow = browser.find_elements(By.CSS_SELECTOR, "#obraz .duta")
+drawn = []
+for e in hollow:
+    if e.get_attribute("fill") != "none" or e.get_attribute("stroke") not in colour:
+        fail("iris_petals --test", "a test marker is filled %r, outlined %r"
+             % (e.get_attribute("fill"), e.get_attribute("stroke")))
+    if e.tag_name == "circle":
+        sx, sy = float(e.get_attribute("cx")), float(e.get_attribute("cy"))
+    elif e.tag_name == "rect":
+        sx, sy = float(e.get_attribute("x")) + 4, float(e.get_attribute("y")) + 4
+    else:
+        sx, sy = line_points(e.get_attribute("d"))[0]
+        sy += 5
+    drawn.append((e.get_attribute("stroke"), sx, sy))
+want = []
+for line in open(os.path.join(folder, "test.txt")):
+    v = [float(w) for w in line.split()]
+    if v:
+        want.append((v[-1], view["ax"] * math.ldexp(v[0], -view["ex"]) + view["bx"],
+                     view["ay"] * math.ldexp(v[1], -view["ey"]) + view["by"]))
+targets = sorted(set(t for t, _, _ in want))
+by_target = {}
+for (c, _, _), (t, _, _) in zip(drawn, want):
+    by_target.setdefault(t, set()).add(c)
+# Drawn in the file's order, each at its point to the SVG's 0.01.
+if len(drawn) != len(want) or any(abs(a - c) > 0.006 or abs(b - d) > 0.006
+                                  for (_, a, b), (_, c, d) in zip(drawn, want)):
+    fail("iris_petals --test", "the hollow markers stand at %r, the test patterns at %r"
+         % ([d[1:] for d in drawn], [w[1:] for w in want]))
+if len(by_target) != len(targets) or any(len(c) != 1 for c in by_target.values()) \
+        or len(set(next(iter(c)) for c in by_target.values())) != len(targets):
+    fail("iris_petals --test", "the test markers' colours by target: %r" % by_target)
+
 # --- a sigmoid run: every step moves the weights ----------------------------
 folder = run_example("and-sigmoid", "and.txt\n1\n0.5\n0\n3\n")
 rule = steps(folder, 3)

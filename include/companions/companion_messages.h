@@ -410,6 +410,8 @@ constexpr const char STRANKA_PRIMKA_MIMO[] =
 constexpr const char STRANKA_VAHY_NEKONECNE[] =
     "Vahy nejsou vsechny konecna cisla: primka se nekresli.";
 constexpr const char STRANKA_SPATNE[] = "vzor zarazeny spatne";
+// The test file's name: its patterns drawn hollow, in their targets' colours.
+constexpr const char STRANKA_TEST_DUTE[] = "duty znak: vzor ze souboru %s (testovaci), barvou sveho spravneho vystupu";
 constexpr const char STRANKA_NULA[] =
     "cisty vstup presne 0: vzor lezi na primce a prahova jednotka mu dava 0";
 // The steps within a pass. The buttons, the speeds of play, then the

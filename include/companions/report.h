@@ -145,6 +145,9 @@ struct Podklady {
   // of very different scales: its inputs and targets.
   Vzory vzory;
   int testu = 0;               // patterns of the test file
+  // The test file's inputs and targets, drawn hollow in the picture of two
+  // inputs; x null without a test file.
+  Vzory test_vzory;
 };
 
 // The page: one self-contained HTML document, the same bytes for the same

@@ -210,19 +210,20 @@ void rozsir(int e, double* a, double* b) {
   *b += d;
 }
 
-Pohled pohled(const Vzory& v) {
+Pohled pohled(const Vzory& v, const Vzory& test) {
   Pohled p;
   bool prvni = true;
   double x0 = 0, x1 = 1, y0 = 0, y1 = 1;
-  for (int i = 0; i < v.r; ++i) {
-    const double a = v.x[i][0], b = v.x[i][1];
-    if (!std::isfinite(a) || !std::isfinite(b)) continue;
-    if (prvni || a < x0) x0 = a;
-    if (prvni || a > x1) x1 = a;
-    if (prvni || b < y0) y0 = b;
-    if (prvni || b > y1) y1 = b;
-    prvni = false;
-  }
+  for (const Vzory* z : {&v, &test})
+    for (int i = 0; i < z->r && z->x != nullptr; ++i) {
+      const double a = z->x[i][0], b = z->x[i][1];
+      if (!std::isfinite(a) || !std::isfinite(b)) continue;
+      if (prvni || a < x0) x0 = a;
+      if (prvni || a > x1) x1 = a;
+      if (prvni || b < y0) y0 = b;
+      if (prvni || b > y1) y1 = b;
+      prvni = false;
+    }
   p.ex = meritko(std::max(std::fabs(x0), std::fabs(x1)));
   p.ey = meritko(std::max(std::fabs(y0), std::fabs(y1)));
   p.x0 = std::scalbn(x0, -p.ex);
@@ -305,18 +306,21 @@ int trida_cile(const std::vector<double>& cile, double t) {
   return static_cast<int>(std::lower_bound(cile.begin(), cile.end(), t) - cile.begin());
 }
 
-// One mark of target class k at the SVG point x, y.
-std::string znacka(int k, double x, double y) {
+// One mark of target class k at the SVG point x, y: filled for a training
+// pattern, hollow (its outline in the class's colour) for a test pattern.
+std::string znacka(int k, double x, double y, bool duta = false) {
   const char* barva = BARVY[k % BAREV];
+  const std::string barvy = duta ? vypln("class=\"duta\" fill=\"none\" stroke=\"%s\" stroke-width=\"1.5\"", barva)
+                                 : vypln("fill=\"%s\"", barva);
   switch (k % 3) {
     case 0:
-      return vypln("<circle cx=\"%s\" cy=\"%s\" r=\"4\" fill=\"%s\"/>", bod(x).c_str(), bod(y).c_str(), barva);
+      return vypln("<circle cx=\"%s\" cy=\"%s\" r=\"4\" %s/>", bod(x).c_str(), bod(y).c_str(), barvy.c_str());
     case 1:
-      return vypln("<rect x=\"%s\" y=\"%s\" width=\"8\" height=\"8\" fill=\"%s\"/>", bod(x - 4).c_str(),
-                   bod(y - 4).c_str(), barva);
+      return vypln("<rect x=\"%s\" y=\"%s\" width=\"8\" height=\"8\" %s/>", bod(x - 4).c_str(),
+                   bod(y - 4).c_str(), barvy.c_str());
     default:
-      return vypln("<path d=\"M%s %sL%s %sL%s %sZ\" fill=\"%s\"/>", bod(x).c_str(), bod(y - 5).c_str(),
-                   bod(x - 5).c_str(), bod(y + 4).c_str(), bod(x + 5).c_str(), bod(y + 4).c_str(), barva);
+      return vypln("<path d=\"M%s %sL%s %sL%s %sZ\" %s/>", bod(x).c_str(), bod(y - 5).c_str(),
+                   bod(x - 5).c_str(), bod(y + 4).c_str(), bod(x + 5).c_str(), bod(y + 4).c_str(), barvy.c_str());
   }
 }
 
@@ -400,6 +404,14 @@ std::string svg_vzoru(const Podklady& p, const Pohled& po, const Oznaceni& o) {
     const int k = trida_cile(cile, p.vzory.cile[i]);
     s += znacka(k, po.ax * std::scalbn(a, -po.ex) + po.bx, po.ay * std::scalbn(b, -po.ey) + po.by);
   }
+  const Vzory& t = p.test_vzory;
+  if (t.x != nullptr)
+    for (int i : vyber_vzory(t.r, NEJVIC_VZORU)) {
+      const double a = t.x[i][0], b = t.x[i][1];
+      if (!std::isfinite(a) || !std::isfinite(b)) continue;
+      s += znacka(trida_cile(cile, t.cile[i]), po.ax * std::scalbn(a, -po.ex) + po.bx,
+                  po.ay * std::scalbn(b, -po.ey) + po.by, true);
+    }
   s += "<g id=\"oznaceni\">" + znacky_oznaceni(o, o.stav.back()) + "</g>";
   s += "<circle id=\"zvyrazneni\" r=\"9\" cx=\"0\" cy=\"0\" visibility=\"hidden\"/>";
   s += "<path id=\"primka_pred\" d=\"\"/>";
@@ -417,6 +429,9 @@ std::string svg_vzoru(const Podklady& p, const Pohled& po, const Oznaceni& o) {
   for (std::size_t k = 0; k < cile.size() && k < 12; ++k)
     s += "<svg width=\"14\" height=\"14\" viewBox=\"0 0 14 14\">" + znacka(static_cast<int>(k), 7, 7) + "</svg> " +
          vypln(STRANKA_CIL, uvoz(g(cile[k])).c_str()) + " &nbsp; ";
+  if (t.x != nullptr && t.r > 0)
+    s += "<svg width=\"14\" height=\"14\" viewBox=\"0 0 14 14\">" + znacka(0, 7, 7, true) + "</svg> " +
+         uvoz(vypln(STRANKA_TEST_DUTE, p.jmeno_testu.c_str())) + " &nbsp; ";
   s += "<br><svg width=\"18\" height=\"18\" viewBox=\"0 0 18 18\"><circle class=\"spatne\" r=\"7\" cx=\"9\" cy=\"9\"/></svg> " +
        std::string(STRANKA_SPATNE) + " &nbsp; ";
   if (p.nastaveni->hodnoty.funkce == 0)
@@ -816,7 +831,7 @@ std::string stranka(const Podklady& p) {
   Oznaceni o;
   const bool dva = pr.s == 3;
   if (dva) {
-    po = pohled(p.vzory);
+    po = pohled(p.vzory, p.test_vzory);
     o = oznaceni(p, po);
     s += std::string("<p>") + STRANKA_VZORY + "</p>" + svg_vzoru(p, po, o);
   } else {
