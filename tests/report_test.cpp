@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <random>
 #include <string>
@@ -463,6 +464,71 @@ TEST(PrehrejBeh, NanIsNanWhicheverSignTheLibraryWrites) {
     b.prehrej(cislo, &p, &d);
     EXPECT_NE(d.neshoda, Neshoda::zadna);
   }
+}
+
+// vahy_pruchodu on the run b and the result file text, pass pruchod.
+Stav vahy_po(Beh& b, const std::string& text, int pruchod, std::vector<double>* w, Rozdil* d) {
+  const std::string cesta = docasny_soubor("pruchod.txt");
+  zapis_soubor(cesta, text);
+  std::FILE* f = std::fopen(cesta.c_str(), "rb");
+  EXPECT_NE(f, nullptr);
+  if (f == nullptr) return Stav::neotevren;
+  w->assign(static_cast<std::size_t>(b.s()), 0.0);
+  const Stav stav = vahy_pruchodu(b.vzory(), w->data(), b.n, f, pruchod, d);
+  std::fclose(f);
+  return stav;
+}
+
+TEST(VahyPruchodu, EveryPassGivesTheWeightsTrainingStoppedThereGives) {
+  // XOR cycles to its limit; the sigmoid's weights move in every pass.
+  Beh xor_beh(XOR, 3, 0.5, 0, 12);
+  Beh sigmoida({0, 0, 0.2, 0, 1, 0.9, 1, 0, 0.4, 1, 1, 0.7}, 3, 0.1, 1, 30);
+  for (Beh* b : {&xor_beh, &sigmoida}) {
+    for (int pruchod = 1; pruchod <= b->n.max_pruchody; ++pruchod) {
+      std::vector<double> w;
+      Rozdil d;
+      ASSERT_EQ(vahy_po(*b, b->vysledek, pruchod, &w, &d), Stav::hotovo);
+      ASSERT_EQ(d.neshoda, Neshoda::zadna) << "pass " << pruchod;
+      std::vector<double> u(static_cast<std::size_t>(b->s()), 0.0);
+      trenuj(b->r(), b->s(), b->x.data(), b->cile, u.data(), b->n.rychlost, 0, b->n.funkce,
+             pruchod, nullptr, nullptr);
+      ASSERT_EQ(std::memcmp(w.data(), u.data(), w.size() * sizeof(double)), 0) << "pass " << pruchod;
+    }
+  }
+}
+
+TEST(VahyPruchodu, HoldsTheSumsUpToThePassAndNoFurther) {
+  Beh b(XOR, 3, 0.5, 0, 12);
+  std::vector<double> w;
+  Rozdil d;
+  // A sum after the pass is not read; one before it is the difference.
+  std::vector<std::string> radky = b.radky;
+  radky[7] = "9";
+  ASSERT_EQ(vahy_po(b, text_radku(radky), 5, &w, &d), Stav::hotovo);
+  EXPECT_EQ(d.neshoda, Neshoda::zadna);
+  ASSERT_EQ(vahy_po(b, text_radku(radky), 8, &w, &d), Stav::hotovo);
+  EXPECT_EQ(d.neshoda, Neshoda::pruchod);
+  EXPECT_EQ(d.pruchod, 8);
+  EXPECT_EQ(d.radek, 8);
+  EXPECT_EQ(d.beh, b.radky[7]);
+  EXPECT_EQ(d.soubor, "9");
+  // A file cut before the pass.
+  radky.assign(b.radky.begin(), b.radky.begin() + 3);
+  ASSERT_EQ(vahy_po(b, text_radku(radky), 5, &w, &d), Stav::hotovo);
+  EXPECT_EQ(d.neshoda, Neshoda::pruchod);
+  EXPECT_EQ(d.radek, 4);
+  EXPECT_EQ(d.soubor, "");
+  // A run that ends before the pass, where the file has one sum more: its
+  // closing sentence is the difference.
+  Beh a(AND, 3, 0.5, 0, 100);
+  radky = a.radky;
+  const std::size_t posledni = radky.size() - 2;
+  radky.insert(radky.begin() + static_cast<std::ptrdiff_t>(posledni), "0");
+  ASSERT_EQ(vahy_po(a, text_radku(radky), static_cast<int>(posledni) + 1, &w, &d), Stav::hotovo);
+  EXPECT_EQ(d.neshoda, Neshoda::radek);
+  EXPECT_EQ(d.radek, static_cast<long long>(posledni) + 1);
+  EXPECT_EQ(d.beh, a.radky[posledni]);
+  EXPECT_EQ(d.soubor, "0");
 }
 
 TEST(PruchoduVSouboru, CountsTheLinesBeforeTheSentence) {
