@@ -597,6 +597,42 @@ std::string mezi(const std::string& s, const std::string& zacatek, const std::st
   return s.substr(a + zacatek.size(), b == std::string::npos ? std::string::npos : b - a - zacatek.size());
 }
 
+TEST(Stranka, WeightCurvesDifferInColourOrDashWithAZeroLineAndTheAxisNamed) {
+  // Seven inputs and the bias: w7 takes w1's colour again.
+  std::vector<double> m;
+  for (int i = 0; i < 6; ++i) {
+    for (int j = 0; j < 7; ++j) m.push_back(((i * 7 + j) * 37 % 11) - 5.0);
+    m.push_back(i % 2);
+  }
+  // The first pattern once more with the other target: no line separates
+  // the patterns, and training runs to its limit.
+  for (int j = 0; j < 7; ++j) m.push_back(m[static_cast<std::size_t>(j)]);
+  m.push_back(1);
+  for (int pruchodu : {3, 150}) {
+    Beh b(m, 8, 0.1, 0, pruchodu);
+    Prubeh p;
+    Rozdil d;
+    ASSERT_EQ(b.prehrej(b.vysledek, &p, &d), Stav::hotovo);
+    ASSERT_EQ(p.pruchodu, pruchodu);
+    ZaznamNastaveni z;
+    Podklady k;
+    k.nastaveni = &z;
+    k.prubeh = &p;
+    k.vzory = b.vzory();
+    const std::string graf = mezi(stranka(k), "<svg id=\"graf_vah\"", "</svg>");
+    std::vector<std::string> cary;
+    for (std::size_t z0 = 0; (z0 = graf.find("<polyline class=\"vaha\" ", z0)) != std::string::npos; ++z0)
+      cary.push_back(graf.substr(z0, graf.find(" points=", z0) - z0));
+    ASSERT_EQ(cary.size(), 8u);
+    std::vector<std::string> ruzne = cary;
+    std::sort(ruzne.begin(), ruzne.end());
+    EXPECT_EQ(std::unique(ruzne.begin(), ruzne.end()), ruzne.end()) << graf;
+    EXPECT_NE(graf.find("<line id=\"nula_vah\""), std::string::npos);
+    EXPECT_NE(graf.find(pruchodu >= 100 ? STRANKA_OSA_PRUCHODU_LOG : STRANKA_OSA_PRUCHODU_LIN),
+              std::string::npos);
+  }
+}
+
 TEST(Stranka, DataOfExtremeMagnitudeGiveFiniteNumbersAndDrawTheLine) {
   struct Pripad {
     const char* co;

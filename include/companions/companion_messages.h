@@ -371,6 +371,9 @@ constexpr const char STRANKA_KRIVKA_POPIS[] =
 constexpr const char STRANKA_LOGARITMICKA[] = ", osa pruchodu logaritmicka";
 constexpr const char STRANKA_OSA_PRUCHODU[] = "pruchod";
 constexpr const char STRANKA_OSA_SUMY[] = "soucet chyb";
+// The pass axis of the weight curves, as it is drawn.
+constexpr const char STRANKA_OSA_PRUCHODU_LIN[] = "pruchod (linearni osa)";
+constexpr const char STRANKA_OSA_PRUCHODU_LOG[] = "pruchod (logaritmicka osa)";
 // The passes kept but pass 0, the passes run, the first passes all kept.
 constexpr const char STRANKA_VYBRANO_PRUCHODU[] =
     "Drzeno %d z %d pruchodu (a pruchod 0, nulove vahy): vsech prvnich %d, posledni, nejlepsi a "
