@@ -1,6 +1,6 @@
 // neuron-apply: applies the neuron of a result file to the patterns of a
 // data file and says how it did.
-//   neuron-apply [--funkce N] [RESULT_FILE DATA_FILE]
+//   neuron-apply [--funkce N] [--pruchod N] [RESULT_FILE DATA_FILE]
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -15,7 +15,9 @@
 #include "matrix_file.h"
 #include "memory.h"
 #include "outcome.h"
+#include "report.h"
 #include "setup_file.h"
+#include "training.h"
 #include "whole_file.h"
 
 namespace {
@@ -46,19 +48,24 @@ struct Volby {
   const char* data = nullptr;      // the data file, or null for the run's
   const char* funkce_text = nullptr;  // --funkce as written, or null
   int funkce = 0;
+  const char* pruchod_text = nullptr;  // --pruchod as written, or null
+  int pruchod = 0;
 };
 
 // The run's files and activation from the setup file in the working folder,
 // for what the command line leaves open; with both files and --funkce given
-// the setup file is not read. Sets *cteno when it was read. Returns 0, or 1
-// after a message.
-int dopln_z_nastaveni(Volby* v, std::string* vysledek, std::string* data, bool* cteno) {
+// the setup file is not read, but for --pruchod, which trains the run again
+// with its settings, into *nastaveni. Sets *cteno when it was read. Returns
+// 0, or 1 after a message.
+int dopln_z_nastaveni(Volby* v, std::string* vysledek, std::string* data, bool* cteno,
+                      ZaznamNastaveni* nastaveni_behu) {
   *cteno = false;
   const bool s_funkci = v->funkce_text != nullptr;
-  if (v->vysledek != nullptr && s_funkci) return 0;
-  ZaznamNastaveni nastaveni;
+  if (v->vysledek != nullptr && s_funkci && v->pruchod_text == nullptr) return 0;
+  ZaznamNastaveni& nastaveni = *nastaveni_behu;
   const Stav stav = nacti_nastaveni(SETUP_SOUBOR, &nastaveni);
-  if (stav == Stav::neotevren && !nastaveni.necitelny && v->vysledek != nullptr) {
+  if (stav == Stav::neotevren && !nastaveni.necitelny && v->vysledek != nullptr &&
+      v->pruchod_text == nullptr) {
     // Only the activation was to come from it.
     std::fputs(ZPRAVA_BEZ_AKTIVACE, stdout);
     return 1;
@@ -76,6 +83,66 @@ int dopln_z_nastaveni(Volby* v, std::string* vysledek, std::string* data, bool* 
   return 0;
 }
 
+// Tells how the run trained again differs from the result file jmeno, and
+// what to do.
+void ohlas_rozdil(const Rozdil& r, const char* jmeno) {
+  if (r.neshoda == Neshoda::pruchod)
+    std::printf(ZPRAVA_JINY_PRUCHOD, jmeno, r.pruchod, r.radek, r.beh.c_str(),
+                viditelny_text(r.soubor).c_str());
+  else
+    std::printf(ZPRAVA_JINY_RADEK, jmeno, r.radek, r.beh.c_str(),
+                viditelny_text(r.soubor).c_str());
+  std::fputs(ZPRAVA_BEH_ZNOVU_APLIKACE, stdout);
+}
+
+// For --pruchod: replaces the n weights w of the result file vysledek,
+// whose weight line is on line radek_vah, by those after pass v->pruchod of
+// the run trained again on its data file with the settings z, held to the
+// file's sums up to that pass. Returns 0, or 1 after a message.
+int vahy_behu(const Volby& v, const ZaznamNastaveni& z, const std::string& vysledek,
+              long long radek_vah, double* w, int n) {
+  const int pruchodu = pruchodu_v_souboru(radek_vah);
+  if (v.pruchod < 1 || v.pruchod > pruchodu) {
+    std::printf(ZPRAVA_PRUCHOD_MIMO, v.pruchod, vysledek.c_str(), pruchodu);
+    return 1;
+  }
+  const char* data = z.hodnoty.jmeno;
+  int r = 0;
+  int s = 0;
+  double** x = nullptr;
+  double* p_i = nullptr;
+  if (nacti(data, &r, &s, &x, &p_i) != 0) return 1;
+  int vysledek_behu = 1;
+  double* cile = nullptr;
+  double* u = nullptr;
+  if (s != n) {
+    std::printf(ZPRAVA_JINA_DATA_BEHU, data, s, n, vysledek.c_str());
+  } else if (priprav_trenink(r, s, x, &cile, &u) != Stav::hotovo) {
+    std::fputs(ZPRAVA_MALO_PAMETI, stdout);
+  } else {
+    std::FILE* fr = std::fopen(vysledek.c_str(), "r");
+    Rozdil rozdil;
+    Stav stav = fr == nullptr ? stav_neotevreni() : Stav::hotovo;
+    if (fr != nullptr) {
+      stav = vahy_pruchodu(Vzory{r, s, x, cile}, u, z.hodnoty, fr, v.pruchod, &rozdil);
+      std::fclose(fr);
+    }
+    if (stav != Stav::hotovo) {
+      ohlas_stav(stav, vysledek.c_str());
+    } else if (rozdil.neshoda != Neshoda::zadna) {
+      ohlas_rozdil(rozdil, vysledek.c_str());
+    } else {
+      std::memcpy(w, u, static_cast<std::size_t>(n) * sizeof(double));
+      std::printf(ZPRAVA_VAHY_PRUCHODU, v.pruchod, pruchodu);
+      vysledek_behu = 0;
+    }
+  }
+  uvolni_pamet_pro_vektor(&u);
+  uvolni_pamet_pro_vektor(&cile);
+  uvolni_pamet_pro_matici(&x, &p_i);
+  return vysledek_behu;
+}
+
 // The run after the arguments: the weights, the data, the check of the
 // output's name, the neuron on the patterns and the report. Returns the
 // exit status. Without memory for a name, bad_alloc.
@@ -84,7 +151,8 @@ int proved(void* kontext) {
   std::string vysledek = v->vysledek != nullptr ? v->vysledek : "";
   std::string data = v->data != nullptr ? v->data : "";
   bool s_nastavenim;
-  if (dopln_z_nastaveni(v, &vysledek, &data, &s_nastavenim) != 0) return 1;
+  ZaznamNastaveni nastaveni;
+  if (dopln_z_nastaveni(v, &vysledek, &data, &s_nastavenim, &nastaveni) != 0) return 1;
 
   double* w = nullptr;
   int n = 0;
@@ -92,6 +160,11 @@ int proved(void* kontext) {
   nacti_vahy(vysledek.c_str(), &w, &n, &cteni);
   if (cteni.vada != VadaVah::zadna) {
     ohlas_vadu_vah(cteni, vysledek.c_str());
+    return 1;
+  }
+  if (v->pruchod_text != nullptr &&
+      vahy_behu(*v, nastaveni, vysledek, cteni.radek_vah, w, n) != 0) {
+    uvolni_pamet_pro_vektor(&w);
     return 1;
   }
   int r = 0;
@@ -108,7 +181,9 @@ int proved(void* kontext) {
   if (!sedi_tvar(s, n)) {
     std::printf(ZPRAVA_JINY_TVAR, data.c_str(), s, n, n, n - 1);
   } else if (vystup_neni_vstupem(vystup, {vysledek.c_str(), data.c_str(),
-                                          s_nastavenim ? SETUP_SOUBOR : nullptr})) {
+                                          s_nastavenim ? SETUP_SOUBOR : nullptr,
+                                          v->pruchod_text != nullptr ? nastaveni.hodnoty.jmeno
+                                                                     : nullptr})) {
     const Stav stav = aplikuj(r, s, x, w, n, v->funkce, vystup.c_str(), &souhrn);
     ohlas_stav(stav, vystup.c_str());
     if (stav == Stav::hotovo) {
@@ -125,8 +200,9 @@ int proved(void* kontext) {
 
 int main(int argc, char** argv) {
   Volby v;
-  const Volba volby[] = {{"--funkce", &v.funkce_text, &v.funkce}};
-  const Prikaz prikaz = {"neuron-apply", POUZITI_APLIKACE, NAPOVEDA_APLIKACE, volby, 1,
+  const Volba volby[] = {{"--funkce", &v.funkce_text, &v.funkce},
+                         {"--pruchod", &v.pruchod_text, &v.pruchod}};
+  const Prikaz prikaz = {"neuron-apply", POUZITI_APLIKACE, NAPOVEDA_APLIKACE, volby, 2,
                          Soubory::zadne_nebo_dva};
   Argumenty a;
   const int stav = precti_prikaz(prikaz, argc, argv, &a);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <random>
 #include <string>
@@ -465,6 +466,71 @@ TEST(PrehrejBeh, NanIsNanWhicheverSignTheLibraryWrites) {
   }
 }
 
+// vahy_pruchodu on the run b and the result file text, pass pruchod.
+Stav vahy_po(Beh& b, const std::string& text, int pruchod, std::vector<double>* w, Rozdil* d) {
+  const std::string cesta = docasny_soubor("pruchod.txt");
+  zapis_soubor(cesta, text);
+  std::FILE* f = std::fopen(cesta.c_str(), "rb");
+  EXPECT_NE(f, nullptr);
+  if (f == nullptr) return Stav::neotevren;
+  w->assign(static_cast<std::size_t>(b.s()), 0.0);
+  const Stav stav = vahy_pruchodu(b.vzory(), w->data(), b.n, f, pruchod, d);
+  std::fclose(f);
+  return stav;
+}
+
+TEST(VahyPruchodu, EveryPassGivesTheWeightsTrainingStoppedThereGives) {
+  // XOR cycles to its limit; the sigmoid's weights move in every pass.
+  Beh xor_beh(XOR, 3, 0.5, 0, 12);
+  Beh sigmoida({0, 0, 0.2, 0, 1, 0.9, 1, 0, 0.4, 1, 1, 0.7}, 3, 0.1, 1, 30);
+  for (Beh* b : {&xor_beh, &sigmoida}) {
+    for (int pruchod = 1; pruchod <= b->n.max_pruchody; ++pruchod) {
+      std::vector<double> w;
+      Rozdil d;
+      ASSERT_EQ(vahy_po(*b, b->vysledek, pruchod, &w, &d), Stav::hotovo);
+      ASSERT_EQ(d.neshoda, Neshoda::zadna) << "pass " << pruchod;
+      std::vector<double> u(static_cast<std::size_t>(b->s()), 0.0);
+      trenuj(b->r(), b->s(), b->x.data(), b->cile, u.data(), b->n.rychlost, 0, b->n.funkce,
+             pruchod, nullptr, nullptr);
+      ASSERT_EQ(std::memcmp(w.data(), u.data(), w.size() * sizeof(double)), 0) << "pass " << pruchod;
+    }
+  }
+}
+
+TEST(VahyPruchodu, HoldsTheSumsUpToThePassAndNoFurther) {
+  Beh b(XOR, 3, 0.5, 0, 12);
+  std::vector<double> w;
+  Rozdil d;
+  // A sum after the pass is not read; one before it is the difference.
+  std::vector<std::string> radky = b.radky;
+  radky[7] = "9";
+  ASSERT_EQ(vahy_po(b, text_radku(radky), 5, &w, &d), Stav::hotovo);
+  EXPECT_EQ(d.neshoda, Neshoda::zadna);
+  ASSERT_EQ(vahy_po(b, text_radku(radky), 8, &w, &d), Stav::hotovo);
+  EXPECT_EQ(d.neshoda, Neshoda::pruchod);
+  EXPECT_EQ(d.pruchod, 8);
+  EXPECT_EQ(d.radek, 8);
+  EXPECT_EQ(d.beh, b.radky[7]);
+  EXPECT_EQ(d.soubor, "9");
+  // A file cut before the pass.
+  radky.assign(b.radky.begin(), b.radky.begin() + 3);
+  ASSERT_EQ(vahy_po(b, text_radku(radky), 5, &w, &d), Stav::hotovo);
+  EXPECT_EQ(d.neshoda, Neshoda::pruchod);
+  EXPECT_EQ(d.radek, 4);
+  EXPECT_EQ(d.soubor, "");
+  // A run that ends before the pass, where the file has one sum more: its
+  // closing sentence is the difference.
+  Beh a(AND, 3, 0.5, 0, 100);
+  radky = a.radky;
+  const std::size_t posledni = radky.size() - 2;
+  radky.insert(radky.begin() + static_cast<std::ptrdiff_t>(posledni), "0");
+  ASSERT_EQ(vahy_po(a, text_radku(radky), static_cast<int>(posledni) + 1, &w, &d), Stav::hotovo);
+  EXPECT_EQ(d.neshoda, Neshoda::radek);
+  EXPECT_EQ(d.radek, static_cast<long long>(posledni) + 1);
+  EXPECT_EQ(d.beh, a.radky[posledni]);
+  EXPECT_EQ(d.soubor, "0");
+}
+
 TEST(PruchoduVSouboru, CountsTheLinesBeforeTheSentence) {
   EXPECT_EQ(pruchodu_v_souboru(4), 2);
   EXPECT_EQ(pruchodu_v_souboru(1), 1);
@@ -529,6 +595,42 @@ std::string mezi(const std::string& s, const std::string& zacatek, const std::st
   if (a == std::string::npos) return "";
   const std::size_t b = s.find(konec, a + zacatek.size());
   return s.substr(a + zacatek.size(), b == std::string::npos ? std::string::npos : b - a - zacatek.size());
+}
+
+TEST(Stranka, WeightCurvesDifferInColourOrDashWithAZeroLineAndTheAxisNamed) {
+  // Seven inputs and the bias: w7 takes w1's colour again.
+  std::vector<double> m;
+  for (int i = 0; i < 6; ++i) {
+    for (int j = 0; j < 7; ++j) m.push_back(((i * 7 + j) * 37 % 11) - 5.0);
+    m.push_back(i % 2);
+  }
+  // The first pattern once more with the other target: no line separates
+  // the patterns, and training runs to its limit.
+  for (int j = 0; j < 7; ++j) m.push_back(m[static_cast<std::size_t>(j)]);
+  m.push_back(1);
+  for (int pruchodu : {3, 150}) {
+    Beh b(m, 8, 0.1, 0, pruchodu);
+    Prubeh p;
+    Rozdil d;
+    ASSERT_EQ(b.prehrej(b.vysledek, &p, &d), Stav::hotovo);
+    ASSERT_EQ(p.pruchodu, pruchodu);
+    ZaznamNastaveni z;
+    Podklady k;
+    k.nastaveni = &z;
+    k.prubeh = &p;
+    k.vzory = b.vzory();
+    const std::string graf = mezi(stranka(k), "<svg id=\"graf_vah\"", "</svg>");
+    std::vector<std::string> cary;
+    for (std::size_t z0 = 0; (z0 = graf.find("<polyline class=\"vaha\" ", z0)) != std::string::npos; ++z0)
+      cary.push_back(graf.substr(z0, graf.find(" points=", z0) - z0));
+    ASSERT_EQ(cary.size(), 8u);
+    std::vector<std::string> ruzne = cary;
+    std::sort(ruzne.begin(), ruzne.end());
+    EXPECT_EQ(std::unique(ruzne.begin(), ruzne.end()), ruzne.end()) << graf;
+    EXPECT_NE(graf.find("<line id=\"nula_vah\""), std::string::npos);
+    EXPECT_NE(graf.find(pruchodu >= 100 ? STRANKA_OSA_PRUCHODU_LOG : STRANKA_OSA_PRUCHODU_LIN),
+              std::string::npos);
+  }
 }
 
 TEST(Stranka, DataOfExtremeMagnitudeGiveFiniteNumbersAndDrawTheLine) {

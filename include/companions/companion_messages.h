@@ -33,7 +33,7 @@ constexpr const char ZPRAVA_STEJNY_SOUBOR[] =
 
 // --- neuron-apply -----------------------------------------------------------
 
-constexpr const char POUZITI_APLIKACE[] = "neuron-apply [--funkce N] [SOUBOR_VYSLEDKU SOUBOR_DAT]";
+constexpr const char POUZITI_APLIKACE[] = "neuron-apply [--funkce N] [--pruchod N] [SOUBOR_VYSLEDKU SOUBOR_DAT]";
 // The help after the usage line.
 constexpr const char NAPOVEDA_APLIKACE[] =
     "Pouzije natrenovany neuron na vzory souboru dat: vezme vektor vah ze\n"
@@ -51,9 +51,28 @@ constexpr const char NAPOVEDA_APLIKACE[] =
     "\n"
     "  --funkce N  aktivace: 0 prahova jednotka, jine cislo sigmoida; bez ni\n"
     "              plati druhy radek setup_Kalvorin.txt\n"
+    "  --pruchod N vezme misto konecnych vah vahy po N. pruchodu behu (od 1 do\n"
+    "              poctu pruchodu v souboru vysledku): natrenuje beh znovu s\n"
+    "              nastavenim setup_Kalvorin.txt na jeho souboru dat a overi\n"
+    "              soucty chyb az po N. pruchod proti souboru vysledku.\n"
+    "              Pomuze tam, kde data zadna primka neoddeli: vahy na konci\n"
+    "              nejsou nejlepsi, nejlepsi pruchod ukaze neuron-report\n"
     "  --help      vypise tento text\n"
     "\n"
     "Navratovy kod: 0 hotovo, 1 chyba (zprava rika jaka; nic se nezapise).\n";
+// --pruchod: the pass asked for, the result file, its passes.
+constexpr const char ZPRAVA_PRUCHOD_MIMO[] =
+    "Pruchod %d v souboru %s neni: --pruchod bere pruchod od 1 do %d.\n";
+// --pruchod: the run's data file, its columns, the weights of the result
+// file and its name.
+constexpr const char ZPRAVA_JINA_DATA_BEHU[] =
+    "Data behu %s maji %d sloupcu, ale k %d vaham souboru %s patri stejny pocet "
+    "(vstupy a spravny vystup).\n";
+// --pruchod: the run differs from its result file; what to do.
+constexpr const char ZPRAVA_BEH_ZNOVU_APLIKACE[] =
+    "Data nebo nastaveni se od behu zmenila: spustte neuron znovu, pak neuron-apply --pruchod.\n";
+// --pruchod: the weights used, the pass and the passes of the run.
+constexpr const char ZPRAVA_VAHY_PRUCHODU[] = "Vahy po %d. pruchodu z %d.\n";
 // No activation: no option and no setup file.
 constexpr const char ZPRAVA_BEZ_AKTIVACE[] =
     "Aktivace neni dana: chybi soubor setup_Kalvorin.txt i volba --funkce N.\n";
@@ -354,6 +373,9 @@ constexpr const char STRANKA_KRIVKA_POPIS[] =
 constexpr const char STRANKA_LOGARITMICKA[] = ", osa pruchodu logaritmicka";
 constexpr const char STRANKA_OSA_PRUCHODU[] = "pruchod";
 constexpr const char STRANKA_OSA_SUMY[] = "soucet chyb";
+// The pass axis of the weight curves, as it is drawn.
+constexpr const char STRANKA_OSA_PRUCHODU_LIN[] = "pruchod (linearni osa)";
+constexpr const char STRANKA_OSA_PRUCHODU_LOG[] = "pruchod (logaritmicka osa)";
 // The passes kept but pass 0, the passes run, the first passes all kept.
 constexpr const char STRANKA_VYBRANO_PRUCHODU[] =
     "Drzeno %d z %d pruchodu (a pruchod 0, nulove vahy): vsech prvnich %d, posledni, nejlepsi a "

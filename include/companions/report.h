@@ -127,6 +127,20 @@ Stav prehrej_beh(const Vzory& trenink, const Vzory& test, double* w, const Nasta
 std::vector<std::string> varovani_souboru_dat(const char* jmeno, double** x, int r, int s,
                                               const Nastaveni& n);
 
+// The weights after pass pruchod (from 1) of the run whose result file is
+// open in vysledek: trains the zero weights w (s of them) on trenink with
+// the settings n as the trainer does, holding the error sum of every pass
+// up to pruchod to the file's lines, from where it stands, as prehrej_beh
+// holds them, and stops after that pass; w then holds its weights. Stops
+// at the first difference, which it describes in *rozdil: a pass's sum, or
+// the closing sentence where the run ends before pruchod and the file does
+// not. The memory it takes is a line of the file. Returns Stav::hotovo
+// once the file is read as far as it was needed, Stav::malo_pameti without
+// memory for a line, Stav::neotevren when reading fails; *rozdil then
+// tells nothing. pruchod >= 1.
+Stav vahy_pruchodu(const Vzory& trenink, double* w, const Nastaveni& n, std::FILE* vysledek,
+                   int pruchod, Rozdil* rozdil);
+
 // Everything the page tells.
 struct Podklady {
   const ZaznamNastaveni* nastaveni = nullptr;

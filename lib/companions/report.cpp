@@ -407,6 +407,77 @@ Stav prehrej_beh(const Vzory& trenink, const Vzory& test, double* w, const Nasta
   return Stav::hotovo;
 }
 
+namespace {
+
+// The state of vahy_pruchodu, for the pass receiver.
+struct DoPruchodu {
+  Radky* radky;
+  Rozdil* rozdil;
+  int pruchod;           // the pass whose weights are wanted
+  double* vahy;          // where its weights go
+  bool dosazeno = false;  // that pass has run and its sum matched
+};
+
+// Holds the pass's sum to the file's next line, as po_pruchodu does, and
+// stops after the pass wanted, keeping its weights.
+bool do_pruchodu(void* kontext, int pruchod, double suma_chyb, const double* w, int s) {
+  DoPruchodu* d = static_cast<DoPruchodu*>(kontext);
+  char soucet[DELKA_CISLA];
+  const int n = std::snprintf(soucet, sizeof(soucet), VETA_SOUCET, PRESNOST_VYPISU, suma_chyb);
+  const std::size_t delka = bez_konce(soucet, n > 0 ? static_cast<std::size_t>(n) : 0);
+  const char* text = nullptr;
+  std::size_t delka_textu = 0;
+  const bool je = dalsi_radek(d->radky, &text, &delka_textu);
+  if (d->radky->stav != Stav::hotovo) return false;
+  if (!je || !stejny_radek(text, delka_textu, soucet, delka)) {
+    Rozdil* r = d->rozdil;
+    r->neshoda = Neshoda::pruchod;
+    r->pruchod = pruchod;
+    r->radek = pruchod;
+    r->beh.assign(soucet, delka);
+    r->soubor = je ? std::string(text, delka_textu) : "";
+    return false;
+  }
+  if (pruchod < d->pruchod) return true;
+  std::memcpy(d->vahy, w, static_cast<std::size_t>(s) * sizeof(double));
+  d->dosazeno = true;
+  return false;
+}
+
+}  // namespace
+
+Stav vahy_pruchodu(const Vzory& trenink, double* w, const Nastaveni& n, std::FILE* vysledek,
+                   int pruchod, Rozdil* rozdil) {
+  *rozdil = Rozdil();
+  Radky radky;
+  if (!otevri_ctecku(&radky.ctecka, vysledek)) return Stav::malo_pameti;
+  DoPruchodu d{&radky, rozdil, pruchod, w};
+  const int probehlo = trenuj(trenink.r, trenink.s, trenink.x, trenink.cile, w, n.rychlost,
+                              n.presnost, n.funkce, n.max_pruchody, do_pruchodu, &d);
+  if (radky.stav != Stav::hotovo) {
+    *rozdil = Rozdil();
+    return radky.stav;
+  }
+  if (rozdil->neshoda == Neshoda::zadna && !d.dosazeno) {
+    // The run ended before the pass: where the file goes on with sums, the
+    // run writes its closing sentence.
+    char veta[DELKA_VETY];
+    const std::size_t delka = bez_konce(veta, zaverecna_veta(veta, probehlo, n.max_pruchody));
+    const char* text = nullptr;
+    std::size_t delka_textu = 0;
+    const bool je = dalsi_radek(&radky, &text, &delka_textu);
+    if (radky.stav != Stav::hotovo) {
+      *rozdil = Rozdil();
+      return radky.stav;
+    }
+    rozdil->neshoda = Neshoda::radek;
+    rozdil->radek = static_cast<long long>(probehlo) + 1;
+    rozdil->beh.assign(veta, delka);
+    rozdil->soubor = je ? std::string(text, delka_textu) : "";
+  }
+  return Stav::hotovo;
+}
+
 std::string cislo_json(double v) {
   if (std::isnan(v)) return "\"nan\"";
   if (std::isinf(v)) return v > 0 ? "\"inf\"" : "\"-inf\"";

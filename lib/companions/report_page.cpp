@@ -26,6 +26,11 @@ constexpr int LOG_OD = 100;
 // Marks and colours of the targets, taken in turn.
 constexpr const char* const BARVY[] = {"#1f77b4", "#d62728", "#2ca02c", "#9467bd", "#ff7f0e", "#8c564b"};
 constexpr int BAREV = 6;
+// The weight curves' dash patterns, each taken for the next BAREV weights,
+// so that the colours, which repeat, are told apart: 24 curves differ.
+constexpr const char* const CARKY[] = {"none", "7 3", "2 3", "9 3 2 3"};
+constexpr int CAREK = 4;
+const char* carky_vahy(int j) { return CARKY[(j / BAREV) % CAREK]; }
 
 std::string uvoz(const std::string& t) {
   std::string v;
@@ -457,7 +462,14 @@ std::string svg_vah(const Prubeh& pr, std::vector<double>* x) {
     if (std::isfinite(v)) { lo = std::min(lo, v); hi = std::max(hi, v); }
   if (hi <= lo) hi = lo + 1;
   std::string svg = vypln("<svg id=\"graf_vah\" viewBox=\"0 0 %g %g\" width=\"%g\" height=\"%g\">", SIRKA, VYSKA, SIRKA, VYSKA);
-  svg += osy(STRANKA_OSA_PRUCHODU, "w", "0", vypln("%d", pr.pruchodu), uvoz(popis(lo)), uvoz(popis(hi)));
+  svg += osy(pr.pruchodu >= LOG_OD ? STRANKA_OSA_PRUCHODU_LOG : STRANKA_OSA_PRUCHODU_LIN, "w", "0",
+             vypln("%d", pr.pruchodu), uvoz(popis(lo)), uvoz(popis(hi)));
+  // The zero line, which the range always holds: a weight above it pulls
+  // the net input up with its input.
+  const std::string y0 = bod(VYSKA - DOLE - (VYSKA - DOLE - NAHORE) * podil(0, lo, hi));
+  svg += vypln("<line id=\"nula_vah\" stroke=\"#888\" x1=\"%g\" y1=\"%s\" x2=\"%g\" y2=\"%s\"/>", VLEVO, y0.c_str(),
+               SIRKA - VPRAVO, y0.c_str());
+  svg += vypln("<text x=\"%g\" y=\"%s\" text-anchor=\"end\">0</text>", VLEVO - 4, y0.c_str());
   x->clear();
   std::vector<std::string> x_bodu;
   for (int p : pr.pruchod) {
@@ -465,7 +477,8 @@ std::string svg_vah(const Prubeh& pr, std::vector<double>* x) {
     x_bodu.push_back(bod(x->back()) + ",");
   }
   for (int j = 0; j < s; ++j) {
-    svg += vypln("<polyline class=\"vaha\" stroke=\"%s\" points=\"", BARVY[j % BAREV]);
+    svg += vypln("<polyline class=\"vaha\" stroke=\"%s\" stroke-dasharray=\"%s\" points=\"", BARVY[j % BAREV],
+                 carky_vahy(j));
     for (std::size_t i = 0; i < pr.pruchod.size(); ++i) {
       const double v = pr.vahy[i * static_cast<std::size_t>(s) + static_cast<std::size_t>(j)];
       if (std::isfinite(v))
@@ -483,8 +496,10 @@ std::string tabulka_vah(const Prubeh& pr) {
   const std::size_t z = pr.vahy.size() - static_cast<std::size_t>(pr.s);
   for (int j = 0; j < pr.s; ++j) {
     const std::string jmeno = j + 1 < pr.s ? vypln(STRANKA_VAHA, j + 1, j + 1) : vypln(STRANKA_VAHA_PRAHU, j + 1);
-    t += vypln("<tr><td><span style=\"color:%s\">&#9632;</span> %s</td><td id=\"vaha_%d\">%s</td></tr>",
-               BARVY[j % BAREV], jmeno.c_str(), j, uvoz(g(pr.vahy[z + static_cast<std::size_t>(j)])).c_str());
+    t += vypln("<tr><td><svg class=\"vzorek\" width=\"28\" height=\"8\"><line x1=\"0\" y1=\"4\" x2=\"28\" "
+               "y2=\"4\" stroke=\"%s\" stroke-width=\"2\" stroke-dasharray=\"%s\"/></svg> %s</td>"
+               "<td id=\"vaha_%d\">%s</td></tr>",
+               BARVY[j % BAREV], carky_vahy(j), jmeno.c_str(), j, uvoz(g(pr.vahy[z + static_cast<std::size_t>(j)])).c_str());
   }
   return t + "</table>";
 }
