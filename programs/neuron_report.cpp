@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "apply.h"
@@ -95,6 +96,8 @@ int podej_zpravu(const ZaznamNastaveni& z, const std::string& vysledek, const st
   }
   const std::string zprava = jmeno_vedle_dat(vysledek.c_str(), PRIPONA_ZPRAVY, PRIPONA_VYSLEDKU);
   if (!vystup_neni_vstupem(zprava, {vysledek.c_str(), data.c_str(), test, SETUP_SOUBOR})) return 1;
+  Podklady p;
+  p.varovani_dat = varovani_souboru_dat(data.c_str());
   if (nacti(data.c_str(), &d->r, &d->s, &d->x, &d->p_i) != 0) return 1;
   if (test != nullptr) {
     if (nacti(test, &t->r, &t->s, &t->x, &t->p_i) != 0) return 1;
@@ -103,9 +106,9 @@ int podej_zpravu(const ZaznamNastaveni& z, const std::string& vysledek, const st
       return 1;
     }
   }
-  Podklady p;
   p.statistika = spocti_statistiku(d->x, d->r, d->s);
-  p.varovani_dat = varovani_souboru_dat(data.c_str(), d->x, d->r, d->s, z.hodnoty);
+  for (std::string& v : varovani_matice_dat(d->x, d->r, d->s, z.hodnoty))
+    p.varovani_dat.push_back(std::move(v));
   double* w = nullptr;
   if (priprav_trenink(d->r, d->s, d->x, &d->cile, &w) != Stav::hotovo ||
       (t->x != nullptr && oddel_cile(t->r, t->s, t->x, &t->cile) != Stav::hotovo)) {

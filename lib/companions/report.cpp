@@ -296,8 +296,7 @@ bool nula_jedna(const Vzory& v) {
 
 }  // namespace
 
-std::vector<std::string> varovani_souboru_dat(const char* jmeno, double** x, int r, int s,
-                                              const Nastaveni& n) {
+std::vector<std::string> varovani_souboru_dat(const char* jmeno) {
   Postrehy postrehy;
   const Prijemce prijemce = {zapocti_nalez, &postrehy};
   RozborDat d;
@@ -310,7 +309,11 @@ std::vector<std::string> varovani_souboru_dat(const char* jmeno, double** x, int
     const PosudekExportu e = posud_export(jmeno, d);
     varovani = varovani_dat(d, postrehy, &e);
   }
-  for (std::string& v : varovani_hodnot(x, r, s)) varovani.push_back(std::move(v));
+  return varovani;
+}
+
+std::vector<std::string> varovani_matice_dat(double** x, int r, int s, const Nastaveni& n) {
+  std::vector<std::string> varovani = varovani_hodnot(x, r, s);
   for (std::string& v : varovani_cilu(x, r, s, n)) varovani.push_back(std::move(v));
   return varovani;
 }
