@@ -417,6 +417,31 @@ if len(drawn) != len(want) or any(abs(a - c) > 0.006 or abs(b - d) > 0.006
 if len(by_target) != len(targets) or any(len(c) != 1 for c in by_target.values()) \
         or len(set(next(iter(c)) for c in by_target.values())) != len(targets):
     fail("iris_petals --test", "the test markers' colours by target: %r" % by_target)
+# A test pattern the unit gets wrong is ringed, pass by pass: as many rings
+# as the two tables count wrong (passes with a net input exactly 0, which
+# is marked apart, aside), each at a pattern's point.
+points = [(round(a, 2), round(b, 2)) for _, a, b in want]
+for line in open(os.path.join(folder, "train.txt")):
+    v = [float(w) for w in line.split()]
+    if v:
+        points.append((round(view["ax"] * math.ldexp(v[0], -view["ex"]) + view["bx"], 2),
+                       round(view["ay"] * math.ldexp(v[1], -view["ey"]) + view["by"], 2)))
+ringed_somewhere = False
+for k in data_of("pruchody")["pruchod"][1:6]:
+    page(folder, "train_zprava.html", "#pruchod=%d" % k)
+    if browser.find_elements(By.CSS_SELECTOR, "#oznaceni .nula"):
+        continue
+    rings = [(float(e.get_attribute("cx")), float(e.get_attribute("cy")))
+             for e in browser.find_elements(By.CSS_SELECTOR, "#oznaceni .spatne")]
+    wrong = sum(int(text(c)) for c in ("trenink_0_1", "trenink_1_0"))
+    wrong_test = int(text("test_0_1")) + int(text("test_1_0"))
+    if len(rings) != wrong + wrong_test or any(
+            not any(abs(x - a) < 0.006 and abs(y - b) < 0.006 for a, b in points) for x, y in rings):
+        fail("iris_petals --test", "at pass %d %d rings, the tables count %d + %d wrong: %r"
+             % (k, len(rings), wrong, wrong_test, rings))
+    ringed_somewhere = ringed_somewhere or wrong_test > 0
+if not ringed_somewhere:
+    fail("iris_petals --test", "no pass of the first five gets a test pattern wrong: nothing was checked")
 
 # --- a sigmoid run: every step moves the weights ----------------------------
 folder = run_example("and-sigmoid", "and.txt\n1\n0.5\n0\n3\n")

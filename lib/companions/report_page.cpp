@@ -347,8 +347,8 @@ std::string rovnice(const double* w, bool mimo) {
   return mimo ? r + " " + STRANKA_PRIMKA_MIMO : r;
 }
 
-// The drawn patterns' points in the picture and, for every kept pass, a
-// letter per pattern: x wrongly classified (a 0/1 target the unit misses),
+// The drawn patterns' points in the picture, the training patterns' and then
+// the test patterns', and, for every kept pass, a letter per pattern: x wrongly classified (a 0/1 target the unit misses),
 // n net input exactly 0 for the threshold unit (which gives 0 there), .
 // neither; the net inputs taken as training takes them.
 struct Oznaceni {
@@ -360,19 +360,23 @@ Oznaceni oznaceni(const Podklady& p, const Pohled& po) {
   const Prubeh& pr = *p.prubeh;
   const int funkce = p.nastaveni->hodnoty.funkce;
   Oznaceni o;
-  std::vector<int> vzory;
-  for (int i : vyber_vzory(p.vzory.r, NEJVIC_VZORU)) {
-    const double a = p.vzory.x[i][0], b = p.vzory.x[i][1];
-    if (!std::isfinite(a) || !std::isfinite(b)) continue;
-    vzory.push_back(i);
-    o.body.push_back({po.ax * std::scalbn(a, -po.ex) + po.bx, po.ay * std::scalbn(b, -po.ey) + po.by});
+  // The drawn training patterns, then the drawn test patterns.
+  std::vector<std::pair<const Vzory*, int>> vzory;
+  for (const Vzory* z : {&p.vzory, &p.test_vzory}) {
+    if (z->x == nullptr) continue;
+    for (int i : vyber_vzory(z->r, NEJVIC_VZORU)) {
+      const double a = z->x[i][0], b = z->x[i][1];
+      if (!std::isfinite(a) || !std::isfinite(b)) continue;
+      vzory.push_back({z, i});
+      o.body.push_back({po.ax * std::scalbn(a, -po.ex) + po.bx, po.ay * std::scalbn(b, -po.ey) + po.by});
+    }
   }
   for (std::size_t k = 0; k < pr.pruchod.size(); ++k) {
     const double* w = &pr.vahy[k * static_cast<std::size_t>(pr.s)];
     std::string t;
-    for (int i : vzory) {
-      const double suma = cisty_vstup_vzoru(p.vzory.x[i], w, pr.s);
-      const double cil = p.vzory.cile[i];
+    for (const std::pair<const Vzory*, int>& v : vzory) {
+      const double suma = cisty_vstup_vzoru(v.first->x[v.second], w, pr.s);
+      const double cil = v.first->cile[v.second];
       if (funkce == 0 && suma == 0) t += 'n';
       else if (cil_nula_jedna(cil) && vystup_jedna(suma, funkce) != (cil == 1.0)) t += 'x';
       else t += '.';
