@@ -443,6 +443,31 @@ for k in data_of("pruchody")["pruchod"][1:6]:
 if not ringed_somewhere:
     fail("iris_petals --test", "no pass of the first five gets a test pattern wrong: nothing was checked")
 
+def check_field(case, w, view):
+    """The sigmoid's field of the weights w: nine half-planes, each where the
+    output exceeds a tenth more, their edges on the net input's level."""
+    paths = browser.find_elements(By.CSS_SELECTOR, "#stupne .stupen")
+    if len(paths) != 9:
+        fail(case, "the field has %d levels, not 9" % len(paths))
+        return
+    size = abs(w[0]) * max(abs(view["x0"]), abs(view["x1"])) + \
+        abs(w[1]) * max(abs(view["y0"]), abs(view["y1"])) + abs(w[2])
+    corners = [(a, b) for a in (view["x0"], view["x1"]) for b in (view["y0"], view["y1"])]
+    for m, e in enumerate(paths):
+        level = math.log((m + 1) / (9 - m))
+        net = lambda u, v: w[0] * u + w[1] * v + w[2]
+        points = [((sx - view["bx"]) / view["ax"], (sy - view["by"]) / view["ay"])
+                  for sx, sy in line_points(e.get_attribute("d"))]
+        inside = [c for c in corners if net(*c) > level]
+        for u, v in points:
+            corner = any(abs(u - a) < 1e-6 * (view["x1"] - view["x0"]) and abs(v - b) < 1e-6 * (view["y1"] - view["y0"])
+                         for a, b in inside)
+            if not corner and abs(net(u, v) - level) > 0.02 * size:
+                fail(case, "level %d/10: the point (%g, %g) has net input %g, not %g" % (m + 1, u, v, net(u, v), level))
+        if len(points) - len(inside) not in (0, 2) or (not points and inside):
+            fail(case, "level %d/10 draws %r with the corners %r above it" % (m + 1, points, inside))
+
+
 # --- a sigmoid run: every step moves the weights ----------------------------
 folder = run_example("and-sigmoid", "and.txt\n1\n0.5\n0\n3\n")
 rule = steps(folder, 3)
@@ -452,6 +477,14 @@ y = text("krok_y")
 want = 1.0 / (math.exp(-rule[6]["net"]) + 1.0)
 if y is None or abs(float(y) - want) > 1e-5:
     fail("and-sigmoid", "the output shown is %r, the sigmoid gives %g" % (y, want))
+# The output as a graded field, at the step and at the end of a pass.
+check_field("and-sigmoid at pass 2, pattern 3", rule[6]["after"], data_of("podklady")["obraz"])
+for k in (3, 1):
+    page(folder, "and_zprava.html", "#pruchod=%d" % k)
+    check_field("and-sigmoid at pass %d" % k, [float(v) for v in data_of("pruchody")["vahy"][k]],
+                data_of("podklady")["obraz"])
+if browser.find_elements(By.ID, "strana"):
+    fail("and-sigmoid", "the sigmoid's picture shades the threshold unit's side too")
 
 # --- 390 pixels wide: nothing cut, no sideways scrolling ---------------------
 browser.set_window_size(390, 844)

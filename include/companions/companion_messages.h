@@ -401,6 +401,9 @@ constexpr const char STRANKA_ZASTAVIT[] = "zastavit";
 constexpr const char STRANKA_VZORY[] =
     "Vzory (znacka a barva podle spravneho vystupu), primka, kde je cisty vstup 0, a vystin "
     "strany, kde jednotka dava 1.";
+constexpr const char STRANKA_VZORY_SIGMOIDY[] =
+    "Vzory (znacka a barva podle spravneho vystupu), primka, kde je cisty vstup 0 a vystup "
+    "sigmoidy 0.5, a vystup sigmoidy po desetinach: cim sytejsi zelena, tim blize 1.";
 constexpr const char STRANKA_VZORKU[] =
     "Nakresleno %d z %d vzoru: kazdy %d. od prvniho (tabulky pocitaji se vsemi).";
 constexpr const char STRANKA_CIL[] = "spravny vystup %s";
@@ -424,6 +427,9 @@ constexpr const char STRANKA_SIGMOIDA_POLOVINA[] = "Vystup sigmoidy nad 0.5 se p
 constexpr const char STRANKA_VSTUP_1[] = "vstup 1";
 constexpr const char STRANKA_VSTUP_2[] = "vstup 2";
 constexpr const char STRANKA_STRANA_1[] = "strana, kde jednotka dava 1";
+// The sigmoid's field: its scale of tenths beside.
+constexpr const char STRANKA_STUPNE_SIGMOIDY[] =
+    "vystup sigmoidy od 0 (bez barvy) do 1, po desetinach; primka je vystup 0.5";
 constexpr const char STRANKA_ROVNICE[] = "Primka w1&middot;x1 + w2&middot;x2 + w3 = 0: ";
 constexpr const char STRANKA_BEZ_PRIMKY[] =
     "Primka neni: w1 = w2 = 0, takze cisty vstup je vsude w3 = %s a jednotka dava vsude %d.";

@@ -299,6 +299,34 @@ void strana_a_primka(const Pohled& p, const double* w, std::string* strana, std:
   *primka = rez.size() >= 2 ? cesta({rez[0], rez[1]}, false) : "";
 }
 
+// The sigmoid's output drawn as a graded field: the half-planes where the
+// net input exceeds the level at which the sigmoid gives 0.1, 0.2, ..., 0.9
+// (ln(p / (1 - p)) to the page's 15 digits, so that the script, which reads
+// them from the page, takes the same numbers), laid over each other, each
+// of an opacity that brings the field's to 0.05 per tenth of output. The
+// line itself, output 0.5, is the level 0.
+constexpr double UROVNE_SIGMOIDY[] = {-2.19722457733622,  -1.38629436111989, -0.847297860387204,
+                                      -0.405465108108164, 0.0,               0.405465108108164,
+                                      0.847297860387204,  1.38629436111989,  2.19722457733622};
+constexpr int UROVNI = 9;
+constexpr double KRYTI_DESETINY = 0.05;
+
+// The opacity of level m's half-plane, so that m + 1 of them laid over each
+// other cover 0.05 (m + 1).
+double kryti_urovne(int m) { return 1 - (1 - KRYTI_DESETINY * (m + 1)) / (1 - KRYTI_DESETINY * m); }
+
+// The graded field of the weights w: level m's half-plane as a path each.
+std::string stupne_sigmoidy(const Pohled& p, const double* w) {
+  std::string s;
+  for (int m = 0; m < UROVNI; ++m) {
+    const double posunute[3] = {w[0], w[1], w[2] - UROVNE_SIGMOIDY[m]};
+    std::string strana, primka;
+    strana_a_primka(p, posunute, &strana, &primka);
+    s += vypln("<path class=\"stupen\" fill-opacity=\"%.4f\" d=\"", kryti_urovne(m)) + strana + "\"/>";
+  }
+  return s;
+}
+
 // The distinct targets, rising, not-a-numbers last.
 std::vector<double> cile_vzoru(const Vzory& v) {
   return ruzne_hodnoty(
@@ -405,7 +433,10 @@ std::string svg_vzoru(const Podklady& p, const Pohled& po, const Oznaceni& o) {
   strana_a_primka(po, &pr.vahy[pr.vahy.size() - static_cast<std::size_t>(pr.s)], &strana, &primka);
   std::string s = vypln("<svg id=\"obraz\" viewBox=\"0 0 %g %g\" width=\"%g\" height=\"%g\">", STRANA, STRANA, STRANA, STRANA);
   s += vypln("<rect class=\"pole\" x=\"%g\" y=\"%g\" width=\"%g\" height=\"%g\"/>", OKRAJ, OKRAJ, STRANA - 2 * OKRAJ, STRANA - 2 * OKRAJ);
-  s += "<path id=\"strana\" d=\"" + strana + "\"/>";
+  const bool sigmoida = p.nastaveni->hodnoty.funkce != 0;
+  const double* w = &pr.vahy[pr.vahy.size() - static_cast<std::size_t>(pr.s)];
+  if (sigmoida) s += "<g id=\"stupne\">" + stupne_sigmoidy(po, w) + "</g>";
+  else s += "<path id=\"strana\" d=\"" + strana + "\"/>";
   const std::vector<double> cile = cile_vzoru(p.vzory);
   for (int i : vyber_vzory(p.vzory.r, NEJVIC_VZORU)) {
     const double a = p.vzory.x[i][0], b = p.vzory.x[i][1];
@@ -433,8 +464,17 @@ std::string svg_vzoru(const Podklady& p, const Pohled& po, const Oznaceni& o) {
   s += vypln("<text x=\"%g\" y=\"%g\" transform=\"rotate(-90 %g %g)\" text-anchor=\"middle\">%s</text>", 12.0,
              STRANA / 2, 12.0, STRANA / 2, STRANKA_VSTUP_2);
   s += "</svg><p id=\"rovnice\">" + rovnice(&pr.vahy[pr.vahy.size() - static_cast<std::size_t>(pr.s)], primka.empty()) + "</p><p>";
-  s += std::string("<svg width=\"14\" height=\"14\" viewBox=\"0 0 14 14\"><rect class=\"vzorek_strany\" x=\"1\" y=\"1\" "
-                   "width=\"12\" height=\"12\"/></svg> ") + STRANKA_STRANA_1 + " &nbsp; ";
+  if (sigmoida) {
+    // The scale of the field: a tenth of output a box, 0 to 1.
+    s += "<svg width=\"62\" height=\"14\" viewBox=\"0 0 62 14\">";
+    for (int m = 0; m <= UROVNI; ++m)
+      s += vypln("<rect class=\"vzorek_stupne\" x=\"%d\" y=\"1\" width=\"6\" height=\"12\" fill-opacity=\"%.2f\"/>",
+                 1 + 6 * m, KRYTI_DESETINY * m);
+    s += std::string("</svg> ") + STRANKA_STUPNE_SIGMOIDY + " &nbsp; ";
+  } else {
+    s += std::string("<svg width=\"14\" height=\"14\" viewBox=\"0 0 14 14\"><rect class=\"vzorek_strany\" x=\"1\" y=\"1\" "
+                     "width=\"12\" height=\"12\"/></svg> ") + STRANKA_STRANA_1 + " &nbsp; ";
+  }
   for (std::size_t k = 0; k < cile.size() && k < 12; ++k)
     s += "<svg width=\"14\" height=\"14\" viewBox=\"0 0 14 14\">" + znacka(static_cast<int>(k), 7, 7) + "</svg> " +
          vypln(STRANKA_CIL, uvoz(g(cile[k])).c_str()) + " &nbsp; ";
@@ -688,6 +728,13 @@ std::string json_podkladu(const Podklady& p, const Krivka& k, const std::vector<
   s += ",\n\"test\":" + (pr.nula_jedna && !pr.test.empty() ? json_tabulek(pr.test) : std::string("null"));
   s += vypln(",\n\"vzoru\":%d,\"testu\":%d", p.vzory.r, p.testu);
   s += ",\n\"vzory\":" + (pr.kroky ? json_vzoru(p) : std::string("null"));
+  s += ",\n\"stupne\":";
+  if (po != nullptr && p.nastaveni->hodnoty.funkce != 0) {
+    for (int m = 0; m < UROVNI; ++m) s += (m > 0 ? "," : "[") + cislo_json(UROVNE_SIGMOIDY[m]);
+    s += "]";
+  } else {
+    s += "null";
+  }
   s += std::string(",\n\"rovnice\":{\"rovnice\":") + text_json(STRANKA_ROVNICE) + ",\"bez\":" + text_json(STRANKA_BEZ_PRIMKY) +
        ",\"mimo\":" + text_json(STRANKA_PRIMKA_MIMO) + ",\"nekonecne\":" + text_json(STRANKA_VAHY_NEKONECNE) + "}";
   return s + "}";
@@ -700,7 +747,8 @@ constexpr const char STYL[] =
     "svg text{font-size:12px;fill:#333}.osa{stroke:#333}.krivka{fill:none;stroke:#1f77b4;stroke-width:1.5}"
     ".vaha{fill:none;stroke-width:1.5}#znacka_krivky{fill:#d62728}#znacka_vah{stroke:#d62728;stroke-width:2}"
     ".bod{fill:#1f77b4}#znacka_nejlepsi{fill:none;stroke:#2ca02c;stroke-width:2.5}.mrizka{stroke:#ddd}"
-    ".pole{fill:#fafafa;stroke:#999}#strana{fill:#2ca02c;fill-opacity:.15}#primka{stroke:#000;stroke-width:2;fill:none}"
+    ".pole{fill:#fafafa;stroke:#999}#strana{fill:#2ca02c;fill-opacity:.15}.stupen,.vzorek_stupne{fill:#2ca02c}"
+    ".vzorek_stupne{stroke:#999;stroke-width:.5}#primka{stroke:#000;stroke-width:2;fill:none}"
     "#graf_krivky{cursor:crosshair}#posuvnik{width:60%}"
     "svg{max-width:100%;height:auto}table{display:block;overflow-x:auto;max-width:100%}"
     "body{padding:0 8px}h1,h2,h3,p,code{overflow-wrap:anywhere}#ovladani button,#ovladani select{margin:2px}"
@@ -766,7 +814,7 @@ P.innerHTML=h;}
 function ukaz(k,m){if(m===undefined||!kroky(k))m=-1;i=k;j=m;var w=m<0?d.vahy[k].map(cislo):po_krocich(k)[m];
 el('cislo_pruchodu').textContent=String(d.pruchod[k]);el('posuvnik').value=String(k);
 var z=el('znacka_krivky'),p=q.krivka[k];if(p){z.setAttribute('cx',b(p[0]));z.setAttribute('cy',b(p[1]));z.removeAttribute('visibility');}else z.setAttribute('visibility','hidden');
-if(q.obraz){var s=strana(w);el('strana').setAttribute('d',s[0]);el('primka').setAttribute('d',s[1]);el('rovnice').innerHTML=rovnice(w,!s[1]);el('oznaceni').innerHTML=m<0?oznac(q.oznaceni.stav[k]):'';
+if(q.obraz){var s=strana(w);if(q.stupne){var P=el('stupne').children;for(var n=0;n<q.stupne.length;n++)P[n].setAttribute('d',strana([w[0],w[1],w[2]-q.stupne[n]])[0]);}else el('strana').setAttribute('d',s[0]);el('primka').setAttribute('d',s[1]);el('rovnice').innerHTML=rovnice(w,!s[1]);el('oznaceni').innerHTML=m<0?oznac(q.oznaceni.stav[k]):'';
 var Z=el('zvyrazneni'),o=q.obraz;
 if(m>=0){var pr=m>0?po_krocich(k)[m-1]:kroky(k).od.map(cislo);el('primka_pred').setAttribute('d',strana(pr)[1]);
 var X=cislo(V.x[m][0]),Y=cislo(V.x[m][1]);
@@ -852,7 +900,8 @@ std::string stranka(const Podklady& p) {
   if (dva) {
     po = pohled(p.vzory, p.test_vzory);
     o = oznaceni(p, po);
-    s += std::string("<p>") + STRANKA_VZORY + "</p>" + svg_vzoru(p, po, o);
+    s += std::string("<p>") + (p.nastaveni->hodnoty.funkce != 0 ? STRANKA_VZORY_SIGMOIDY : STRANKA_VZORY) + "</p>" +
+         svg_vzoru(p, po, o);
   } else {
     s += std::string("<p>") + STRANKA_VAHY_KRIVKY + "</p>";
     s += svg_vah(pr, &x_vah);
