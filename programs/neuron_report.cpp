@@ -123,8 +123,10 @@ int podej_zpravu(const ZaznamNastaveni& z, const std::string& vysledek, const st
   std::FILE* fr = std::fopen(vysledek.c_str(), "r");
   Stav prehrano = fr == nullptr ? stav_neotevreni() : Stav::hotovo;
   if (fr != nullptr) {
-    prehrano = prehrej_beh(trenink, testu, w, z.hodnoty, fr,
-                           pruchodu_v_souboru(cteni.radek_vah), &prubeh, &rozdil);
+    // Two inputs are drawn as a picture; any other number of them as the
+    // histograms of the net inputs.
+    prehrano = prehrej_beh(trenink, testu, w, z.hodnoty, fr, pruchodu_v_souboru(cteni.radek_vah),
+                           trenink.s != 3, &prubeh, &rozdil);
     std::fclose(fr);
   }
   uvolni_pamet_pro_vektor(&w);

@@ -145,7 +145,8 @@ def page(folder, name, hash_=""):
 def text(id_):
     # Read in one go: the step view is redrawn while playing.
     return browser.execute_script(
-        "var e = document.getElementById(arguments[0]); return e ? e.innerText : null", id_)
+        "var e = document.getElementById(arguments[0]);"
+        " return e ? (e.innerText !== undefined ? e.innerText : e.textContent) : null", id_)
 
 
 def attr(id_, name):
@@ -485,6 +486,60 @@ for k in (3, 1):
                 data_of("podklady")["obraz"])
 if browser.find_elements(By.ID, "strana"):
     fail("and-sigmoid", "the sigmoid's picture shades the threshold unit's side too")
+
+# --- breast cancer, 30 inputs: the net inputs as one histogram per target --
+folder = run_example("breast_cancer")
+name = "breast_cancer_zprava.html"
+page(folder, name)
+at_end = [attr("histogram_%d" % t, "d") for t in (0, 1)]
+sizes = [0, 0]
+for line in open(os.path.join(folder, "breast_cancer.txt")):
+    v = line.split()
+    if v:
+        sizes[int(float(v[-1]))] += 1
+
+
+def histogram_counts(d, most):
+    """The patterns a drawn path's bars stand for: the end bars' and the
+    bins' heights, counted back from the tallest bar's number."""
+    bottom, top = 220.0, 20.0
+    ys = [float(y) for y in re.findall(r"[ML]-?[\d.]+ (-?[\d.]+)", d)]
+    # The outline of the bins: after its first point two points a bin.
+    bars = re.findall(r"M[^MZ]*Z", d)
+    total = 0.0
+    for bar in bars:
+        points = [float(y) for y in re.findall(r"[ML]-?[\d.]+ (-?[\d.]+)", bar)]
+        heights = points[1:-1:2] if len(points) > 4 else points[1:2]
+        total += sum((bottom - y) / (bottom - top) * most for y in heights)
+    return total, ys
+
+
+for k in (1, 3, 100):
+    page(folder, name, "#pruchod=%d" % k)
+    if text("histogram_pruchod") != str(k):
+        fail("breast_cancer", "at #pruchod=%d the histograms say pass %r" % (k, text("histogram_pruchod")))
+    most = int(text("histogram_nejvic"))
+    for t in (0, 1):
+        total, _ = histogram_counts(attr("histogram_%d" % t, "d"), most)
+        if abs(total - sizes[t]) > 0.5:
+            fail("breast_cancer", "at pass %d the histogram of target %d stands for %g patterns, not %d"
+                 % (k, t, total, sizes[t]))
+    # The 0 line where 0 lies between the labelled ends of the bins.
+    lo, hi = float(text("histogram_od")), float(text("histogram_po"))
+    x0 = float(attr("histogram_nula", "x1"))
+    left, right = float(attr("histogram_od", "x")), float(attr("histogram_po", "x"))
+    if not lo <= 0 <= hi or abs(x0 - (left + (right - left) * (0 - lo) / (hi - lo))) > 0.002 * (right - left):
+        fail("breast_cancer", "at pass %d the 0 line stands at %g, the bins go from %g to %g" % (k, x0, lo, hi))
+# The classes pull apart: at the last pass fewer patterns lie on the wrong
+# side of 0 than after the first, as the table counts them.
+page(folder, name, "#pruchod=1")
+first_right = text("spravne_trenink")
+slider = browser.find_element(By.ID, "posuvnik")
+slider.send_keys(Keys.END)
+if [attr("histogram_%d" % t, "d") for t in (0, 1)] != at_end:
+    fail("breast_cancer", "the script draws the last pass's histograms otherwise than the page")
+if not float(first_right.split("(")[1].split()[0]) < float(text("spravne_trenink").split("(")[1].split()[0]):
+    fail("breast_cancer", "right after pass 1: %r, at the end: %r" % (first_right, text("spravne_trenink")))
 
 # --- 390 pixels wide: nothing cut, no sideways scrolling ---------------------
 browser.set_window_size(390, 844)

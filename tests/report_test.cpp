@@ -112,7 +112,7 @@ struct Beh {
 
   // Replays the run against the result file text, its passes counted as
   // the report counts them; with test patterns when given.
-  Stav prehrej(const std::string& text, Prubeh* p, Rozdil* d, const Vzory& test = Vzory()) {
+  Stav prehrej(const std::string& text, Prubeh* p, Rozdil* d, const Vzory& test = Vzory(), bool histogramy = false) {
     const std::string cesta = docasny_soubor("prehravany.txt");
     zapis_soubor(cesta, text);
     double* vahy = nullptr;
@@ -124,7 +124,7 @@ struct Beh {
     EXPECT_NE(f, nullptr);
     if (f == nullptr) return Stav::neotevren;
     std::vector<double> w(static_cast<std::size_t>(s()), 0.0);
-    const Stav stav = prehrej_beh(vzory(), test, w.data(), n, f, pruchodu_v_souboru(c.radek_vah), p, d);
+    const Stav stav = prehrej_beh(vzory(), test, w.data(), n, f, pruchodu_v_souboru(c.radek_vah), histogramy, p, d);
     std::fclose(f);
     return stav;
   }
@@ -329,6 +329,76 @@ TEST(PrehrejBeh, TablesAreThoseOfTheNeuronAppliedToEveryPattern) {
         }
       }
     }
+  }
+}
+
+TEST(PrehrejBeh, HistogramsCountEveryPatternInTheBinOfItsNetInput) {
+  // 37 patterns of three targets, all in the range; 5000 of two, more than
+  // the range is taken from, the last ones far out; eight targets, more
+  // than are drawn.
+  struct Pripad {
+    int r, trid;
+    double daleko;  // the last ten patterns' inputs times this
+  } cases[] = {{37, 3, 1}, {5000, 2, 1000}, {40, 8, 1}};
+  for (const Pripad& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.r << " patterns of " << c.trid << " targets");
+    std::mt19937 nahoda(11);
+    std::uniform_real_distribution<double> vstup(-3.0, 3.0);
+    std::vector<double> m;
+    for (int i = 0; i < c.r; ++i) {
+      for (int j = 0; j < 4; ++j) m.push_back(vstup(nahoda) * (i >= c.r - 10 ? c.daleko : 1));
+      m.push_back(i % c.trid);
+    }
+    Beh b(m, 5, 0.05, 0, 30);
+    Prubeh p;
+    Rozdil d;
+    ASSERT_EQ(b.prehrej(b.vysledek, &p, &d, Vzory(), true), Stav::hotovo);
+    ASSERT_EQ(d.neshoda, Neshoda::zadna);
+    const Histogramy& h = p.histogram;
+    ASSERT_EQ(p.histogramy, c.trid <= NEJVIC_TRID_HISTOGRAMU);
+    if (!p.histogramy) continue;
+    ASSERT_EQ(static_cast<int>(h.tridy.size()), c.trid);
+    ASSERT_EQ(h.n.size(), p.pruchod.size() * h.tridy.size() * Histogramy::NA_TRIDU);
+    long long mimo = 0;
+    for (std::size_t k = 0; k < p.pruchod.size(); ++k) {
+      SCOPED_TRACE(testing::Message() << "pass " << p.pruchod[k]);
+      const double* w = &p.vahy[k * 5];
+      std::vector<long long> ocekavano(h.n.size() / p.pruchod.size(), 0);
+      double nejmene = 0, nejvic = 0;
+      for (int i = 0; i < b.r(); ++i) {
+        const double v = cisty_vstup_vzoru(b.x[static_cast<std::size_t>(i)], w, 5);
+        if (i < VZORKU_ROZSAHU) {
+          nejmene = std::min(nejmene, v);
+          nejvic = std::max(nejvic, v);
+        }
+        int misto = v < h.od[k] ? 0 : v > h.po[k] ? SLOUPCU_HISTOGRAMU + 1 : -1;
+        if (misto < 0)
+          misto = 1 + std::min(SLOUPCU_HISTOGRAMU - 1,
+                               static_cast<int>((v - h.od[k]) / (h.po[k] - h.od[k]) * SLOUPCU_HISTOGRAMU));
+        ocekavano[static_cast<std::size_t>(b.cile[i]) * Histogramy::NA_TRIDU + static_cast<std::size_t>(misto)] += 1;
+      }
+      // The range holds 0 and the sample, exactly when it is every
+      // pattern, with room to spare when it is not.
+      if (nejmene == nejvic) {
+        EXPECT_EQ(h.od[k], -1);
+        EXPECT_EQ(h.po[k], 1);
+      } else if (c.r <= VZORKU_ROZSAHU) {
+        EXPECT_EQ(h.od[k], nejmene);
+        EXPECT_EQ(h.po[k], nejvic);
+      } else {
+        EXPECT_LT(h.od[k], nejmene + (nejmene < 0 ? 0 : 1e-300));
+        EXPECT_GT(h.po[k], nejvic - (nejvic > 0 ? 0 : 1e-300));
+      }
+      for (std::size_t j = 0; j < ocekavano.size(); ++j) {
+        ASSERT_EQ(h.n[k * ocekavano.size() + j], ocekavano[j]) << "target " << j / Histogramy::NA_TRIDU
+                                                             << ", place " << j % Histogramy::NA_TRIDU;
+        const std::size_t misto = j % Histogramy::NA_TRIDU;
+        if (misto == 0 || misto == SLOUPCU_HISTOGRAMU + 1) mimo += ocekavano[j];
+      }
+    }
+    // Only patterns the range was not taken from fall outside it.
+    if (c.r <= VZORKU_ROZSAHU) EXPECT_EQ(mimo, 0);
+    else EXPECT_GT(mimo, 0);
   }
 }
 

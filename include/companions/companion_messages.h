@@ -408,6 +408,29 @@ constexpr const char STRANKA_VZORKU[] =
     "Nakresleno %d z %d vzoru: kazdy %d. od prvniho (tabulky pocitaji se vsemi).";
 constexpr const char STRANKA_CIL[] = "spravny vystup %s";
 constexpr const char STRANKA_VAHY_KRIVKY[] = "Vahy po pruchodech (svisla cara je vybrany pruchod).";
+// The histograms of the net inputs, drawn for other than two inputs: the
+// pass, and what the unit gives right of the 0 line.
+constexpr const char STRANKA_HISTOGRAMY[] =
+    "Ciste vstupy vzoru po pruchodu <span id=\"histogram_pruchod\">%d</span>, jeden histogram pro "
+    "kazdy spravny vystup. Svisla cara je cisty vstup 0: %s Cim mene se histogramy prekryvaji "
+    "pres caru, tim lepe pruchod vzory rozdeluje.";
+constexpr const char STRANKA_HISTOGRAMY_PRAHOVA[] =
+    "vpravo od ni dava prahova jednotka 1, vlevo a presne na ni 0.";
+constexpr const char STRANKA_HISTOGRAMY_SIGMOIDA[] =
+    "vpravo od ni je vystup sigmoidy nad 0.5, vlevo pod.";
+// The bins' range when the patterns are more than the sample: its size.
+constexpr const char STRANKA_HISTOGRAM_VZOREK[] =
+    "Sloupce pokryvaji ciste vstupy %d vzoru rozlozenych po datech a 0, o desetinu dal; ostatni "
+    "vzory mimo ne stoji ve sloupcich pod a nad.";
+constexpr const char STRANKA_HISTOGRAM_MNOHO_TRID[] =
+    "Histogramy cistych vstupu se kresli pro nejvyse %d ruznych spravnych vystupu; tato data jich "
+    "maji vic.";
+constexpr const char STRANKA_HISTOGRAM_OSA[] = "cisty vstup w&middot;x";
+constexpr const char STRANKA_HISTOGRAM_VZORU[] = "vzoru";
+constexpr const char STRANKA_HISTOGRAM_POD[] = "pod";
+constexpr const char STRANKA_HISTOGRAM_NAD[] = "nad";
+// The patterns of a pass whose net input is NaN; the script fills it in.
+constexpr const char STRANKA_HISTOGRAM_NAN[] = "{1} vzoru nema cisty vstup cislo (nan).";
 constexpr const char STRANKA_SLOUPCE_VAH[] = "<tr><th>vaha</th><th>hodnota</th></tr>";
 constexpr const char STRANKA_VAHA[] = "w%d (vstup %d)";
 // The bias weight, whose input is the constant 1: posun (the shift of the

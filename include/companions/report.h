@@ -46,6 +46,10 @@ std::vector<int> vyber_pruchody(int pruchodu, int nejvic);
 // (r / nejvic)-th from the first, rounded down, nejvic of them. Rising.
 std::vector<int> vyber_vzory(int r, int nejvic);
 
+// The place of the target t among the distinct targets cile (rising, a
+// not-a-number last): its index, or where it would stand.
+int trida_cile(const std::vector<double>& cile, double t);
+
 // How the run differs from its result file.
 enum class Neshoda {
   zadna,
@@ -68,6 +72,26 @@ struct Vzory {
   int s = 0;
   double** x = nullptr;
   const double* cile = nullptr;
+};
+
+// The net inputs of the patterns under the weights of every kept pass, one
+// histogram per target: SLOUPCU_HISTOGRAMU equal bins from od to po, and
+// apart the net inputs below od, above po, and not-a-number. The bins of a
+// pass span the net inputs of at most VZORKU_ROZSAHU patterns spread over
+// the data (vyber_vzory) and 0; with more patterns, a tenth wider, and
+// those still outside are counted apart. Drawn for up to
+// NEJVIC_TRID_HISTOGRAMU targets.
+constexpr int SLOUPCU_HISTOGRAMU = 40;
+constexpr int VZORKU_ROZSAHU = 4096;
+constexpr int NEJVIC_TRID_HISTOGRAMU = 6;
+struct Histogramy {
+  std::vector<double> tridy;  // the distinct targets, rising
+  std::vector<double> od;     // per kept pass, the bins' range
+  std::vector<double> po;
+  // Per kept pass, per target: below od, the bins in turn, above po, and
+  // not-a-number.
+  std::vector<long long> n;
+  static constexpr int NA_TRIDU = SLOUPCU_HISTOGRAMU + 3;
 };
 
 // What the run replayed gives the page.
@@ -97,6 +121,10 @@ struct Prubeh {
   std::vector<double> kroky_chyba;
   std::vector<unsigned char> kroky_pohnul;
   std::vector<double> kroky_vahy;
+  // The training patterns' net inputs at the end of every kept pass, as
+  // histograms, when the page draws them.
+  bool histogramy = false;
+  Histogramy histogram;
 };
 
 // Trains the zero weights w (s of them) on the prepared patterns trenink
@@ -112,13 +140,14 @@ struct Prubeh {
 // the pass's weights, when they are within NEJVIC_KROKU and
 // NEJVIC_CISEL_KROKU, and, for 0/1 targets, the tables on
 // trenink and on test (test.x null for none; its columns as trenink's),
-// counted as neuron-apply counts them. w ends as the last pass left it.
+// counted as neuron-apply counts them, and when histogramy, the histograms
+// of the net inputs on trenink. w ends as the last pass left it.
 // The memory it takes beyond the kept passes and their steps is a line of
 // the file and a weight line. Returns Stav::hotovo once the file is read as far as it was
 // needed, Stav::malo_pameti without memory for a line, Stav::neotevren when
 // reading fails; *rozdil then tells nothing.
 Stav prehrej_beh(const Vzory& trenink, const Vzory& test, double* w, const Nastaveni& n,
-                 std::FILE* vysledek, int pruchodu, Prubeh* prubeh, Rozdil* rozdil);
+                 std::FILE* vysledek, int pruchodu, bool histogramy, Prubeh* prubeh, Rozdil* rozdil);
 
 // neuron-check's warnings on the data file jmeno itself, as the check gives
 // them, from a read of their own: made before the file is loaded for the

@@ -3,6 +3,7 @@
 #include "report.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -126,24 +127,86 @@ struct Prehravani {
 // taken to it.
 constexpr std::size_t HODNOT_NARAZ = 32768;
 
-// The tables of the patterns v under the weights of every kept pass of pr,
-// with the net inputs as training takes them. A block of patterns at a
+// The distinct targets of v, rising, a not-a-number last, as long as they
+// are at most nejvic; else more than nejvic of them.
+std::vector<double> nekolik_cilu(const Vzory& v, std::size_t nejvic) {
+  std::vector<double> ruzne;
+  bool nan = false;
+  for (int i = 0; i < v.r && ruzne.size() <= nejvic; ++i) {
+    const double t = v.cile[i];
+    if (std::isnan(t)) nan = true;
+    else if (std::find(ruzne.begin(), ruzne.end(), t) == ruzne.end()) ruzne.push_back(t);
+  }
+  std::sort(ruzne.begin(), ruzne.end());
+  if (nan) ruzne.push_back(std::nan(""));
+  return ruzne;
+}
+
+// The bins' range of the histograms of pass k, whose weights are w, in *h:
+// the net inputs of the patterns vzorek of v, and 0.
+void rozsah_histogramu(const Vzory& v, const std::vector<int>& vzorek, const double* w, Histogramy* h) {
+  double od = 0, po = 0;
+  for (int i : vzorek) {
+    const double suma = cisty_vstup_vzoru(v.x[i], w, v.s);
+    if (!std::isfinite(suma)) continue;
+    od = std::min(od, suma);
+    po = std::max(po, suma);
+  }
+  if (static_cast<int>(vzorek.size()) < v.r) {
+    // Taken in halves, which no finite range overflows.
+    const double navic = (po / 2 - od / 2) * 0.2;
+    od = std::max(-DBL_MAX, od - navic);
+    po = std::min(DBL_MAX, po + navic);
+  }
+  if (po == od) {
+    od = -1;
+    po = 1;
+  }
+  h->od.push_back(od);
+  h->po.push_back(po);
+}
+
+// The place of the net input suma among the counts of a target: 0 below
+// od, the bin from 1, SLOUPCU_HISTOGRAMU + 1 above po, then not-a-number.
+int misto_v_histogramu(double suma, double od, double po) {
+  if (std::isnan(suma)) return SLOUPCU_HISTOGRAMU + 2;
+  if (suma < od) return 0;
+  if (suma > po) return SLOUPCU_HISTOGRAMU + 1;
+  const double kde = (suma / 2 - od / 2) / (po / 2 - od / 2) * SLOUPCU_HISTOGRAMU;
+  return 1 + std::min(static_cast<int>(kde), SLOUPCU_HISTOGRAMU - 1);
+}
+
+// The tables (t, when not null) and the histograms (h, when not null; its
+// targets set) of the patterns v under the weights of every kept pass of
+// pr, with the net inputs as training takes them. A block of patterns at a
 // time meets all the kept weights, so that the patterns are read from
 // memory once and not once for each pass.
-std::vector<Tabulka> tabulky(const Vzory& v, const Prubeh& pr, int funkce) {
+void secti_vzory(const Vzory& v, const Prubeh& pr, int funkce, std::vector<Tabulka>* t, Histogramy* h) {
   const std::size_t s = static_cast<std::size_t>(v.s);
-  std::vector<Tabulka> t(pr.pruchod.size());
+  const std::size_t pruchodu = pr.pruchod.size();
+  if (t != nullptr) t->assign(pruchodu, Tabulka());
+  if (h != nullptr) {
+    const std::vector<int> vzorek = vyber_vzory(v.r, VZORKU_ROZSAHU);
+    for (std::size_t k = 0; k < pruchodu; ++k) rozsah_histogramu(v, vzorek, &pr.vahy[k * s], h);
+    h->n.assign(pruchodu * h->tridy.size() * Histogramy::NA_TRIDU, 0);
+  }
   const std::size_t naraz = s < HODNOT_NARAZ ? HODNOT_NARAZ / s : 1;
   const int blok = naraz < static_cast<std::size_t>(v.r) ? static_cast<int>(naraz) : v.r;
   std::vector<double> suma(static_cast<std::size_t>(blok > 0 ? blok : 1));
+  std::vector<int> trida(h != nullptr ? suma.size() : 0);
   for (int i = 0; i < v.r; i += blok) {
     const int n = v.r - i < blok ? v.r - i : blok;
-    for (std::size_t k = 0; k < t.size(); ++k) {
+    for (int j = 0; j < n && h != nullptr; ++j) trida[static_cast<std::size_t>(j)] = trida_cile(h->tridy, v.cile[i + j]);
+    for (std::size_t k = 0; k < pruchodu; ++k) {
       ciste_vstupy_vzoru(v.x + i, n, &pr.vahy[k * s], v.s, suma.data());
-      zapocti_vzory(&t[k], v.cile + i, suma.data(), n, funkce);
+      if (t != nullptr) zapocti_vzory(&(*t)[k], v.cile + i, suma.data(), n, funkce);
+      if (h == nullptr) continue;
+      long long* pocty = &h->n[k * h->tridy.size() * Histogramy::NA_TRIDU];
+      for (int j = 0; j < n; ++j)
+        pocty[trida[static_cast<std::size_t>(j)] * Histogramy::NA_TRIDU +
+              misto_v_histogramu(suma[static_cast<std::size_t>(j)], h->od[k], h->po[k])] += 1;
     }
   }
-  return t;
 }
 
 // Keeps the pass, its sum and weights.
@@ -346,6 +409,11 @@ std::vector<int> vyber_pruchody(int pruchodu, int nejvic) {
   return v;
 }
 
+int trida_cile(const std::vector<double>& cile, double t) {
+  if (std::isnan(t)) return static_cast<int>(cile.size()) - 1;
+  return static_cast<int>(std::lower_bound(cile.begin(), cile.end(), t) - cile.begin());
+}
+
 std::vector<int> vyber_vzory(int r, int nejvic) {
   std::vector<int> v;
   const int krok = r <= nejvic ? 1 : r / nejvic;
@@ -355,7 +423,7 @@ std::vector<int> vyber_vzory(int r, int nejvic) {
 }
 
 Stav prehrej_beh(const Vzory& trenink, const Vzory& test, double* w, const Nastaveni& n,
-                 std::FILE* vysledek, int pruchodu, Prubeh* prubeh, Rozdil* rozdil) {
+                 std::FILE* vysledek, int pruchodu, bool histogramy, Prubeh* prubeh, Rozdil* rozdil) {
   *prubeh = Prubeh();
   *rozdil = Rozdil();
   Radky radky;
@@ -403,10 +471,16 @@ Stav prehrej_beh(const Vzory& trenink, const Vzory& test, double* w, const Nasta
     *rozdil = Rozdil();
     return radky.stav;
   }
-  if (rozdil->neshoda == Neshoda::zadna && prubeh->nula_jedna) {
-    prubeh->trenink = tabulky(trenink, *prubeh, n.funkce);
-    if (test.x != nullptr) prubeh->test = tabulky(test, *prubeh, n.funkce);
+  if (rozdil->neshoda != Neshoda::zadna) return Stav::hotovo;
+  Histogramy* h = nullptr;
+  if (histogramy) {
+    prubeh->histogram.tridy = nekolik_cilu(trenink, NEJVIC_TRID_HISTOGRAMU);
+    prubeh->histogramy = prubeh->histogram.tridy.size() <= NEJVIC_TRID_HISTOGRAMU;
+    if (prubeh->histogramy) h = &prubeh->histogram;
   }
+  if (prubeh->nula_jedna || h != nullptr)
+    secti_vzory(trenink, *prubeh, n.funkce, prubeh->nula_jedna ? &prubeh->trenink : nullptr, h);
+  if (prubeh->nula_jedna && test.x != nullptr) secti_vzory(test, *prubeh, n.funkce, &prubeh->test, nullptr);
   return Stav::hotovo;
 }
 

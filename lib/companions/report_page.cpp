@@ -333,12 +333,6 @@ std::vector<double> cile_vzoru(const Vzory& v) {
       v.r, [](const void* cile, int i) { return static_cast<const double*>(cile)[i]; }, v.cile);
 }
 
-// The place of the target t among the distinct targets cile.
-int trida_cile(const std::vector<double>& cile, double t) {
-  if (std::isnan(t)) return static_cast<int>(cile.size()) - 1;
-  return static_cast<int>(std::lower_bound(cile.begin(), cile.end(), t) - cile.begin());
-}
-
 // One mark of target class k at the SVG point x, y: filled for a training
 // pattern, hollow (its outline in the class's colour) for a test pattern.
 std::string znacka(int k, double x, double y, bool duta = false) {
@@ -548,6 +542,136 @@ std::string tabulka_vah(const Prubeh& pr) {
   return t + "</table>";
 }
 
+std::string text_json(const char* t);
+
+// The histograms' height, and the places of their bars across the chart:
+// below the bins, a gap, the bins, a gap, above them.
+constexpr double VYSKA_HISTOGRAMU = 260;
+constexpr int MIST_HISTOGRAMU = SLOUPCU_HISTOGRAMU + 4;
+double x_mista(int m) { return VLEVO + (SIRKA - VLEVO - VPRAVO) * m / MIST_HISTOGRAMU; }
+
+// The counts of target t at kept pass k: below, the bins, above, NaN.
+const long long* pocty(const Histogramy& h, std::size_t k, std::size_t t) {
+  return &h.n[(k * h.tridy.size() + t) * Histogramy::NA_TRIDU];
+}
+
+// The most patterns in one bar of kept pass k, at least 1.
+long long nejvic_v_pruhu(const Histogramy& h, std::size_t k) {
+  long long nejvic = 1;
+  for (std::size_t t = 0; t < h.tridy.size(); ++t)
+    for (int m = 0; m <= SLOUPCU_HISTOGRAMU + 1; ++m) nejvic = std::max(nejvic, pocty(h, k, t)[m]);
+  return nejvic;
+}
+
+// The bars of target t at kept pass k as one path, nejvic patterns
+// reaching the top; the script draws them alike.
+std::string pruhy(const Histogramy& h, std::size_t k, std::size_t t, long long nejvic) {
+  const long long* n = pocty(h, k, t);
+  const double dole = VYSKA_HISTOGRAMU - DOLE;
+  auto y = [&](long long c) { return bod(dole - (dole - NAHORE) * static_cast<double>(c) / static_cast<double>(nejvic)); };
+  std::string d;
+  auto pruh = [&](int m, long long c) {
+    if (c == 0) return;
+    d += "M" + bod(x_mista(m)) + " " + bod(dole) + "L" + bod(x_mista(m)) + " " + y(c) + "L" + bod(x_mista(m + 1)) +
+         " " + y(c) + "L" + bod(x_mista(m + 1)) + " " + bod(dole) + "Z";
+  };
+  pruh(0, n[0]);
+  d += "M" + bod(x_mista(2)) + " " + bod(dole);
+  for (int b = 0; b < SLOUPCU_HISTOGRAMU; ++b)
+    d += "L" + bod(x_mista(2 + b)) + " " + y(n[1 + b]) + "L" + bod(x_mista(3 + b)) + " " + y(n[1 + b]);
+  d += "L" + bod(x_mista(2 + SLOUPCU_HISTOGRAMU)) + " " + bod(dole) + "Z";
+  pruh(MIST_HISTOGRAMU - 1, n[SLOUPCU_HISTOGRAMU + 1]);
+  return d;
+}
+
+// The x of the net input 0 at kept pass k.
+double x_nuly(const Histogramy& h, std::size_t k) {
+  return x_mista(2) + (x_mista(2 + SLOUPCU_HISTOGRAMU) - x_mista(2)) * podil(0, h.od[k], h.po[k]);
+}
+
+// The patterns of kept pass k whose net input is NaN.
+long long bez_cisla(const Histogramy& h, std::size_t k) {
+  long long n = 0;
+  for (std::size_t t = 0; t < h.tridy.size(); ++t) n += pocty(h, k, t)[SLOUPCU_HISTOGRAMU + 2];
+  return n;
+}
+
+// The histograms of the net inputs at the last pass, with their legend.
+std::string svg_histogramu(const Podklady& p) {
+  const Prubeh& pr = *p.prubeh;
+  const Histogramy& h = pr.histogram;
+  const std::size_t k = pr.pruchod.size() - 1;
+  const double dole = VYSKA_HISTOGRAMU - DOLE;
+  std::string s = "<p>" +
+                  vypln(STRANKA_HISTOGRAMY, pr.pruchod[k],
+                        p.nastaveni->hodnoty.funkce == 0 ? STRANKA_HISTOGRAMY_PRAHOVA : STRANKA_HISTOGRAMY_SIGMOIDA) +
+                  "</p>";
+  s += vypln("<svg id=\"histogram\" viewBox=\"0 0 %g %g\" width=\"%g\" height=\"%g\">", SIRKA, VYSKA_HISTOGRAMU,
+             SIRKA, VYSKA_HISTOGRAMU);
+  s += vypln("<line class=\"osa\" x1=\"%g\" y1=\"%g\" x2=\"%g\" y2=\"%g\"/>", VLEVO, dole, SIRKA - VPRAVO, dole);
+  s += vypln("<line class=\"osa\" x1=\"%g\" y1=\"%g\" x2=\"%g\" y2=\"%g\"/>", VLEVO, NAHORE, VLEVO, dole);
+  s += vypln("<text x=\"%g\" y=\"%g\" text-anchor=\"end\">0</text>", VLEVO - 4, dole);
+  s += vypln("<text id=\"histogram_nejvic\" x=\"%g\" y=\"%g\" text-anchor=\"end\">%lld</text>", VLEVO - 4,
+             NAHORE + 10, nejvic_v_pruhu(h, k));
+  s += vypln("<text x=\"%g\" y=\"%g\" transform=\"rotate(-90 %g %g)\" text-anchor=\"middle\">%s</text>", 14.0,
+             (NAHORE + dole) / 2, 14.0, (NAHORE + dole) / 2, STRANKA_HISTOGRAM_VZORU);
+  s += vypln("<text id=\"histogram_od\" x=\"%s\" y=\"%g\">%s</text>", bod(x_mista(2)).c_str(), dole + 16,
+             uvoz(popis(h.od[k])).c_str());
+  s += vypln("<text id=\"histogram_po\" x=\"%s\" y=\"%g\" text-anchor=\"end\">%s</text>",
+             bod(x_mista(2 + SLOUPCU_HISTOGRAMU)).c_str(), dole + 16, uvoz(popis(h.po[k])).c_str());
+  // Below and above, named where some pass has patterns there.
+  bool pod = false, nad = false;
+  for (std::size_t j = 0; j < pr.pruchod.size(); ++j)
+    for (std::size_t t = 0; t < h.tridy.size(); ++t) {
+      pod = pod || pocty(h, j, t)[0] > 0;
+      nad = nad || pocty(h, j, t)[SLOUPCU_HISTOGRAMU + 1] > 0;
+    }
+  if (pod)
+    s += vypln("<text x=\"%s\" y=\"%g\" text-anchor=\"middle\">%s</text>", bod((x_mista(0) + x_mista(1)) / 2).c_str(),
+               dole + 28, STRANKA_HISTOGRAM_POD);
+  if (nad)
+    s += vypln("<text x=\"%s\" y=\"%g\" text-anchor=\"middle\">%s</text>",
+               bod((x_mista(MIST_HISTOGRAMU - 1) + x_mista(MIST_HISTOGRAMU)) / 2).c_str(), dole + 28, STRANKA_HISTOGRAM_NAD);
+  s += vypln("<text x=\"%g\" y=\"%g\" text-anchor=\"middle\">%s</text>", (VLEVO + SIRKA - VPRAVO) / 2,
+             VYSKA_HISTOGRAMU - 6, STRANKA_HISTOGRAM_OSA);
+  const long long nejvic = nejvic_v_pruhu(h, k);
+  for (std::size_t t = 0; t < h.tridy.size(); ++t)
+    s += vypln("<path class=\"histogram\" id=\"histogram_%d\" fill=\"%s\" stroke=\"%s\" d=\"", static_cast<int>(t),
+               BARVY[t % BAREV], BARVY[t % BAREV]) + pruhy(h, k, t, nejvic) + "\"/>";
+  const std::string x0 = bod(x_nuly(h, k));
+  s += vypln("<line id=\"histogram_nula\" x1=\"%s\" y1=\"%g\" x2=\"%s\" y2=\"%g\"/>", x0.c_str(), NAHORE, x0.c_str(), dole);
+  s += vypln("<text id=\"histogram_nula_popis\" x=\"%s\" y=\"%g\" text-anchor=\"middle\">0</text>", x0.c_str(), NAHORE - 6);
+  s += "</svg><p>";
+  for (std::size_t t = 0; t < h.tridy.size(); ++t)
+    s += vypln("<svg width=\"14\" height=\"14\" viewBox=\"0 0 14 14\"><rect x=\"1\" y=\"1\" width=\"12\" "
+               "height=\"12\" fill=\"%s\" fill-opacity=\"0.3\" stroke=\"%s\"/></svg> ",
+               BARVY[t % BAREV], BARVY[t % BAREV]) +
+         vypln(STRANKA_CIL, uvoz(g(h.tridy[t])).c_str()) + " &nbsp; ";
+  const long long nan = bez_cisla(h, k);
+  std::string bez = STRANKA_HISTOGRAM_NAN;
+  bez.replace(bez.find("{1}"), 3, vypln("%lld", nan));
+  s += std::string("</p><p id=\"histogram_nan\"") + (nan > 0 ? ">" + bez : std::string(" hidden>")) + "</p>";
+  if (p.vzory.r > VZORKU_ROZSAHU) s += "<p>" + vypln(STRANKA_HISTOGRAM_VZOREK, VZORKU_ROZSAHU) + "</p>";
+  return s;
+}
+
+// The histograms of every kept pass for the script: the x of the bars'
+// places, and per pass the bins' range as labelled, the x of 0 and the
+// counts, target after target.
+std::string json_histogramu(const Histogramy& h) {
+  std::string s = vypln("{\"dole\":%g,\"nahore\":%g,\"nan\":", VYSKA_HISTOGRAMU - DOLE, NAHORE) +
+                  text_json(STRANKA_HISTOGRAM_NAN) + ",\"x\":[";
+  for (int m = 0; m <= MIST_HISTOGRAMU; ++m) s += (m > 0 ? "," : "") + bod(x_mista(m));
+  s += "],\"popisy\":[";
+  for (std::size_t k = 0; k < h.od.size(); ++k)
+    s += (k > 0 ? ",[\"" : "[\"") + popis(h.od[k]) + "\",\"" + popis(h.po[k]) + "\"]";
+  s += "],\"nula\":[";
+  for (std::size_t k = 0; k < h.od.size(); ++k) s += (k > 0 ? "," : "") + bod(x_nuly(h, k));
+  s += vypln("],\"trid\":%d,\"n\":[", static_cast<int>(h.tridy.size()));
+  for (std::size_t i = 0; i < h.n.size(); ++i) s += (i > 0 ? "," : "") + vypln("%lld", h.n[i]);
+  return s + "]}";
+}
+
 std::string spravne(const Tabulka& t, int n) {
   const long long k = t.n[0][0] + t.n[1][1];
   return vypln(STRANKA_SPRAVNE, k, n) + vypln(" (%.1f %%)", n > 0 ? 100.0 * static_cast<double>(k) / n : 0.0);
@@ -728,6 +852,7 @@ std::string json_podkladu(const Podklady& p, const Krivka& k, const std::vector<
   s += ",\n\"test\":" + (pr.nula_jedna && !pr.test.empty() ? json_tabulek(pr.test) : std::string("null"));
   s += vypln(",\n\"vzoru\":%d,\"testu\":%d", p.vzory.r, p.testu);
   s += ",\n\"vzory\":" + (pr.kroky ? json_vzoru(p) : std::string("null"));
+  s += ",\n\"histogram\":" + (pr.histogramy && po == nullptr ? json_histogramu(pr.histogram) : std::string("null"));
   s += ",\n\"stupne\":";
   if (po != nullptr && p.nastaveni->hodnoty.funkce != 0) {
     for (int m = 0; m < UROVNI; ++m) s += (m > 0 ? "," : "[") + cislo_json(UROVNE_SIGMOIDY[m]);
@@ -745,7 +870,8 @@ constexpr const char STYL[] =
     "table{border-collapse:collapse;margin:.5em 0}td,th{border:1px solid #bbb;padding:2px 8px;text-align:left}"
     ".varovani{color:#a00}.poznamka{background:#fff3cd;padding:4px}"
     "svg text{font-size:12px;fill:#333}.osa{stroke:#333}.krivka{fill:none;stroke:#1f77b4;stroke-width:1.5}"
-    ".vaha{fill:none;stroke-width:1.5}#znacka_krivky{fill:#d62728}#znacka_vah{stroke:#d62728;stroke-width:2}"
+    ".vaha{fill:none;stroke-width:1.5}.histogram{fill-opacity:.3;stroke-width:1.5}"
+    "#histogram_nula{stroke:#000;stroke-width:1.5;stroke-dasharray:5 3}#znacka_krivky{fill:#d62728}#znacka_vah{stroke:#d62728;stroke-width:2}"
     ".bod{fill:#1f77b4}#znacka_nejlepsi{fill:none;stroke:#2ca02c;stroke-width:2.5}.mrizka{stroke:#ddd}"
     ".pole{fill:#fafafa;stroke:#999}#strana{fill:#2ca02c;fill-opacity:.15}.stupen,.vzorek_stupne{fill:#2ca02c}"
     ".vzorek_stupne{stroke:#999;stroke-width:.5}#primka{stroke:#000;stroke-width:2;fill:none}"
@@ -789,6 +915,17 @@ var r=R.rovnice+clen(w[0],'&middot;x1',true)+clen(w[1],'&middot;x2',false)+clen(
 function oznac(t){var s='',B=q.oznaceni.body;for(var n=0;n<t.length;n++){var x=B[n][0],y=B[n][1];
 if(t[n]==='x')s+='<circle class="spatne" r="7" cx="'+b(x)+'" cy="'+b(y)+'"/>';
 if(t[n]==='n')s+='<path class="nula" d="M'+b(x-8)+' '+b(y)+'L'+b(x)+' '+b(y-8)+'L'+b(x+8)+' '+b(y)+'L'+b(x)+' '+b(y+8)+'Z"/>';}return s;}
+function histogram(k){var H=q.histogram;if(!H)return;var S=H.x.length-5,N=S+3,D=H.dole,nej=1,t,m,o,u=0,P,Z;
+function pruh(m,v){if(v>0)P+='M'+x(m)+' '+b(D)+'L'+x(m)+' '+y(v)+'L'+x(m+1)+' '+y(v)+'L'+x(m+1)+' '+b(D)+'Z';}
+for(t=0;t<H.trid;t++)for(m=0;m<=S+1;m++)nej=Math.max(nej,H.n[(k*H.trid+t)*N+m]);
+function y(c){return b(D-(D-H.nahore)*c/nej);}function x(m){return b(H.x[m]);}
+for(t=0;t<H.trid;t++){o=(k*H.trid+t)*N;var c=H.n.slice(o,o+N);P='';u+=c[S+2];
+pruh(0,c[0]);P+='M'+x(2)+' '+b(D);for(m=0;m<S;m++)P+='L'+x(2+m)+' '+y(c[1+m])+'L'+x(3+m)+' '+y(c[1+m]);
+P+='L'+x(2+S)+' '+b(D)+'Z';pruh(S+3,c[S+1]);el('histogram_'+t).setAttribute('d',P);}
+Z=el('histogram_nula');Z.setAttribute('x1',b(H.nula[k]));Z.setAttribute('x2',b(H.nula[k]));el('histogram_nula_popis').setAttribute('x',b(H.nula[k]));
+el('histogram_od').textContent=H.popisy[k][0];el('histogram_po').textContent=H.popisy[k][1];
+el('histogram_nejvic').textContent=String(nej);el('histogram_pruchod').textContent=String(d.pruchod[k]);
+P=el('histogram_nan');P.hidden=u===0;P.textContent=u>0?H.nan.split('{1}').join(String(u)):'';}
 function tabulka(id,t,n){var k=t[0]+t[3];el('spravne_'+id).textContent=k+' z '+n+' ('+(n>0?(100*k/n):0).toFixed(1)+' %)';
 for(var a=0;a<2;a++)for(var c=0;c<2;c++)el(id+'_'+a+'_'+c).textContent=String(t[2*a+c]);}
 var V=q.vzory,R=q.vzoru,j=-1,moje='',W=[];
@@ -821,7 +958,7 @@ var X=cislo(V.x[m][0]),Y=cislo(V.x[m][1]);
 if(isFinite(X)&&isFinite(Y)){Z.setAttribute('cx',b(o.ax*sc(X,-o.ex)+o.bx));Z.setAttribute('cy',b(o.ay*sc(Y,-o.ey)+o.by));Z.removeAttribute('visibility');}
 else Z.setAttribute('visibility','hidden');}else{el('primka_pred').setAttribute('d','');Z.setAttribute('visibility','hidden');}}
 if(q.x_vah){var M=el('znacka_vah');M.setAttribute('x1',b(q.x_vah[k]));M.setAttribute('x2',b(q.x_vah[k]));
-for(var n=0;n<w.length;n++)el('vaha_'+n).textContent=g15(w[n]);}
+for(var n=0;n<w.length;n++)el('vaha_'+n).textContent=g15(w[n]);histogram(k);}
 if(q.trenink)tabulka('trenink',q.trenink[k],q.vzoru);if(q.test)tabulka('test',q.test[k],q.testu);
 el('pruchod_souctu').textContent=String(d.pruchod[k]);el('soucet_pruchodu').textContent=k>0?g15(cislo(d.suma[k])):'-';panel(k,m);}
 function adresa(){var h='#pruchod='+d.pruchod[i]+(j>=0?'&vzor='+(j+1):'');if(location.hash===h)return;moje=h;
@@ -906,6 +1043,8 @@ std::string stranka(const Podklady& p) {
     s += std::string("<p>") + STRANKA_VAHY_KRIVKY + "</p>";
     s += svg_vah(pr, &x_vah);
     s += tabulka_vah(pr);
+    if (pr.histogramy) s += svg_histogramu(p);
+    else if (!pr.histogram.tridy.empty()) s += "<p>" + vypln(STRANKA_HISTOGRAM_MNOHO_TRID, NEJVIC_TRID_HISTOGRAMU) + "</p>";
   }
   if (pr.nula_jedna) {
     s += tabulka_zarazeni("trenink", STRANKA_TRENOVACICH, pr.trenink.back(), p.vzory.r);
