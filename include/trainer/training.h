@@ -71,6 +71,12 @@ int trenuj_doslova(int r, int s, double** x, const double* spravny_vystup, doubl
                    double rychlost, double presnost, int funkce, int max_pruchody,
                    PoPruchodu po_pruchodu, void* kontext, PoVzoru po_vzoru = nullptr);
 
+// One learning sweep of trenuj_doslova, pass number pruchod (from 1), alone:
+// the weights w moved pattern by pattern as the rule moves them, po_vzoru
+// (unless null) told of every pattern with kontext. No error sum is taken.
+void ucici_zamet_doslova(int r, int s, double** x, const double* spravny_vystup, double* w,
+                         double rychlost, int funkce, int pruchod, void* kontext, PoVzoru po_vzoru);
+
 // --- The result file -------------------------------------------------------
 
 // Room for the closing sentence with any number of passes and its end.

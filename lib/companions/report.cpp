@@ -166,15 +166,22 @@ void rozsah_histogramu(const Vzory& v, const std::vector<int>& vzorek, const dou
   h->po.push_back(po);
 }
 
-// The place of the net input suma among the counts of a target: 0 below
-// od, the bin from 1, SLOUPCU_HISTOGRAMU + 1 above po, then not-a-number.
-int misto_v_histogramu(double suma, double od, double po) {
-  if (std::isnan(suma)) return SLOUPCU_HISTOGRAMU + 2;
-  if (suma < od) return 0;
-  if (suma > po) return SLOUPCU_HISTOGRAMU + 1;
-  const double kde = (suma / 2 - od / 2) / (po / 2 - od / 2) * SLOUPCU_HISTOGRAMU;
-  return 1 + std::min(static_cast<int>(kde), SLOUPCU_HISTOGRAMU - 1);
-}
+// The bins of one pass: where the net input suma is counted among the
+// counts of a target, 0 below od, the bin from 1, SLOUPCU_HISTOGRAMU + 1
+// above po, then not-a-number. Taken in halves, which no finite range
+// overflows, and by a factor known for the pass, as the counting of
+// millions of net inputs wants.
+struct Prihradky {
+  double od, po, pul_od, skala;
+  Prihradky(double od_, double po_)
+      : od(od_), po(po_), pul_od(od_ / 2), skala(SLOUPCU_HISTOGRAMU / (po_ / 2 - od_ / 2)) {}
+  int misto(double suma) const {
+    if (suma >= od && suma <= po)
+      return 1 + std::min(static_cast<int>((suma / 2 - pul_od) * skala), SLOUPCU_HISTOGRAMU - 1);
+    if (std::isnan(suma)) return SLOUPCU_HISTOGRAMU + 2;
+    return suma < od ? 0 : SLOUPCU_HISTOGRAMU + 1;
+  }
+};
 
 // The tables (t, when not null) and the histograms (h, when not null; its
 // targets set) of the patterns v under the weights of every kept pass of
@@ -202,9 +209,9 @@ void secti_vzory(const Vzory& v, const Prubeh& pr, int funkce, std::vector<Tabul
       if (t != nullptr) zapocti_vzory(&(*t)[k], v.cile + i, suma.data(), n, funkce);
       if (h == nullptr) continue;
       long long* pocty = &h->n[k * h->tridy.size() * Histogramy::NA_TRIDU];
+      const Prihradky prihradky(h->od[k], h->po[k]);
       for (int j = 0; j < n; ++j)
-        pocty[trida[static_cast<std::size_t>(j)] * Histogramy::NA_TRIDU +
-              misto_v_histogramu(suma[static_cast<std::size_t>(j)], h->od[k], h->po[k])] += 1;
+        pocty[trida[static_cast<std::size_t>(j)] * Histogramy::NA_TRIDU + prihradky.misto(suma[static_cast<std::size_t>(j)])] += 1;
     }
   }
 }
@@ -260,8 +267,7 @@ void kroky_pruchodu(Prehravani* p, const double* w, int s) {
   pr->kroky_od.insert(pr->kroky_od.end(), p->od.begin(), p->od.end());
   p->krok = p->od;
   std::vector<double> uceni = p->od;
-  trenuj_doslova(v.r, s, v.x, v.cile, uceni.data(), n.rychlost, n.presnost, n.funkce, 1, nullptr,
-                 p, po_vzoru);
+  ucici_zamet_doslova(v.r, s, v.x, v.cile, uceni.data(), n.rychlost, n.funkce, 1, p, po_vzoru);
   // The same bits, but that a NaN's sign and payload follow whichever
   // operand the machine kept.
   bool stejne = true;

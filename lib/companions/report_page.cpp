@@ -724,6 +724,22 @@ std::string oddil_dat(const Podklady& p) {
   return s + "</section>\n";
 }
 
+// Adds cislo_json(v) to *s; a whole number as few bytes as the page's
+// errors mostly are, without the general formatting.
+void pridej_cislo(std::string* s, double v) {
+  if (v == 0 && !std::signbit(v)) {
+    s->push_back('0');
+    return;
+  }
+  if (v == std::trunc(v) && std::fabs(v) < 1e15 && v != 0) {
+    char text[24];
+    const std::to_chars_result r = std::to_chars(text, text + sizeof(text), static_cast<long long>(v));
+    s->append(text, static_cast<std::size_t>(r.ptr - text));
+    return;
+  }
+  s->append(cislo_json(v));
+}
+
 // The kept passes as JSON, added to *s: the largest part of the page, made
 // in place.
 void json_pruchodu(const Prubeh& pr, std::string* s) {
@@ -757,17 +773,24 @@ void json_pruchodu(const Prubeh& pr, std::string* s) {
   *s += "[null";
   for (std::size_t i = 1; i < pr.pruchod.size(); ++i) {
     *s += ",\n{\"od\":[";
-    for (std::size_t j = 0; j < sw; ++j) *s += (j > 0 ? "," : "") + cislo_json(pr.kroky_od[(i - 1) * sw + j]);
+    for (std::size_t j = 0; j < sw; ++j) {
+      if (j > 0) *s += ',';
+      pridej_cislo(s, pr.kroky_od[(i - 1) * sw + j]);
+    }
     *s += "],\"k\":[";
     for (std::size_t k = 0; k < r; ++k, ++krok) {
-      if (k > 0) *s += ",";
+      if (k > 0) *s += ',';
       if (!pr.kroky_pohnul[krok]) {
-        *s += cislo_json(pr.kroky_chyba[krok]);
+        pridej_cislo(s, pr.kroky_chyba[krok]);
         continue;
       }
-      *s += "[" + cislo_json(pr.kroky_chyba[krok]);
-      for (std::size_t j = 0; j < sw; ++j) *s += "," + cislo_json(pr.kroky_vahy[pohyb * sw + j]);
-      *s += "]";
+      *s += '[';
+      pridej_cislo(s, pr.kroky_chyba[krok]);
+      for (std::size_t j = 0; j < sw; ++j) {
+        *s += ',';
+        pridej_cislo(s, pr.kroky_vahy[pohyb * sw + j]);
+      }
+      *s += ']';
       ++pohyb;
     }
     *s += "]}";

@@ -45,18 +45,23 @@ double chyba_doslova(const double* xi, double cil, const double* w, int s, int f
 //
 // This is that rule as written, pattern by pattern; the fast form below
 // must give the same bits.
+void ucici_zamet_doslova(int r, int s, double** x, const double* spravny_vystup, double* w,
+                         double rychlost, int funkce, int pruchod, void* kontext, PoVzoru po_vzoru) {
+  for (int i = 0; i < r; ++i) {
+    double suma;
+    const double chyba = chyba_doslova(x[i], spravny_vystup[i], w, s, funkce, &suma);
+    for (int j = 0; j < s; ++j) w[j] = w[j] + (rychlost * chyba) * x[i][j];
+    if (po_vzoru != nullptr) po_vzoru(kontext, pruchod, i, suma, chyba, w, s);
+  }
+}
+
 int trenuj_doslova(int r, int s, double** x, const double* spravny_vystup, double* w,
                    double rychlost, double presnost, int funkce, int max_pruchody,
                    PoPruchodu po_pruchodu, void* kontext, PoVzoru po_vzoru) {
   int pruchody = 0;
   double suma_chyb;
   do {
-    for (int i = 0; i < r; ++i) {
-      double suma;
-      const double chyba = chyba_doslova(x[i], spravny_vystup[i], w, s, funkce, &suma);
-      for (int j = 0; j < s; ++j) w[j] = w[j] + (rychlost * chyba) * x[i][j];
-      if (po_vzoru != nullptr) po_vzoru(kontext, pruchody + 1, i, suma, chyba, w, s);
-    }
+    ucici_zamet_doslova(r, s, x, spravny_vystup, w, rychlost, funkce, pruchody + 1, kontext, po_vzoru);
     suma_chyb = 0.0;
     for (int i = 0; i < r; ++i) {
       const double chyba = chyba_doslova(x[i], spravny_vystup[i], w, s, funkce);
