@@ -37,7 +37,7 @@ SKIP = 77
 if len(sys.argv) != 4:
     print(__doc__)
     sys.exit(2)
-prepare, cases_dir, work = sys.argv[1:]
+prepare, cases_dir, work = (os.path.abspath(a) for a in sys.argv[1:])
 try:
     import pandas
 except ImportError:
