@@ -19,7 +19,12 @@ endif()
 # double click opens in the browser. What a document says of the Linux
 # package or of a source tree alone stands between "<!-- linux -->" and
 # "<!-- /linux -->" and is left out for Windows, so that it speaks of what
-# the .zip holds. NEURON_PAGES gathers the pages.
+# the .zip holds and every command it prints runs in the prompt that
+# neuron-prompt.cmd opens. A step whose Linux form stands in such a block
+# gives its Windows form beside it, unmarked and said to be Windows', so
+# that the source tree and the Linux install show both forms; a command that
+# runs alike in sh and in cmd (echo ... >> setup_Kalvorin.txt) is printed
+# once, for both. NEURON_PAGES gathers the pages.
 set(NEURON_PAGES "")
 function(neuron_install_text source file destination)
   get_filename_component(subdir ${file} DIRECTORY)

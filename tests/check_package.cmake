@@ -271,12 +271,24 @@ endif()
 
 # The .zip's command prompt runs the programs by name, as the guides and the
 # hints print them, also on a data file named with diacritics (which Wine
-# maps to its Linux name in the locale's character set, UTF-8 here); its
-# examples' pages speak of nothing the .zip lacks.
+# maps to its Linux name in the locale's character set, UTF-8 here), and the
+# guide's own Windows steps; its documents speak of nothing the .zip lacks.
 if(GENERATOR STREQUAL "ZIP")
   if(NOT EXISTS "${docs}/neuron-prompt.cmd")
     message(FATAL_ERROR "the package holds no neuron-prompt.cmd")
   endif()
+  # <command> typed into the prompt that neuron-prompt.cmd opens in <folder>
+  # of the package; what the console shows, into <out>. One command a
+  # prompt: Wine's prompt reads its input a block at a time.
+  function(run_in_prompt folder command out)
+    file(WRITE "${WORK}/prompt_input.txt" "${command}\r\n")
+    execute_process(COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C.UTF-8 ${EMULATOR} cmd /c
+                            neuron-prompt.cmd ${folder}
+      WORKING_DIRECTORY "${docs}"
+      INPUT_FILE "${WORK}/prompt_input.txt"
+      OUTPUT_VARIABLE console ERROR_VARIABLE console RESULT_VARIABLE status)
+    set(${out} "(status ${status}):\n${console}" PARENT_SCOPE)
+  endfunction()
   file(COPY "${docs}/examples/and/" DESTINATION "${docs}/zkouska/and")
   file(WRITE "${docs}/zkouska/vino/víno.txt" "0 0 0\n0 1 0\n1 0 0\n1 1 1\n")
   file(WRITE "${docs}/zkouska/vino/setup_Kalvorin.txt" "víno.txt\n0\n0.5\n0\n100\n")
@@ -287,26 +299,120 @@ if(GENERATOR STREQUAL "ZIP")
     list(GET run 0 folder)
     list(GET run 1 command)
     list(GET run 2 written)
-    # One command a prompt: Wine's prompt reads its input a block at a time.
-    file(WRITE "${WORK}/prompt_input.txt" "${command}\r\n")
-    execute_process(COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C.UTF-8 ${EMULATOR} cmd /c
-                            neuron-prompt.cmd zkouska\\${folder}
-      WORKING_DIRECTORY "${docs}"
-      INPUT_FILE "${WORK}/prompt_input.txt"
-      OUTPUT_VARIABLE out ERROR_VARIABLE out RESULT_VARIABLE status)
+    run_in_prompt(zkouska\\${folder} "${command}" out)
     if(NOT EXISTS "${docs}/zkouska/${folder}/${written}")
-      message(FATAL_ERROR "in neuron-prompt.cmd, \"${command}\" in ${folder} wrote no ${written} "
-                          "(status ${status}):\n${out}")
+      message(FATAL_ERROR "in neuron-prompt.cmd, \"${command}\" in ${folder} wrote no ${written} ${out}")
     endif()
   endforeach()
   file(REMOVE_RECURSE "${docs}/zkouska")
-  file(GLOB example_pages "${docs}/examples/*/README.html")
-  foreach(page IN LISTS example_pages)
-    file(READ "${page}" text)
-    if(text MATCHES "tools/|cmake|linux -->")
-      message(FATAL_ERROR "${page} in the package speaks of ${CMAKE_MATCH_0}, which it lacks")
+
+  # The guide's Windows steps of section 10 as it prints them: the copy of
+  # the breast cancer example made from the .zip's folder, and in it the
+  # setup file written with one echo a line, which the trainer then reads
+  # (cmd's echo keeps the blank before ">>", which the trainer takes for a
+  # comment). The AND patterns stand in for train.txt: Wine's findstr finds
+  # nothing, so the guide's split of the rows cannot run here.
+  file(READ "${docs}/docs/guide_en.md" guide)
+  string(REPLACE "\r\n" "\n" guide "${guide}")
+  if(NOT guide MATCHES "\n    (mkdir ([a-z_-]+))\n    (copy examples\\\\breast_cancer [a-z_-]+)\n")
+    message(FATAL_ERROR "the packaged guide_en.md no longer copies the breast cancer example in cmd")
+  endif()
+  set(copy_steps "${CMAKE_MATCH_1};${CMAKE_MATCH_3}")
+  set(copy "${CMAKE_MATCH_2}")
+  if(NOT guide MATCHES "\n    (echo train\\.txt > setup_Kalvorin\\.txt\n(    echo [^\n]* >> setup_Kalvorin\\.txt\n)+)")
+    message(FATAL_ERROR "the packaged guide_en.md no longer writes train.txt's setup file with echo")
+  endif()
+  string(REGEX REPLACE "\n$" "" setup_steps "${CMAKE_MATCH_1}")
+  string(REPLACE "\n    " ";" setup_steps "${setup_steps}")
+  foreach(command IN LISTS copy_steps)
+    run_in_prompt(. "${command}" out)
+  endforeach()
+  foreach(file IN ITEMS breast_cancer.txt setup_Kalvorin.txt)
+    execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files
+                            "${docs}/examples/breast_cancer/${file}" "${docs}/${copy}/${file}"
+      RESULT_VARIABLE differs)
+    if(NOT differs EQUAL 0)
+      message(FATAL_ERROR "in neuron-prompt.cmd, the guide's \"${copy_steps}\" did not copy "
+                          "the example's ${file} into ${copy} ${out}")
     endif()
   endforeach()
+  file(READ "${docs}/examples/and/and.txt" patterns)
+  file(WRITE "${docs}/${copy}/train.txt" "${patterns}")
+  foreach(command IN LISTS setup_steps ITEMS neuron)
+    run_in_prompt(${copy} "${command}" out)
+  endforeach()
+  file(READ "${docs}/${copy}/setup_Kalvorin.txt" setup)
+  string(REGEX REPLACE "[ \r]*\n" "\n" setup "${setup}")
+  if(NOT setup STREQUAL "train.txt\n0\n0.1\n0\n1000\n"
+     OR NOT EXISTS "${docs}/${copy}/train_vysledek_Kalvorin.txt")
+    message(FATAL_ERROR "in neuron-prompt.cmd, the guide's echo lines wrote the setup file\n${setup}"
+                        "and neuron after them ${out}")
+  endif()
+  file(REMOVE_RECURSE "${docs}/${copy}")
+
+  # The README, the guides and the examples' pages speak of nothing the .zip
+  # lacks: the plot tools, the build, the manual pages, Linux's paths and
+  # browser command. Every command in their code blocks runs as printed in
+  # the prompt of neuron-prompt.cmd: each command of a line (between &&, ||,
+  # & and |) begins with a program of the .zip, by name or by its path with
+  # backslashes (..\..\neuron.exe), or with one of cmd's own commands, findstr
+  # or notepad; and holds no "#", which cmd passes on as an argument, and no
+  # path with a slash, which cmd's own commands take for a switch. A line
+  # is taken for no command when it begins with a blank, a digit, a sign, a
+  # capital or "..." (what a program prints, a data or a result file), with
+  # nan or inf (a result file's sum), with a file name ending in .txt (a
+  # setup file's first line) or with "<words> =" (a formula).
+  set(zip_programs "neuron|neuron-check|neuron-apply|neuron-report|neuron-scale|neuron-prepare")
+  set(cmd_commands "cd|copy|del|dir|echo|for|md|mkdir|more|rem|ren|set|start|type|findstr|notepad")
+  string(ASCII 2 semicolon)
+  string(ASCII 3 open)
+  string(ASCII 4 close)
+  file(GLOB pages "${docs}/README.html" "${docs}/docs/*.html" "${docs}/examples/*/README.html")
+  set(faults "")
+  foreach(page IN LISTS pages)
+    file(RELATIVE_PATH name "${docs}" "${page}")
+    file(READ "${page}" text)
+    string(REPLACE "\r\n" "\n" text "${text}")
+    string(REPLACE ";" "${semicolon}" text "${text}")
+    string(REPLACE "[" "${open}" text "${text}")
+    string(REPLACE "]" "${close}" text "${text}")
+    string(REPLACE "\n" ";" lines "${text}")
+    set(in_code OFF)
+    foreach(line IN LISTS lines)
+      if(line MATCHES "^<pre><code>(.*)$")
+        set(in_code ON)
+        set(line "${CMAKE_MATCH_1}")
+      elseif(line STREQUAL "</code></pre>")
+        set(in_code OFF)
+      endif()
+      set(fault "")
+      if(line MATCHES "tools/|cmake|ctest|linux -->|<code>man |/usr/|xdg-open")
+        set(fault "speaks of ${CMAKE_MATCH_0}")
+      elseif(in_code AND NOT line MATCHES "^([ 0-9A-Z+-]|\\.\\.\\.|(nan|inf)( |$)|[^ ]+\\.txt( |$)|[a-z ]+ = )")
+        string(REPLACE "&lt${semicolon}" "<" line "${line}")
+        string(REPLACE "&gt${semicolon}" ">" line "${line}")
+        string(REPLACE "&quot${semicolon}" "\"" line "${line}")
+        string(REPLACE "&amp${semicolon}" "&" line "${line}")
+        string(REGEX MATCHALL "[^&|]+" commands "${line}")
+        foreach(command IN LISTS commands)
+          string(REGEX REPLACE "^[ @(]+" "" command "${command}")
+          if(NOT command MATCHES "^((\\.\\.\\\\)*(${zip_programs})(\\.exe)?|${cmd_commands})( |$)"
+             OR command MATCHES "#|[^ ]/")
+            set(fault "prints a command cmd.exe cannot run")
+          endif()
+        endforeach()
+      endif()
+      if(NOT fault STREQUAL "")
+        string(REPLACE "${semicolon}" ";" line "${line}")
+        string(REPLACE "${open}" "[" line "${line}")
+        string(REPLACE "${close}" "]" line "${line}")
+        string(APPEND faults "\n${name} ${fault}:\n    ${line}")
+      endif()
+    endforeach()
+  endforeach()
+  if(NOT faults STREQUAL "")
+    message(FATAL_ERROR "the package's documents print what its prompt cannot run:${faults}")
+  endif()
 endif()
 
 # The plot tools as the docs call them once installed: by name, on the
