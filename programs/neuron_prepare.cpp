@@ -1,6 +1,7 @@
 // neuron-prepare: makes a spreadsheet's text export into a data file of the
 // trainer beside it, with the side file of its columns' names.
 //   neuron-prepare [options] FILE
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -118,6 +119,23 @@ std::string seznam_trid(const Priprava& p) {
   return s;
 }
 
+// The input columns of p but column sloupec (from 1), from 1, as --vstupy
+// takes them: runs of neighbours as ranges. Empty when no other is left.
+std::string vstupy_bez(const Priprava& p, long long sloupec) {
+  std::string v;
+  const std::vector<std::size_t>& u = p.vstupy;
+  for (std::size_t k = 0; k < u.size(); ++k) {
+    const long long a = static_cast<long long>(u[k]) + 1;
+    if (a == sloupec) continue;
+    std::size_t l = k;
+    while (l + 1 < u.size() && u[l + 1] == u[l] + 1 && static_cast<long long>(u[l + 1]) + 1 != sloupec) ++l;
+    const long long b = static_cast<long long>(u[l]) + 1;
+    v += (v.empty() ? "" : ",") + (b > a ? vypln("%lld-%lld", a, b) : vypln("%lld", a));
+    k = l;
+  }
+  return v;
+}
+
 // Prints the message of the fault of p in the file f.
 void ohlas_pripravu(const Priprava& p, const char* f) {
   const char* t = p.text.c_str();
@@ -144,9 +162,14 @@ void ohlas_pripravu(const Priprava& p, const char* f) {
     case VadaPripravy::prazdna_bunka:
       std::printf(ZPRAVA_PRAZDNA_BUNKA, f, p.radek, p.sloupec, jmeno(p, p.sloupec));
       break;
-    case VadaPripravy::neni_cislo:
-      std::printf(ZPRAVA_PRIPRAVA_NENI_CISLO, f, p.radek, p.sloupec, jmeno(p, p.sloupec), t);
+    case VadaPripravy::neni_cislo: {
+      const bool vstup = std::find(p.vstupy.begin(), p.vstupy.end(), static_cast<std::size_t>(p.sloupec - 1)) !=
+                         p.vstupy.end();
+      const std::string bez = vstup ? vstupy_bez(p, p.sloupec) : std::string();
+      if (bez.empty()) std::printf(ZPRAVA_PRIPRAVA_NENI_CISLO, f, p.radek, p.sloupec, jmeno(p, p.sloupec), t);
+      else std::printf(ZPRAVA_PRIPRAVA_NENI_CISLO_BEZ, f, p.radek, p.sloupec, jmeno(p, p.sloupec), t, bez.c_str());
       break;
+    }
     case VadaPripravy::smisene_desetinne:
       std::printf(ZPRAVA_SMISENE_DESETINNE, f, p.radek, p.sloupec, t, p.radek2, p.sloupec2,
                   p.text2.c_str());

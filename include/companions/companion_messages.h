@@ -592,8 +592,7 @@ constexpr const char NAPOVEDA_PRIPRAVY[] =
     "  --prazdne vynechat radky s prazdnou bunkou vynecha (jinak je to chyba)\n"
     "  --nastaveni FUNKCE zapise i setup_Kalvorin.txt v teto slozce, s aktivacni\n"
     "                     funkci FUNKCE (0 prahova jednotka, 1 sigmoida);\n"
-    "                     existujici soubor\n"
-    "                     neprepise\n"
+    "                     existujici soubor neprepise\n"
     "  --help             vypise tento text\n"
     "\n"
     "Navratovy kod: 0 hotovo, 1 chyba (zprava rika jaka; nic se nezapise).\n";
@@ -640,6 +639,10 @@ constexpr const char ZPRAVA_PRAZDNA_BUNKA[] =
 constexpr const char ZPRAVA_PRIPRAVA_NENI_CISLO[] =
     "V souboru %s na radku %lld ve sloupci %lld (%s) neni cislo: \"%s\". Vstupni sloupce "
     "vybere volba --vstupy.\n";
+// The same, with the inputs but that column, as the option takes them.
+constexpr const char ZPRAVA_PRIPRAVA_NENI_CISLO_BEZ[] =
+    "V souboru %s na radku %lld ve sloupci %lld (%s) neni cislo: \"%s\". Vstupni sloupce "
+    "vybere volba --vstupy, bez tohoto sloupce: --vstupy %s\n";
 // The file, and the first cell with each mark: line, column, text.
 constexpr const char ZPRAVA_SMISENE_DESETINNE[] =
     "V souboru %s jsou cisla s desetinnou carkou (radek %lld, sloupec %lld: \"%s\") i s "
