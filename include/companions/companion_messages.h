@@ -371,9 +371,8 @@ constexpr const char STRANKA_KRIVKA[] = "Krivka uceni";
 constexpr const char STRANKA_KRIVKA_POPIS[] =
     "Soucet chyb po kazdem pruchodu%s. Kliknutim na krivku se vybere pruchod.";
 constexpr const char STRANKA_LOGARITMICKA[] = ", osa pruchodu logaritmicka";
-constexpr const char STRANKA_OSA_PRUCHODU[] = "pruchod";
 constexpr const char STRANKA_OSA_SUMY[] = "soucet chyb";
-// The pass axis of the weight curves, as it is drawn.
+// The pass axis of the learning curve and the weight curves, as drawn.
 constexpr const char STRANKA_OSA_PRUCHODU_LIN[] = "pruchod (linearni osa)";
 constexpr const char STRANKA_OSA_PRUCHODU_LOG[] = "pruchod (logaritmicka osa)";
 // The passes kept but pass 0, the passes run, the first passes all kept.

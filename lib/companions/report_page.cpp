@@ -159,7 +159,7 @@ std::string znacky_os(const Prubeh& pr, const Krivka& k, bool cele_sumy) {
 
 std::string svg_krivky(const Prubeh& pr, const Krivka& k) {
   std::string s = vypln("<svg id=\"graf_krivky\" viewBox=\"0 0 %g %g\" width=\"%g\" height=\"%g\">", SIRKA, VYSKA, SIRKA, VYSKA);
-  s += osy(STRANKA_OSA_PRUCHODU, STRANKA_OSA_SUMY, "", "", "", "");
+  s += osy(pr.pruchodu >= LOG_OD ? STRANKA_OSA_PRUCHODU_LOG : STRANKA_OSA_PRUCHODU_LIN, STRANKA_OSA_SUMY, "", "", "", "");
   bool cele = true;
   int bodu = 0;
   for (std::size_t i = 1; i < pr.suma.size(); ++i) {
