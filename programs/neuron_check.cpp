@@ -56,7 +56,9 @@ int zkontroluj_nastaveni(ZaznamNastaveni* z) {
 
 // The parts of the report that follow the settings; each returns the
 // number of warnings it gave.
-int vypis_data(const char* jmeno, const RozborDat& d, const Postrehy& p) {
+int vypis_data(const char* jmeno, const PosudekDat& posudek) {
+  const RozborDat& d = posudek.rozbor;
+  const Postrehy& p = posudek.postrehy;
   std::printf(KONTROLA_DATA, jmeno);
   if (d.vada == Vada::neotevren) {
     std::fputs(KONTROLA_NEOTEVREN, stdout);
@@ -74,10 +76,8 @@ int vypis_data(const char* jmeno, const RozborDat& d, const Postrehy& p) {
   if (d.neplatny_radek != 0)
     std::printf(KONTROLA_NEPLATNE, static_cast<int>(d.neplatny_radek),
                 static_cast<int>(d.neplatny_sloupec), viditelny_text(d.neplatny_token).c_str());
-  // What neuron-prepare would make of it.
-  const PosudekExportu e = posud_export(jmeno, d);
   int varovani = 0;
-  for (const std::string& v : varovani_dat(d, p, &e)) varuj(v, &varovani);
+  for (const std::string& v : posudek.varovani) varuj(v, &varovani);
   return varovani;
 }
 
@@ -130,13 +130,11 @@ int zkontroluj_beh(void*) {
   }
   const Nastaveni& n = nastaveni.hodnoty;
   int varovani = varovani_nastaveni;
-  Postrehy postrehy;
-  const Prijemce prijemce = {zapocti_nalez, &postrehy};
-  RozborDat d;
   double** x = nullptr;
   double* p_i = nullptr;
-  rozeber_soubor_dat(n.jmeno, Rozsah::cely_soubor, &prijemce, &d, &x, &p_i);
-  varovani += vypis_data(n.jmeno, d, postrehy);
+  const PosudekDat posudek = posud_soubor_dat(n.jmeno, &x, &p_i);
+  const RozborDat& d = posudek.rozbor;
+  varovani += vypis_data(n.jmeno, posudek);
   if (d.vada == Vada::malo_pameti) {
     // Whether the trainer would have the memory the check lacked is not
     // known: the file is not checked, and not called clean or faulty.

@@ -97,7 +97,10 @@ int podej_zpravu(const ZaznamNastaveni& z, const std::string& vysledek, const st
   const std::string zprava = jmeno_vedle_dat(vysledek.c_str(), PRIPONA_ZPRAVY, PRIPONA_VYSLEDKU);
   if (!vystup_neni_vstupem(zprava, {vysledek.c_str(), data.c_str(), test, SETUP_SOUBOR})) return 1;
   Podklady p;
-  p.varovani_dat = varovani_souboru_dat(data.c_str());
+  // neuron-check's warnings on the file, from a read of their own made
+  // before the run's load, so that the matrix is never held twice.
+  const PosudekDat posudek = posud_soubor_dat(data.c_str(), nullptr, nullptr);
+  if (posudek.rozbor.vada == Vada::zadna) p.varovani_dat = posudek.varovani;
   if (nacti(data.c_str(), &d->r, &d->s, &d->x, &d->p_i) != 0) return 1;
   if (test != nullptr) {
     if (nacti(test, &t->r, &t->s, &t->x, &t->p_i) != 0) return 1;

@@ -117,6 +117,22 @@ PosudekExportu posud_export(const char* jmeno, const RozborDat& d);
 std::vector<std::string> varovani_dat(const RozborDat& d, const Postrehy& p,
                                       const PosudekExportu* e = nullptr);
 
+// The data file as neuron-check judges it: the trainer's analysis, what
+// the check gathered of its findings, and, where the file could be opened
+// and read, the warnings on the file itself (varovani_dat, the export
+// judged by posud_export).
+struct PosudekDat {
+  RozborDat rozbor;
+  Postrehy postrehy;
+  std::vector<std::string> varovani;
+};
+
+// Analyses the data file jmeno as the trainer reads all of it and judges
+// it. The matrix loaded, when the file loads, is left in *x and *p_i for the
+// caller to free (uvolni_pamet_pro_matici), or freed where x is null.
+// Without memory for the judgement, bad_alloc.
+PosudekDat posud_soubor_dat(const char* jmeno, double*** x, double** p_i);
+
 // Value i of the values at kontext.
 using Hodnota = double (*)(const void* kontext, int i);
 

@@ -149,12 +149,6 @@ struct Prubeh {
 Stav prehrej_beh(const Vzory& trenink, const Vzory& test, double* w, const Nastaveni& n,
                  std::FILE* vysledek, int pruchodu, bool histogramy, Prubeh* prubeh, Rozdil* rozdil);
 
-// neuron-check's warnings on the data file jmeno itself, as the check gives
-// them, from a read of their own: made before the file is loaded for the
-// run, so that its matrix is never held twice. None when the file does not
-// load. Without memory, bad_alloc.
-std::vector<std::string> varovani_souboru_dat(const char* jmeno);
-
 // neuron-check's warnings on the r x s matrix x of a data file: values that
 // are no finite numbers, and targets for the settings n. x must still hold
 // the targets. Without memory, bad_alloc.

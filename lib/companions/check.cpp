@@ -19,6 +19,7 @@
 #include "constants.h"
 #include "apply.h"
 #include "file_names.h"
+#include "memory.h"
 #include "prepare.h"
 #include "scale.h"
 
@@ -582,4 +583,22 @@ std::vector<SouborBehu> soubory_behu(const char* bez_pripony) {
   for (const char* pripona : {PRIPONA_VYSTUPU, PRIPONA_VYSLEDKU})
     soubory.push_back(posud_soubor(std::string(bez_pripony) + pripona));
   return soubory;
+}
+
+PosudekDat posud_soubor_dat(const char* jmeno, double*** x, double** p_i) {
+  PosudekDat p;
+  const Prijemce prijemce = {zapocti_nalez, &p.postrehy};
+  double** matice = nullptr;
+  double* pamet = nullptr;
+  rozeber_soubor_dat(jmeno, Rozsah::cely_soubor, &prijemce, &p.rozbor, &matice, &pamet);
+  if (x != nullptr) {
+    *x = matice;
+    *p_i = pamet;
+  } else {
+    uvolni_pamet_pro_matici(&matice, &pamet);
+  }
+  if (p.rozbor.vada == Vada::neotevren || p.rozbor.vada == Vada::malo_pameti) return p;
+  const PosudekExportu e = posud_export(jmeno, p.rozbor);
+  p.varovani = varovani_dat(p.rozbor, p.postrehy, &e);
+  return p;
 }

@@ -365,22 +365,6 @@ bool nula_jedna(const Vzory& v) {
 
 }  // namespace
 
-std::vector<std::string> varovani_souboru_dat(const char* jmeno) {
-  Postrehy postrehy;
-  const Prijemce prijemce = {zapocti_nalez, &postrehy};
-  RozborDat d;
-  double** znovu = nullptr;
-  double* p_i = nullptr;
-  rozeber_soubor_dat(jmeno, Rozsah::cely_soubor, &prijemce, &d, &znovu, &p_i);
-  uvolni_pamet_pro_matici(&znovu, &p_i);
-  std::vector<std::string> varovani;
-  if (d.vada == Vada::zadna) {
-    const PosudekExportu e = posud_export(jmeno, d);
-    varovani = varovani_dat(d, postrehy, &e);
-  }
-  return varovani;
-}
-
 std::vector<std::string> varovani_matice_dat(double** x, int r, int s, const Nastaveni& n) {
   std::vector<std::string> varovani = varovani_hodnot(x, r, s);
   for (std::string& v : varovani_cilu(x, r, s, n)) varovani.push_back(std::move(v));
