@@ -194,9 +194,15 @@ void ohlas_pripravu(const Priprava& p, const char* f) {
   }
 }
 
-const char* nazev_kodovani(Kodovani k) {
-  switch (k) {
-    case Kodovani::utf8: return PRIPRAVA_UTF8;
+// The encoding of the file p was prepared from, as it is named: a file
+// without a byte order mark is UTF-8 as long as its names and classes are.
+const char* nazev_kodovani(const Priprava& p) {
+  switch (p.kodovani) {
+    case Kodovani::utf8: {
+      bool utf8 = je_text_utf8(p.trida0) && je_text_utf8(p.trida1);
+      for (const std::string& j : p.jmena) utf8 = utf8 && je_text_utf8(j);
+      return utf8 ? PRIPRAVA_UTF8 : PRIPRAVA_NE_UTF8;
+    }
     case Kodovani::utf8_bom: return PRIPRAVA_UTF8_BOM;
     case Kodovani::utf16le: return PRIPRAVA_UTF16LE;
     case Kodovani::utf16be: return PRIPRAVA_UTF16BE;
@@ -212,7 +218,7 @@ void vypis_pripravu(const Priprava& p, const char* f, const std::string& vystup)
                                                : PRIPRAVA_TABULATOR;
   const std::string hlavicka =
       p.hlavicka ? vypln(PRIPRAVA_HLAVICKA, p.radek_hlavicky) : std::string(PRIPRAVA_BEZ_HLAVICKY);
-  std::printf(PRIPRAVA_HLAVA, f, nazev_kodovani(p.kodovani), oddelovac,
+  std::printf(PRIPRAVA_HLAVA, f, nazev_kodovani(p), oddelovac,
               p.oddelovac_nalezen ? PRIPRAVA_NALEZEN : "",
               p.desetinna == ',' ? PRIPRAVA_DESETINNA_CARKA : PRIPRAVA_DESETINNA_TECKA,
               hlavicka.c_str());

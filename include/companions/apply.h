@@ -77,6 +77,10 @@ std::string jmeno_aplikace(const char* data);
 // what the file holds. Without memory, bad_alloc.
 std::string viditelny_text(const std::string& t);
 
+// Whether t is text as UTF-8 writes it: ASCII, and beyond it only the
+// characters viditelny_text shows as they stand.
+bool je_text_utf8(const std::string& t);
+
 // A table of target against output for targets 0 and 1: patterns by
 // [target][output], the unit's output taken as 1 above 0.5.
 struct Tabulka {

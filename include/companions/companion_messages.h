@@ -676,6 +676,11 @@ constexpr const char ZPRAVA_BEZ_RADKU[] =
 // given), its decimal mark and where its header is.
 constexpr const char PRIPRAVA_HLAVA[] = "Soubor %s: %s, oddelovac %s%s, desetinna %s, %s.\n";
 constexpr const char PRIPRAVA_UTF8[] = "UTF-8 bez BOM";
+// A file without a byte order mark whose names are not UTF-8: a code page
+// of the system that saved it (as a Czech Excel's plain CSV).
+constexpr const char PRIPRAVA_NE_UTF8[] =
+    "bez BOM a ne UTF-8 (nejspis kodova stranka systemu, jmena zustanou v jejich bajtech; "
+    "ulozeni jako CSV UTF-8 to napravi)";
 constexpr const char PRIPRAVA_UTF8_BOM[] = "UTF-8 s BOM";
 constexpr const char PRIPRAVA_UTF16LE[] = "UTF-16 LE s BOM";
 constexpr const char PRIPRAVA_UTF16BE[] = "UTF-16 BE s BOM";

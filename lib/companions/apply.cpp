@@ -329,6 +329,16 @@ std::string viditelny_text(const std::string& t) {
   return v;
 }
 
+bool je_text_utf8(const std::string& t) {
+  for (std::size_t k = 0; k < t.size(); ++k) {
+    if (static_cast<unsigned char>(t[k]) < 0x80) continue;
+    const std::size_t n = delka_znaku(t, k);
+    if (n == 0) return false;
+    k += n - 1;
+  }
+  return true;
+}
+
 Stav aplikuj(int r, int s, double** x, const double* w, int n, int funkce,
              const char* jmeno_vystupu, Souhrn* souhrn) {
   *souhrn = Souhrn{r, s == n, 0.0, true, Tabulka(), 0, 0, 0, 0};
