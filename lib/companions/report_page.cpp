@@ -724,21 +724,41 @@ std::string oddil_dat(const Podklady& p) {
   return s + "</section>\n";
 }
 
-// Adds cislo_json(v) to *s; a whole number as few bytes as the page's
-// errors mostly are, without the general formatting.
-void pridej_cislo(std::string* s, double v) {
-  if (v == 0 && !std::signbit(v)) {
-    s->push_back('0');
-    return;
+// Writes the steps' JSON to a string through a block of its own, so that
+// a million numbers are not a million appends; a whole number, as the
+// page's errors mostly are, without the general formatting.
+class Pisar {
+ public:
+  explicit Pisar(std::string* s) : s_(s) {}
+  ~Pisar() { vyprazdni(); }
+  Pisar(const Pisar&) = delete;
+  Pisar& operator=(const Pisar&) = delete;
+  void znak(char c) {
+    if (n_ == sizeof(blok_)) vyprazdni();
+    blok_[n_++] = c;
   }
-  if (v == std::trunc(v) && std::fabs(v) < 1e15 && v != 0) {
-    char text[24];
-    const std::to_chars_result r = std::to_chars(text, text + sizeof(text), static_cast<long long>(v));
-    s->append(text, static_cast<std::size_t>(r.ptr - text));
-    return;
+  // cislo_json(v).
+  void cislo(double v) {
+    if (n_ + 32 > sizeof(blok_)) vyprazdni();
+    if (v == 0 && !std::signbit(v)) {
+      blok_[n_++] = '0';
+    } else if (v == std::trunc(v) && std::fabs(v) < 1e15 && v != 0) {
+      n_ = static_cast<std::size_t>(std::to_chars(blok_ + n_, blok_ + sizeof(blok_), static_cast<long long>(v)).ptr - blok_);
+    } else {
+      vyprazdni();
+      s_->append(cislo_json(v));
+    }
   }
-  s->append(cislo_json(v));
-}
+  void vyprazdni() {
+    s_->append(blok_, n_);
+    n_ = 0;
+  }
+
+ private:
+  std::string* s_;
+  char blok_[65536];
+  std::size_t n_ = 0;
+};
 
 // The kept passes as JSON, added to *s: the largest part of the page, made
 // in place.
@@ -771,31 +791,35 @@ void json_pruchodu(const Prubeh& pr, std::string* s) {
   const std::size_t r = pr.pruchod.size() > 1 ? pr.kroky_chyba.size() / (pr.pruchod.size() - 1) : 0;
   std::size_t krok = 0, pohyb = 0;
   *s += "[null";
+  Pisar w(s);
+  auto text = [&w](const char* t) {
+    while (*t != '\0') w.znak(*t++);
+  };
   for (std::size_t i = 1; i < pr.pruchod.size(); ++i) {
-    *s += ",\n{\"od\":[";
+    text(",\n{\"od\":[");
     for (std::size_t j = 0; j < sw; ++j) {
-      if (j > 0) *s += ',';
-      pridej_cislo(s, pr.kroky_od[(i - 1) * sw + j]);
+      if (j > 0) w.znak(',');
+      w.cislo(pr.kroky_od[(i - 1) * sw + j]);
     }
-    *s += "],\"k\":[";
+    text("],\"k\":[");
     for (std::size_t k = 0; k < r; ++k, ++krok) {
-      if (k > 0) *s += ',';
+      if (k > 0) w.znak(',');
       if (!pr.kroky_pohnul[krok]) {
-        pridej_cislo(s, pr.kroky_chyba[krok]);
+        w.cislo(pr.kroky_chyba[krok]);
         continue;
       }
-      *s += '[';
-      pridej_cislo(s, pr.kroky_chyba[krok]);
+      w.znak('[');
+      w.cislo(pr.kroky_chyba[krok]);
       for (std::size_t j = 0; j < sw; ++j) {
-        *s += ',';
-        pridej_cislo(s, pr.kroky_vahy[pohyb * sw + j]);
+        w.znak(',');
+        w.cislo(pr.kroky_vahy[pohyb * sw + j]);
       }
-      *s += ']';
+      w.znak(']');
       ++pohyb;
     }
-    *s += "]}";
+    text("]}");
   }
-  *s += "]}";
+  text("]}");
 }
 
 // A text as a JSON string, safe within a script element.
