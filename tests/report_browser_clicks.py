@@ -10,6 +10,7 @@ Exits 77 (skipped) without Chromium, its driver or Selenium.
 
   report_browser_clicks.py CHROMIUM CHROMEDRIVER NEURON NEURON_REPORT SOURCE WORK
 """
+import base64
 import json
 import math
 import os
@@ -544,17 +545,33 @@ if not float(first_right.split("(")[1].split()[0]) < float(text("spravne_trenink
 # --- 390 pixels wide: nothing cut, no sideways scrolling ---------------------
 browser.set_window_size(390, 844)
 for folder, name in ((os.path.join(work, "xor"), "xor_zprava.html"),
-                     (os.path.join(work, "iris_petals"), "train_zprava.html")):
+                     (os.path.join(work, "iris_petals"), "train_zprava.html"),
+                     (os.path.join(work, "breast_cancer"), "breast_cancer_zprava.html")):
     page(folder, name, "#pruchod=2&vzor=2")
     wide = browser.execute_script(
         "return [document.documentElement.scrollWidth, document.documentElement.clientWidth,"
-        " document.getElementById('obraz').getBoundingClientRect().right]")
+        " (document.getElementById('obraz') || document.getElementById('histogram'))"
+        ".getBoundingClientRect().right]")
     if wide[0] > wide[1] or wide[2] > wide[1]:
         fail(name, "at 390 pixels the page is %d wide, the picture ends at %g, the window %d"
              % (wide[0], wide[2], wide[1]))
     browser.save_screenshot(os.path.join(work, name.replace(".html", "_390.png")))
     browser.execute_script("window.scrollTo(0, document.getElementById('ovladani').offsetTop - 20)")
     browser.save_screenshot(os.path.join(work, name.replace(".html", "_390_step.png")))
+
+# --- printed: the controls left out, the step and the pictures kept --------
+folder, name = os.path.join(work, "xor"), "xor_zprava.html"
+page(folder, name, "#pruchod=3&vzor=2")
+browser.execute_cdp_cmd("Emulation.setEmulatedMedia", {"media": "print"})
+shown = browser.execute_script(
+    "function s(id){var e=document.getElementById(id);return e&&getComputedStyle(e).display!=='none';}"
+    "return [s('prehrat'), s('posuvnik'), s('vzor_vpred'), s('krok'), s('obraz')]")
+if shown != [False, False, False, True, True]:
+    fail(name, "printed, play, slider, step button, step text and picture show as %r" % shown)
+pdf = browser.execute_cdp_cmd("Page.printToPDF", {})
+if not base64.b64decode(pdf["data"]).startswith(b"%PDF"):
+    fail(name, "printing gives no PDF")
+browser.execute_cdp_cmd("Emulation.setEmulatedMedia", {"media": ""})
 
 browser.quit()
 sys.exit(1 if failed else 0)

@@ -928,6 +928,8 @@ constexpr const char STYL[] =
     "#primka_pred{stroke:#555;stroke-width:1.5;stroke-dasharray:6 4;fill:none}"
     "#zvyrazneni{fill:none;stroke:#ff7f0e;stroke-width:3}#krok{background:#eef5fb;padding:4px 8px}"
     ".spatne{fill:none;stroke:#d62728;stroke-width:2}.nula{fill:none;stroke:#9467bd;stroke-width:2}"
+    "@media print{#ovladani input,#ovladani button,#ovladani label,#ukaz_nejlepsi{display:none}"
+    "svg,table,section>p{break-inside:avoid}body{max-width:none;margin:0}}"
     "#krok table{margin:.2em 0}.zmena{font-weight:bold}.vzorek_strany{fill:#2ca02c;fill-opacity:.15;stroke:#999}";
 
 // The interaction: the slider, play and pause, a pass picked on the curve
