@@ -113,8 +113,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (f == nullptr) std::abort();
   Prubeh p;
   Rozdil d;
+  // With the histograms, which the page of two inputs does without, so
+  // that their counting meets every file too.
   const Stav stav = prehrej_beh(a.vzory(), Vzory(), a.w, nastaveni(), f,
-                                pruchodu_v_souboru(c.radek_vah), &p, &d);
+                                pruchodu_v_souboru(c.radek_vah), true, &p, &d);
   std::fclose(f);
   if (stav != Stav::hotovo) __builtin_trap();
   const bool prijato = d.neshoda == Neshoda::zadna;
@@ -123,6 +125,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The page's passes: all of them, the last the run's.
     if (p.pruchod.empty() || p.pruchod.back() != p.pruchodu || p.trenink.size() != p.pruchod.size())
       __builtin_trap();
+    // Every pattern in the histograms of every pass, once.
+    const Histogramy& h = p.histogram;
+    if (!p.histogramy || h.n.size() != p.pruchod.size() * h.tridy.size() * Histogramy::NA_TRIDU) __builtin_trap();
+    for (std::size_t k = 0; k < p.pruchod.size(); ++k) {
+      long long vzoru = 0;
+      for (std::size_t m = 0; m < h.tridy.size() * Histogramy::NA_TRIDU; ++m)
+        vzoru += h.n[k * h.tridy.size() * Histogramy::NA_TRIDU + m];
+      if (vzoru != a.vzory().r) __builtin_trap();
+    }
     return 0;
   }
   const long long radku = static_cast<long long>(radky(bajty).size());
