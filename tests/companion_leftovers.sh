@@ -1,23 +1,26 @@
 #!/bin/sh
-# Nothing half-written is left by neuron-apply, neuron-report and
-# neuron-scale: interrupted mid-write by SIGINT, SIGTERM or SIGHUP, each
+# Nothing half-written is left by neuron-apply, neuron-report, neuron-scale
+# and neuron-prepare: interrupted mid-write by SIGINT, SIGTERM or SIGHUP, each
 # removes its new file and ends by that signal; under a plain file size
 # limit each tells of the failed write (status 1) instead of being killed
 # by SIGXFSZ, and leaves nothing; and new files that earlier runs left
 # beside an output do not stop a write. Linux.
-#   companion_leftovers.sh <neuron> <neuron-apply> <neuron-report> <neuron-scale> <work folder>
+#   companion_leftovers.sh <neuron> <neuron-apply> <neuron-report> <neuron-scale> <neuron-prepare>
+#                          <work folder>
 set -eu
 neuron=$1
 apply=$2
 report=$3
 scale=$4
-work=$5
+prepare=$5
+work=$6
 rm -rf "$work"
 mkdir -p "$work/base" "$work/base_report"
 cd "$work/base"
 # Outputs that take a while to write: 300,000 patterns for neuron-apply and
-# neuron-scale (about 18 MB each), trained on the first 20; and a page of
-# 2,000 passes of 1,000 weights (about 34 MB) for neuron-report.
+# neuron-scale (about 18 MB each), trained on the first 20, and for
+# neuron-prepare (about 6 MB); and a page of 2,000 passes of 1,000 weights
+# (about 34 MB) for neuron-report.
 printf 'big.txt\n0\n0.1\n0\n20\n' > setup_Kalvorin.txt
 awk 'BEGIN { for (i = 0; i < 300000; i++) printf "0.%06d 0.%06d %d\n", i * 7 % 999983, i * 13 % 999979, i % 2 }' > big.txt
 head -n 20 big.txt > small.txt
@@ -25,6 +28,9 @@ mv big.txt all.txt
 mv small.txt big.txt
 "$neuron" > /dev/null
 mv all.txt big.txt
+# The same patterns as a spreadsheet's export, for neuron-prepare (6 MB):
+# semicolons and decimal commas.
+awk '{ gsub(/\./, ","); print $1 ";" $2 ";" $3 }' big.txt > big.csv
 cd ../base_report
 printf 'big.txt\n1\n0.001\n0\n2000\n' > setup_Kalvorin.txt
 awk 'BEGIN { srand(1); for (i = 0; i < 6; i++) { for (j = 0; j < 1000; j++) printf "%.3f ", rand(); printf "%d\n", i % 2 } }' > big.txt
@@ -39,10 +45,11 @@ run() {
   case $output in
     big_aplikace.txt) "$@" "$apply" ;;
     big_zprava.html) "$@" "$report" ;;
+    big_pripraveno.txt) "$@" "$prepare" big.csv ;;
     *) "$@" "$scale" --test big.txt big_vystup.txt ;;
   esac
 }
-outputs="big_aplikace.txt big_zprava.html big_skalovano.txt"
+outputs="big_aplikace.txt big_zprava.html big_skalovano.txt big_pripraveno.txt"
 # A copy of the folder of output <output>, as run, to run in.
 fresh() {
   rm -rf run

@@ -4,21 +4,24 @@
 # reader gets the whole output, /dev/null stays a device, /dev/full tells
 # of a full disk); a symbolic link stays a link and the file it leads to,
 # there or not yet, is written; a link planted at the output's name with
-# ".tmp" is not followed. At every output of neuron-apply, neuron-report and
-# neuron-scale (both of its files). Linux.
-#   companion_nodes.sh <neuron> <neuron-apply> <neuron-report> <neuron-scale> <work folder>
+# ".tmp" is not followed. At every output of neuron-apply, neuron-report,
+# neuron-scale and neuron-prepare (both files of the last two). Linux.
+#   companion_nodes.sh <neuron> <neuron-apply> <neuron-report> <neuron-scale> <neuron-prepare>
+#                      <work folder>
 set -eu
 neuron=$1
 apply=$2
 report=$3
 scale=$4
-work=$5
+prepare=$5
+work=$6
 rm -rf "$work"
 mkdir -p "$work/base"
 cd "$work/base"
 printf 'and.txt\n0\n0.5\n0\n100\n' > setup_Kalvorin.txt
 printf '0 0 0\n0 1 0\n1 0 0\n1 1 1\n' > and.txt
 printf '1 1 1\n0 1 0\n' > t.txt
+printf 'a;b;c\n0;0;0\n0,5;1;0\n1;0;0\n1;1;1\n' > e.csv
 "$neuron" > /dev/null
 cd ..
 
@@ -27,11 +30,12 @@ run() {
   case $1 in
     and_aplikace.txt) "$apply" ;;
     and_zprava.html) "$report" ;;
+    e_pripraveno.txt | e_sloupce.txt) "$prepare" e.csv ;;
     *) "$scale" --test t.txt and.txt ;;
   esac
 }
 
-outputs="and_aplikace.txt and_zprava.html and_skalovano.txt t_skalovano.txt"
+outputs="and_aplikace.txt and_zprava.html and_skalovano.txt t_skalovano.txt e_pripraveno.txt e_sloupce.txt"
 # What each output holds after a run into plain files.
 cp -R base reference
 (cd reference && for o in $outputs; do run "$o" > /dev/null; done)
