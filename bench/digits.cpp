@@ -12,7 +12,7 @@
 #include <random>
 
 #include "number_samples.h"
-#include "number_text.h"
+#include "trainer/number_text.h"
 
 int main(int argc, char** argv) {
   if (argc != 3) {

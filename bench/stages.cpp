@@ -11,10 +11,10 @@
 #include <utility>
 #include <vector>
 
-#include "matrix_file.h"
-#include "memory.h"
+#include "trainer/matrix_file.h"
+#include "trainer/memory.h"
 #include "plain_training.h"
-#include "training.h"
+#include "trainer/training.h"
 
 namespace {
 

@@ -9,11 +9,11 @@
 #include <cstring>
 #include <vector>
 
-#include "check.h"
-#include "matrix_file.h"
-#include "memory.h"
-#include "scale.h"
-#include "training.h"
+#include "companions/check.h"
+#include "trainer/matrix_file.h"
+#include "trainer/memory.h"
+#include "companions/scale.h"
+#include "trainer/training.h"
 
 namespace {
 

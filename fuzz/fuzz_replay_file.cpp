@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "apply.h"
-#include "memory.h"
-#include "report.h"
-#include "training.h"
+#include "companions/apply.h"
+#include "trainer/memory.h"
+#include "companions/files/replay.h"
+#include "trainer/training.h"
 
 namespace {
 

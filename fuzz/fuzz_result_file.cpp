@@ -11,10 +11,10 @@
 #include <cstring>
 #include <string>
 
-#include "apply.h"
-#include "constants.h"
-#include "memory.h"
-#include "messages.h"
+#include "companions/apply.h"
+#include "trainer/constants.h"
+#include "trainer/memory.h"
+#include "trainer/messages.h"
 
 namespace {
 

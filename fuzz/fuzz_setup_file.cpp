@@ -10,7 +10,7 @@
 #include <cstring>
 #include <string>
 
-#include "setup_file.h"
+#include "trainer/setup_file.h"
 
 namespace {
 

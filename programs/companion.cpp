@@ -11,10 +11,10 @@
 #include <new>
 #include <system_error>
 
-#include "companion_messages.h"
-#include "file_names.h"
-#include "matrix_file.h"
-#include "outcome.h"
+#include "companions/companion_messages.h"
+#include "companions/files/file_names.h"
+#include "trainer/matrix_file.h"
+#include "trainer/outcome.h"
 
 namespace {
 

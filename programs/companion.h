@@ -9,8 +9,8 @@
 #include <initializer_list>
 #include <string>
 
-#include "apply.h"
-#include "setup_file.h"
+#include "companions/apply.h"
+#include "trainer/setup_file.h"
 
 // One option of a companion, given as "--name VALUE" or "--name=VALUE", at
 // most once.

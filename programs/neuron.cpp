@@ -3,13 +3,13 @@
 #include <cstdio>
 #include <cstring>
 
-#include "constants.h"
-#include "matrix_file.h"
-#include "memory.h"
-#include "messages.h"
-#include "outcome.h"
-#include "setup_file.h"
-#include "training.h"
+#include "trainer/constants.h"
+#include "trainer/matrix_file.h"
+#include "trainer/memory.h"
+#include "trainer/messages.h"
+#include "trainer/outcome.h"
+#include "trainer/setup_file.h"
+#include "trainer/training.h"
 
 namespace {
 

@@ -8,17 +8,17 @@
 #include <new>
 #include <string>
 
-#include "apply.h"
+#include "companions/apply.h"
 #include "companion.h"
-#include "companion_messages.h"
-#include "constants.h"
-#include "matrix_file.h"
-#include "memory.h"
-#include "outcome.h"
-#include "report.h"
-#include "setup_file.h"
-#include "training.h"
-#include "whole_file.h"
+#include "companions/companion_messages.h"
+#include "trainer/constants.h"
+#include "trainer/matrix_file.h"
+#include "trainer/memory.h"
+#include "trainer/outcome.h"
+#include "companions/files/replay.h"
+#include "trainer/setup_file.h"
+#include "trainer/training.h"
+#include "companions/files/whole_file.h"
 
 namespace {
 

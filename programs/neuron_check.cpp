@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "apply.h"
-#include "check.h"
+#include "companions/apply.h"
+#include "companions/check.h"
 #include "companion.h"
-#include "companion_messages.h"
-#include "matrix_file.h"
-#include "memory.h"
-#include "outcome.h"
-#include "setup_file.h"
+#include "companions/companion_messages.h"
+#include "trainer/matrix_file.h"
+#include "trainer/memory.h"
+#include "trainer/outcome.h"
+#include "trainer/setup_file.h"
 
 namespace {
 

@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "companion.h"
-#include "companion_messages.h"
-#include "constants.h"
-#include "file_names.h"
-#include "outcome.h"
-#include "prepare.h"
-#include "whole_file.h"
+#include "companions/companion_messages.h"
+#include "trainer/constants.h"
+#include "companions/files/file_names.h"
+#include "trainer/outcome.h"
+#include "companions/prepare.h"
+#include "companions/files/whole_file.h"
 
 namespace {
 

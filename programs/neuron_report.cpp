@@ -8,18 +8,18 @@
 #include <utility>
 #include <vector>
 
-#include "apply.h"
-#include "check.h"
+#include "companions/apply.h"
+#include "companions/check.h"
 #include "companion.h"
-#include "companion_messages.h"
-#include "constants.h"
-#include "file_names.h"
-#include "matrix_file.h"
-#include "memory.h"
-#include "report.h"
-#include "setup_file.h"
-#include "training.h"
-#include "whole_file.h"
+#include "companions/companion_messages.h"
+#include "trainer/constants.h"
+#include "companions/files/file_names.h"
+#include "trainer/matrix_file.h"
+#include "trainer/memory.h"
+#include "companions/files/replay.h"
+#include "trainer/setup_file.h"
+#include "trainer/training.h"
+#include "companions/files/whole_file.h"
 
 namespace {
 

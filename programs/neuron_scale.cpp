@@ -7,14 +7,14 @@
 #include <vector>
 
 #include "companion.h"
-#include "companion_messages.h"
-#include "constants.h"
-#include "file_names.h"
-#include "matrix_file.h"
-#include "memory.h"
-#include "outcome.h"
-#include "scale.h"
-#include "whole_file.h"
+#include "companions/companion_messages.h"
+#include "trainer/constants.h"
+#include "companions/files/file_names.h"
+#include "trainer/matrix_file.h"
+#include "trainer/memory.h"
+#include "trainer/outcome.h"
+#include "companions/scale.h"
+#include "companions/files/whole_file.h"
 
 namespace {
 

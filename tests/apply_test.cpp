@@ -1,7 +1,7 @@
 // neuron-apply's library: the weights read back from a result file, the name
 // and the safety of its output, and the bound on how far the written
 // weights' rounding moves a net input.
-#include "apply.h"
+#include "companions/apply.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -21,14 +21,14 @@
 
 #include <gtest/gtest.h>
 
-#include "constants.h"
-#include "file_names.h"
-#include "matrix_file.h"
-#include "memory.h"
-#include "messages.h"
+#include "trainer/constants.h"
+#include "companions/files/file_names.h"
+#include "trainer/matrix_file.h"
+#include "trainer/memory.h"
+#include "trainer/messages.h"
 #include "test_files.h"
-#include "training.h"
-#include "whole_file.h"
+#include "trainer/training.h"
+#include "companions/files/whole_file.h"
 
 namespace {
 

@@ -20,8 +20,8 @@
 #include <sys/wait.h>
 #endif
 
-#include "companion_messages.h"
-#include "constants.h"
+#include "companions/companion_messages.h"
+#include "trainer/constants.h"
 
 namespace fs = std::filesystem;
 

@@ -1,5 +1,5 @@
 // The check's judgement of the settings: which lines get which warning.
-#include "check.h"
+#include "companions/check.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "companion_messages.h"
+#include "companions/companion_messages.h"
 #include "test_files.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // neuron-check's own judgement of a data file: what the analysis's findings
 // and the loaded patterns say that a person would not expect.
-#include "check.h"
+#include "companions/check.h"
 
 #include <cstdio>
 #include <cstring>
@@ -11,11 +11,11 @@
 
 #include <gtest/gtest.h>
 
-#include "apply.h"
-#include "companion_messages.h"
-#include "file_names.h"
-#include "matrix_file.h"
-#include "memory.h"
+#include "companions/apply.h"
+#include "companions/companion_messages.h"
+#include "companions/files/file_names.h"
+#include "trainer/matrix_file.h"
+#include "trainer/memory.h"
 #include "test_files.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // The data file: token conversion, loading with its checks, and the echo.
-#include "matrix_file.h"
+#include "trainer/matrix_file.h"
 
 #include <cerrno>
 #include <cmath>
@@ -12,7 +12,7 @@
 
 #include <gtest/gtest.h>
 
-#include "memory.h"
+#include "trainer/memory.h"
 #include "test_files.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // The fast number conversions against strtod and printf("%.15g"): on a
 // corpus of hard cases and on many random tokens and values.
-#include "number_text.h"
-#include "number_reading.h"
+#include "trainer/number_text.h"
+#include "trainer/number_reading.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "constants.h"
-#include "messages.h"
-#include "training.h"
+#include "trainer/constants.h"
+#include "trainer/messages.h"
+#include "trainer/training.h"
 
 // Receiver of trenuj_doslova: the pass's error sum as a line of the text
 // behind kontext.

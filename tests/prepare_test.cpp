@@ -1,8 +1,8 @@
 // neuron-prepare's reading: the numbers as spreadsheets write them, the
 // records of the text in each encoding, and what the first pass decides of
 // a whole export.
-#include "prepare.h"
-#include "whole_file.h"
+#include "companions/prepare.h"
+#include "companions/files/whole_file.h"
 
 #include <cstdio>
 #include <cstring>

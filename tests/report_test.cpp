@@ -1,6 +1,6 @@
 // The report: the passes and patterns it keeps, the replay held to the
 // result file, and the columns' statistics.
-#include "report.h"
+#include "companions/files/replay.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,13 +13,13 @@
 
 #include <gtest/gtest.h>
 
-#include "constants.h"
-#include "memory.h"
-#include "apply.h"
-#include "companion_messages.h"
-#include "messages.h"
+#include "trainer/constants.h"
+#include "trainer/memory.h"
+#include "companions/apply.h"
+#include "companions/companion_messages.h"
+#include "trainer/messages.h"
 #include "test_files.h"
-#include "training.h"
+#include "trainer/training.h"
 
 namespace {
 

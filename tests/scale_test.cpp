@@ -1,7 +1,7 @@
 // neuron-scale's arithmetic: the mean and the deviation of the input
 // columns, the columns scaled with the training figures, and what cannot be
 // scaled; and the rule for inputs of very different scales.
-#include "scale.h"
+#include "companions/scale.h"
 
 #include <cfloat>
 #include <cmath>

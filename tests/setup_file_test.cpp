@@ -1,6 +1,6 @@
 // The setup readers: value read, console echo, and where the stream is left;
 // the record of a whole reading and the echo printed from it.
-#include "setup_file.h"
+#include "trainer/setup_file.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include "messages.h"
+#include "trainer/messages.h"
 
 // The folder of the tests' files: a folder of the build where the build
 // names one, else the system's temporary folder.

@@ -1,6 +1,6 @@
 // Preparation of the training set, the training loop, its passes as a
 // caller follows them, and the result file.
-#include "training.h"
+#include "trainer/training.h"
 
 #include <cmath>
 #include <cstdint>
@@ -13,10 +13,10 @@
 
 #include <gtest/gtest.h>
 
-#include "memory.h"
+#include "trainer/memory.h"
 #include "plain_training.h"
 #include "test_files.h"
-#include "training_sweeps.h"
+#include "trainer/training_sweeps.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <string>
 
-#include "outcome.h"
+#include "trainer/outcome.h"
 
 // What reading a result file's weights found.
 enum class VadaVah {

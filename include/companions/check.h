@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "constants.h"
-#include "matrix_file.h"
-#include "setup_file.h"
+#include "trainer/constants.h"
+#include "trainer/matrix_file.h"
+#include "trainer/setup_file.h"
 
 // A UTF-8 byte order mark, which some editors put before a file's text.
 constexpr const char BOM[] = "\xEF\xBB\xBF";

@@ -3,7 +3,7 @@
 #ifndef NEURON_COMPANION_MESSAGES_H
 #define NEURON_COMPANION_MESSAGES_H
 
-#include "messages.h"
+#include "trainer/messages.h"
 
 // --- Every companion --------------------------------------------------------
 

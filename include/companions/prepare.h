@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "outcome.h"
+#include "trainer/outcome.h"
 
 // --- The text ----------------------------------------------------------
 

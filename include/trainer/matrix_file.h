@@ -9,8 +9,8 @@
 #include <cstdio>
 #include <string>
 
-#include "constants.h"
-#include "outcome.h"
+#include "trainer/constants.h"
+#include "trainer/outcome.h"
 
 // The first fault of a data file, in the order in which the loader looks
 // for them.

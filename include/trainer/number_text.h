@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "constants.h"
+#include "trainer/constants.h"
 
 // Whether formatuj_cislo's fast path writes what this platform's printf
 // writes; checked on values that show the layout of each form.

@@ -9,8 +9,8 @@
 #include <cstdio>
 #include <string>
 
-#include "constants.h"
-#include "outcome.h"
+#include "trainer/constants.h"
+#include "trainer/outcome.h"
 
 // The settings of a run, in the order of the setup file's lines.
 constexpr int POCET_NASTAVENI = 5;

@@ -6,7 +6,7 @@
 
 #include <cstddef>
 
-#include "outcome.h"
+#include "trainer/outcome.h"
 
 // The constant bias input, stored in the last column of every pattern.
 constexpr int PRAH = 1;

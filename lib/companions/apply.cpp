@@ -1,6 +1,6 @@
 // Applying a trained neuron: the weights of a result file, and the neuron
 // on every pattern of a data file.
-#include "apply.h"
+#include "companions/apply.h"
 
 #include <cerrno>
 #include <cfloat>
@@ -12,15 +12,15 @@
 #include <cstring>
 #include <new>
 
-#include "constants.h"
-#include "file_names.h"
-#include "line_reader.h"
-#include "matrix_file.h"
-#include "memory.h"
-#include "messages.h"
-#include "tokens.h"
-#include "training.h"
-#include "whole_file.h"
+#include "trainer/constants.h"
+#include "companions/files/file_names.h"
+#include "trainer/line_reader.h"
+#include "trainer/matrix_file.h"
+#include "trainer/memory.h"
+#include "trainer/messages.h"
+#include "trainer/tokens.h"
+#include "trainer/training.h"
+#include "companions/files/whole_file.h"
 
 namespace {
 

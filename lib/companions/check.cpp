@@ -1,6 +1,6 @@
 // Checking the data file before a run: what the trainer's own analysis of
 // it finds, and what in it a person would not expect.
-#include "check.h"
+#include "companions/check.h"
 
 #include <algorithm>
 #include <cctype>
@@ -15,13 +15,13 @@
 #include <system_error>
 #include <utility>
 
-#include "companion_messages.h"
-#include "constants.h"
-#include "apply.h"
-#include "file_names.h"
-#include "memory.h"
-#include "prepare.h"
-#include "scale.h"
+#include "companions/companion_messages.h"
+#include "trainer/constants.h"
+#include "companions/apply.h"
+#include "companions/files/file_names.h"
+#include "trainer/memory.h"
+#include "companions/prepare.h"
+#include "companions/scale.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // Checking the setup file before a run: each setting's line, the value the
 // trainer takes from it, and the warnings where the two differ unexpectedly,
 // all from one reading of the file by the trainer's readers.
-#include "check.h"
+#include "companions/check.h"
 
-#include "apply.h"
-#include "companion_messages.h"
+#include "companions/apply.h"
+#include "companions/companion_messages.h"
 
 #include <algorithm>
 #include <cstdio>

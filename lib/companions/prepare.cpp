@@ -1,13 +1,13 @@
 // A spreadsheet's export read and rewritten for the trainer, in two passes
 // over the text: one that judges, one that writes.
-#include "prepare.h"
+#include "companions/prepare.h"
 
 #include <cstdint>
 #include <cstring>
 
-#include "constants.h"
-#include "file_names.h"
-#include "platform.h"
+#include "trainer/constants.h"
+#include "companions/files/file_names.h"
+#include "trainer/platform.h"
 
 namespace {
 

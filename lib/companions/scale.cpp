@@ -1,11 +1,11 @@
 // The statistics of the input columns, the columns scaled with them, and
 // the rule for inputs of very different scales.
-#include "scale.h"
+#include "companions/scale.h"
 
 #include <cmath>
 #include <cstddef>
 
-#include "messages.h"
+#include "trainer/messages.h"
 
 namespace {
 

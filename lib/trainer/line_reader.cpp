@@ -1,11 +1,11 @@
 // The data file's lines, read a block at a time into one growing buffer.
-#include "line_reader.h"
+#include "trainer/line_reader.h"
 
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
-#include "constants.h"
+#include "trainer/constants.h"
 
 namespace {
 

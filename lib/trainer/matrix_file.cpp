@@ -1,6 +1,6 @@
 // Analysing the data file and loading it into the pattern matrix, and the
 // echo file.
-#include "matrix_file.h"
+#include "trainer/matrix_file.h"
 
 #include <climits>
 #include <cstdint>
@@ -9,12 +9,12 @@
 #include <cstring>
 #include <new>
 
-#include "line_reader.h"
-#include "memory.h"
-#include "messages.h"
+#include "trainer/line_reader.h"
+#include "trainer/memory.h"
+#include "trainer/messages.h"
 #include "number_reading.h"
-#include "number_text.h"
-#include "tokens.h"
+#include "trainer/number_text.h"
+#include "trainer/tokens.h"
 
 namespace {
 

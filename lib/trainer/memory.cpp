@@ -1,5 +1,5 @@
 // Release helpers for the heap storage of a run.
-#include "memory.h"
+#include "trainer/memory.h"
 
 #include <cstdlib>
 

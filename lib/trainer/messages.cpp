@@ -1,5 +1,5 @@
 // Filling in a message's blanks.
-#include "messages.h"
+#include "trainer/messages.h"
 
 #include <cstdarg>
 #include <new>

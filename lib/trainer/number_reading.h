@@ -8,10 +8,10 @@
 #include <cstdint>
 #include <cstring>
 
-#include "constants.h"
-#include "platform.h"
+#include "trainer/constants.h"
+#include "trainer/platform.h"
 #include "powers_of_ten.h"
-#include "tokens.h"
+#include "trainer/tokens.h"
 
 // What preved_token found in a token.
 enum class Prevod {

@@ -1,5 +1,5 @@
 // Writing doubles as text, equal byte for byte to printf("%.15g").
-#include "number_text.h"
+#include "trainer/number_text.h"
 
 #include <cfloat>
 #include <cmath>
@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <cstring>
 
-#include "constants.h"
+#include "trainer/constants.h"
 #include "powers_of_ten.h"
-#include "platform.h"
+#include "trainer/platform.h"
 
 namespace {
 

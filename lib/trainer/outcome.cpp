@@ -1,11 +1,11 @@
 // The messages of a stage's failure.
-#include "outcome.h"
+#include "trainer/outcome.h"
 
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
 
-#include "messages.h"
+#include "trainer/messages.h"
 
 void ohlas_stav(Stav stav, const char* jmeno) {
   switch (stav) {

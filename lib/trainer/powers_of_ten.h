@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "constants.h"
+#include "trainer/constants.h"
 
 // Powers of ten that a double, and up to 10^8 an integer, holds exactly.
 inline constexpr double MOCNINY_DESETI[NEJVETSI_PRESNA_MOCNINA + 1] = {

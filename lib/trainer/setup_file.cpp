@@ -1,14 +1,14 @@
 // Readers of the five settings in the setup file: the quiet readers that
 // record each line, and the console echo printed from that record.
-#include "setup_file.h"
+#include "trainer/setup_file.h"
 
 #include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <new>
 
-#include "messages.h"
-#include "tokens.h"
+#include "trainer/messages.h"
+#include "trainer/tokens.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Training of one neuron and its result file: the rule taken literally, the
 // fast sweeps that give the same bits, and the stages around them.
-#include "training.h"
+#include "trainer/training.h"
 
 #include <cmath>
 #include <cstdint>
@@ -8,10 +8,10 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "constants.h"
-#include "memory.h"
-#include "messages.h"
-#include "platform.h"
+#include "trainer/constants.h"
+#include "trainer/memory.h"
+#include "trainer/messages.h"
+#include "trainer/platform.h"
 #include "training_sweeps.h"
 
 namespace {

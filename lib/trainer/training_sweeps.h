@@ -4,7 +4,7 @@
 #ifndef NEURON_TRAINING_SWEEPS_H
 #define NEURON_TRAINING_SWEEPS_H
 
-#include "training.h"
+#include "trainer/training.h"
 
 // trenuj, with kopie room for s weights, in which the next pass learns
 // while the error sweep of this one runs; with kopie null the two sweeps

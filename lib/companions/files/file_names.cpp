@@ -1,5 +1,5 @@
 // The names of the companions' files, and file identity.
-#include "file_names.h"
+#include "companions/files/file_names.h"
 
 #include <cstring>
 #include <filesystem>

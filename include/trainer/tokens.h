@@ -9,8 +9,8 @@
 #include <cstdint>
 #include <cstring>
 
-#include "constants.h"
-#include "platform.h"
+#include "trainer/constants.h"
+#include "trainer/platform.h"
 
 // For every byte value, whether it is one of ODDELOVACE.
 struct TabulkaOddelovacu {

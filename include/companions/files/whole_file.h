@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "outcome.h"
+#include "trainer/outcome.h"
 
 // Writes the file's contents to the stream fw, given kontext, and leaves
 // fw open; returns Stav::hotovo or the failure (Stav::neuzavren for a write

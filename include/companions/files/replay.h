@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "apply.h"
-#include "outcome.h"
-#include "scale.h"
-#include "setup_file.h"
+#include "companions/apply.h"
+#include "trainer/outcome.h"
+#include "companions/scale.h"
+#include "trainer/setup_file.h"
 
 // Passes kept for the page at most, and patterns drawn at most.
 constexpr int NEJVIC_PRUCHODU = 1000;

@@ -1,5 +1,5 @@
 // Writing files whole or not at all, through a new file beside each.
-#include "whole_file.h"
+#include "companions/files/whole_file.h"
 
 #include <atomic>
 #include <cerrno>

@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "apply.h"
-#include "check.h"
-#include "companion_messages.h"
-#include "constants.h"
-#include "file_names.h"
-#include "report.h"
-#include "training.h"
+#include "companions/apply.h"
+#include "companions/check.h"
+#include "companions/companion_messages.h"
+#include "trainer/constants.h"
+#include "companions/files/file_names.h"
+#include "companions/files/replay.h"
+#include "trainer/training.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The report of a run: the replay held to the result file, the passes and
 // patterns kept for the page, the columns' statistics.
-#include "report.h"
+#include "companions/files/replay.h"
 
 #include <algorithm>
 #include <cfloat>
@@ -11,14 +11,14 @@
 #include <cstring>
 #include <utility>
 
-#include "apply.h"
-#include "check.h"
-#include "constants.h"
-#include "line_reader.h"
-#include "matrix_file.h"
-#include "memory.h"
-#include "messages.h"
-#include "training.h"
+#include "companions/apply.h"
+#include "companions/check.h"
+#include "trainer/constants.h"
+#include "trainer/line_reader.h"
+#include "trainer/matrix_file.h"
+#include "trainer/memory.h"
+#include "trainer/messages.h"
+#include "trainer/training.h"
 
 namespace {
 
