@@ -11,12 +11,18 @@
 constexpr const char ZPRAVA_POUZITI[] = "Pouziti: %s\n\n";
 // Mistakes on a command line, each with the usage: an argument that is no
 // option (or a file too many), an option given twice, an option without its
-// value, a value that is no whole number (the option, the value).
+// value, a value that is no whole number (the option, the value), a whole
+// number above or below what the option takes (the option, the largest or
+// the smallest it takes, the value).
 constexpr const char ZPRAVA_SPATNY_ARGUMENT[] = "Neznamy argument %s. Pouziti: %s\n";
 constexpr const char ZPRAVA_DVAKRAT[] = "Volba %s je zadana dvakrat. Pouziti: %s\n";
 constexpr const char ZPRAVA_BEZ_HODNOTY[] = "Volbe %s chybi hodnota. Pouziti: %s\n";
 constexpr const char ZPRAVA_SPATNA_HODNOTA[] =
     "Volba %s chce cele cislo, ne \"%s\". Pouziti: %s\n";
+constexpr const char ZPRAVA_VELKA_HODNOTA[] =
+    "Volba %s chce cele cislo nejvyse %d, \"%s\" je vetsi. Pouziti: %s\n";
+constexpr const char ZPRAVA_MALA_HODNOTA[] =
+    "Volba %s chce cele cislo nejmene %d, \"%s\" je mensi. Pouziti: %s\n";
 // One file named where two or none are taken: the file given, the
 // companion, its usage.
 constexpr const char ZPRAVA_JEDEN_SOUBOR[] =
