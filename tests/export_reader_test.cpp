@@ -38,6 +38,9 @@ TEST(PrepisCisla, RewritesTheDigitsAsWritten) {
       {"0,123456789012345678901", ',', "0.123456789012345678901", true, false, false},
       {"  42 ", '.', "42", false, false, true},
       {"\xc2\xa0" "42\t", '.', "42", false, false, true},
+      {"0,123", ',', "0.123", true, false, false},
+      {"10,123", '.', "10123", false, true, false},
+      {"1 000", ',', "1000", false, true, false},
   };
   for (const Pripad& c : pripady) {
     std::string ven = "x";
@@ -62,6 +65,9 @@ TEST(PrepisCisla, RefusesWhatIsNoNumber) {
       {"1e+", '.'},     {"e5", '.'},       {"0x1A", '.'},      {"inf", '.'},
       {"nan", '.'},     {"12 %", '.'},     {"1.5.", '.'},      {"\"1\"", '.'},
       {"1'065,5", '.'}, {"1 0650", ','},   {"--1", '.'},       {"1-", '.'},
+      // A group of thousands does not begin with 0.
+      {"0,123", '.'},   {"-0.123", ','},   {"00,123", '.'},    {"0 123", ','},
+      {"0'123'456", '.'}, {" 0,123 ", '.'}, {"0,123e5", '.'},
   };
   for (const Pripad& c : pripady) {
     std::string ven = "x";
@@ -69,6 +75,30 @@ TEST(PrepisCisla, RefusesWhatIsNoNumber) {
     EXPECT_FALSE(prepis_cislo(c.text, std::strlen(c.text), c.desetinna, &ven, &p))
         << c.text << " with " << c.desetinna;
     EXPECT_EQ(ven, "x") << c.text;
+  }
+}
+
+// Which of the two marks stands as the decimal mark and which parts the
+// thousands, as the judgement of a whole file weighs them.
+TEST(PrepisCisla, TellsWhatEachMarkIs) {
+  struct Pripad {
+    const char* text;
+    char desetinna;
+    bool s_desetinnou, tisice_znackou;
+  } pripady[] = {
+      {"1,5", ',', true, false},      {"1.5", '.', true, false},
+      {"1,065", '.', false, true},    {"1.065", ',', false, true},
+      {"1,065.5", '.', true, true},   {"1.234.567", ',', false, true},
+      {"1 065,5", ',', true, false},  {"1 065", '.', false, false},
+      {"7", '.', false, false},       {" 1,065 ", ',', true, false},
+      {"1'065.5e3", '.', true, false},
+  };
+  for (const Pripad& c : pripady) {
+    std::string ven;
+    PrevodCisla p;
+    ASSERT_TRUE(prepis_cislo(c.text, std::strlen(c.text), c.desetinna, &ven, &p)) << c.text;
+    EXPECT_EQ(p.s_desetinnou, c.s_desetinnou) << c.text << " with " << c.desetinna;
+    EXPECT_EQ(p.tisice_znackou, c.tisice_znackou) << c.text << " with " << c.desetinna;
   }
 }
 

@@ -107,9 +107,12 @@ inline const char* pole(const Zaznam& z, std::size_t j, std::size_t* delka) {
 // What a number was written with, beyond digits, a sign, a point and an
 // exponent.
 struct PrevodCisla {
-  bool carka = false;      // a decimal comma, now a point
-  bool tisice = false;     // thousands separators, now left out
-  bool okraje = false;     // blanks around it, left out
+  bool carka = false;           // a decimal comma, now a point
+  bool tisice = false;          // thousands separators, now left out
+  bool okraje = false;          // blanks around it, left out
+  bool s_desetinnou = false;    // a decimal mark of either kind, now a point
+  bool tisice_znackou = false;  // the thousands separators are the mark that
+                                //   is not the decimal one (',' or '.')
 };
 
 // Rewrites the text [t, t + n) of a cell, when it is a number written with
@@ -118,7 +121,8 @@ struct PrevodCisla {
 // decimal mark as '.', the thousands separators left out. Blanks and
 // no-break spaces around the number are passed over. A number is an
 // optional sign, digits in groups of three after the first group of one to
-// three when a thousands separator parts them (one kind of separator in a
+// three, which does not begin with 0 (0,123 is no 123), when a thousands
+// separator parts them (one kind of separator in a
 // number: blank, no-break space U+00A0 or a lone byte A0 of a single-byte
 // code page, narrow no-break space U+202F, apostrophe, or the mark that is
 // not desetinna), then optionally desetinna and digits, then optionally an
@@ -155,6 +159,7 @@ inline const char* orez_bunku(const char* t, std::size_t* n) {
 struct ProstyTvar {
   std::size_t pred = 0, za = 0;
   char znacka = 0;
+  bool nula = false;    // the first digit before the mark is 0
   bool prosty = false;  // for a judgement of the cell: it has this form
 };
 
@@ -165,6 +170,7 @@ NEURON_V_RADKU bool prosty_tvar(const char* t, std::size_t n, ProstyTvar* v) {
   const std::size_t od = k;
   while (k < n && je_cislice(t[k])) ++k;
   v->pred = k - od;
+  v->nula = k > od && t[od] == '0';
   v->znacka = 0;
   v->za = 0;
   if (k < n && (t[k] == ',' || t[k] == '.')) {
@@ -177,10 +183,11 @@ NEURON_V_RADKU bool prosty_tvar(const char* t, std::size_t n, ProstyTvar* v) {
 }
 
 // Whether the plain number v is one with the decimal mark desetinna: the
-// other mark is a thousands separator, with one to three digits before it
-// and three after.
+// other mark is a thousands separator, with one to three digits before it,
+// the first not 0, and three after.
 inline bool prosty_s_desetinnou(const ProstyTvar& v, char desetinna) {
-  return v.znacka == 0 || v.znacka == desetinna || (v.pred >= 1 && v.pred <= 3 && v.za == 3);
+  return v.znacka == 0 || v.znacka == desetinna ||
+         (v.pred >= 1 && v.pred <= 3 && v.za == 3 && !v.nula);
 }
 
 // Walks the number in [t, t + n) as prepis_cislo reads it. With ven not

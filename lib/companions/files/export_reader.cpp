@@ -452,6 +452,8 @@ bool projdi_cislo(const char* t, std::size_t n, char desetinna, char* ven, std::
     p->carka = v.znacka == ',' && !tisice;
     p->tisice = tisice;
     p->okraje = false;
+    p->s_desetinnou = v.znacka != 0 && !tisice;
+    p->tisice_znackou = tisice;
     return true;
   }
   const std::size_t puvodne = n;
@@ -464,6 +466,7 @@ bool projdi_cislo(const char* t, std::size_t n, char desetinna, char* ven, std::
     if (w) *w++ = *c;
     ++c;
   }
+  const bool nula = c < e && *c == '0';  // the first digit: no group of thousands
   int skupina = 0;     // digits since the last thousands separator
   int skupin = 0;      // thousands separators passed
   int druh = 0;        // their kind
@@ -480,7 +483,7 @@ bool projdi_cislo(const char* t, std::size_t n, char desetinna, char* ven, std::
     const int druh_zde = oddelovac_tisicu(c, e, desetinna, &d);
     if (druh_zde == 0) break;
     if (druh_zde == ',' || druh_zde == '.') *znacka = true;
-    if (skupina == 0 || skupina > 3 || (skupin > 0 && skupina != 3) ||
+    if (skupina == 0 || skupina > 3 || (skupin > 0 && skupina != 3) || (skupin == 0 && nula) ||
         (druh != 0 && druh_zde != druh) || c + d >= e || !je_cislice(c[d]))
       return false;
     druh = druh_zde;
@@ -489,11 +492,10 @@ bool projdi_cislo(const char* t, std::size_t n, char desetinna, char* ven, std::
     c += d;
   }
   if (skupin > 0 && skupina != 3) return false;
-  bool carka = false;
-  if (c < e && *c == desetinna) {
+  const bool s_desetinnou = c < e && *c == desetinna;
+  if (s_desetinnou) {
     *znacka = true;
     if (w) *w++ = '.';
-    carka = desetinna == ',';
     for (++c; c < e && je_cislice(*c); ++c) {
       if (w) *w++ = *c;
       ++cislic;
@@ -515,9 +517,11 @@ bool projdi_cislo(const char* t, std::size_t n, char desetinna, char* ven, std::
   }
   if (c != e) return false;
   if (w) *delka = static_cast<std::size_t>(w - ven);
-  p->carka = carka;
+  p->carka = s_desetinnou && desetinna == ',';
   p->tisice = skupin > 0;
   p->okraje = okraje;
+  p->s_desetinnou = s_desetinnou;
+  p->tisice_znackou = druh == ',' || druh == '.';
   return true;
 }
 
