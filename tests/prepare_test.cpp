@@ -34,6 +34,13 @@ TEST(RozborPripravy, FindsTheSeparatorHeaderAndDecimalMark) {
       {"1,5;2,5\n3,5;4,5\n", ';', ',', false},
       {"\"a\",\"b\"\n\"1,5\",\"2,5\"\n", ',', ',', true},
       {"x1;y2\n1;2\n", ';', '.', true},
+      // 0,123 is no 123: a decimal comma, which 1,065 then follows.
+      {"a;b\n0,123;1\n1,065;0\n", ';', ',', true},
+      // A comma that parts thousands elsewhere reads 1,065 as 1065.
+      {"a,b\n\"1,065\",1\n\"1,065.5\",0\n", ',', '.', true},
+      {"a;b\n1,065;1\n1,5;0\n", ';', ',', true},
+      // A number near the ends of the doubles' range, in range.
+      {"a;b\n1e-300;1\n1.7976931348623157e308;0\n", ';', '.', true},
   };
   for (const Pripad& c : pripady) {
     const Priprava p = rozeber(c.text);
@@ -46,10 +53,10 @@ TEST(RozborPripravy, FindsTheSeparatorHeaderAndDecimalMark) {
 
 TEST(RozborPripravy, RefusesWithTheRecordOfTheFault) {
   struct Pripad {
-    const char* text;
+    std::string text;
     VadaPripravy vada;
     long long radek, sloupec;
-    const char* text_vady;
+    std::string text_vady;
   } pripady[] = {
       {"", VadaPripravy::bez_dat, 0, 0, ""},
       {"a;b\n", VadaPripravy::bez_dat, 0, 0, ""},
@@ -61,6 +68,25 @@ TEST(RozborPripravy, RefusesWithTheRecordOfTheFault) {
       {"a;b;c\n1,5;2;1\n1.5;2;0\n", VadaPripravy::smisene_desetinne, 2, 1, "1,5"},
       {"a;b\n1,065;1\n", VadaPripravy::nejasna_desetinna, 2, 1, "1,065"},
       {"a;b\n1;x\n2;y\n3;z\n", VadaPripravy::mnoho_trid, 0, 0, ""},
+      // What the trainer refuses, read with the mark decided.
+      {"a;b\n1;2\n-1e999;3\n", VadaPripravy::mimo_rozsah, 3, 1, "-1e999"},
+      {"a;b\n1;1e-400\n", VadaPripravy::mimo_rozsah, 2, 2, "1e-400"},
+      {"a;b\n0,5;1\n" + std::string(310, '9') + ";0\n", VadaPripravy::mimo_rozsah, 3, 1,
+       std::string(310, '9')},
+      {"a;b\n179,770e303;1\n1,234.5;0\n", VadaPripravy::mimo_rozsah, 2, 1, "179,770e303"},
+      // A comma before a group that begins with 0 is a decimal comma.
+      {"a;b\n0,123;1\n1.5;0\n", VadaPripravy::smisene_desetinne, 2, 1, "0,123"},
+      // The mark of 1,065 shown only by the other mark.
+      {"a;b\n1,065;1\n1.5;0\n", VadaPripravy::nedolozena_desetinna, 2, 1, "1,065"},
+      {"a;b\n1.065;1\n1,5;0\n", VadaPripravy::nedolozena_desetinna, 2, 1, "1.065"},
+      // Targets of numbers and words, the word first or later.
+      {"a;b\n1;0\n2;x\n", VadaPripravy::cisla_a_slova, 3, 2, "x"},
+      {"a;b\n1;x\n2;0\n3;y\n", VadaPripravy::cisla_a_slova, 2, 2, "x"},
+      // A zero byte: in a word target, in an input, in the header.
+      {std::string("a;b\n1;x\n2;y\0\n", 14), VadaPripravy::nula_v_bunce, 3, 2,
+       std::string("y\0", 2)},
+      {std::string("a;b\n1\0;0\n", 10), VadaPripravy::nula_v_bunce, 2, 1, std::string("1\0", 2)},
+      {std::string("a\0;b\n1;0\n", 10), VadaPripravy::nula_v_bunce, 1, 1, std::string("a\0", 2)},
   };
   for (const Pripad& c : pripady) {
     const Priprava p = rozeber(c.text);
@@ -69,6 +95,68 @@ TEST(RozborPripravy, RefusesWithTheRecordOfTheFault) {
     EXPECT_EQ(p.sloupec, c.sloupec) << c.text;
     EXPECT_EQ(p.text, c.text_vady) << c.text;
   }
+}
+
+// A separator given that leaves every record one field, where another
+// parts them: refused with the one that fits; a file of one column stays
+// one.
+TEST(RozborPripravy, RefusesASeparatorThatPartsNothing) {
+  ZadaniPripravy z;
+  z.oddelovac = ',';
+  Priprava p = rozeber("\n\na\tb\n1\t2\n", z);
+  EXPECT_EQ(p.vada, VadaPripravy::spatny_oddelovac);
+  EXPECT_EQ(p.radek, 3);
+  EXPECT_EQ(p.jiny_oddelovac, '\t');
+  p = rozeber("a\n1\n2\n", z);
+  ASSERT_EQ(p.vada, VadaPripravy::zadna);
+  EXPECT_EQ(p.radku, 2);
+  EXPECT_TRUE(p.vstupy.empty());
+}
+
+// With the classes given, a zero byte in a target is no other class.
+TEST(RozborPripravy, ClassesGivenAndAZeroByte) {
+  ZadaniPripravy z;
+  z.trida = "x";
+  EXPECT_EQ(rozeber(std::string("a;b\n1;x\n2;y\0\n", 14), z).vada, VadaPripravy::nula_v_bunce);
+  z.trida = nullptr;
+  z.tridy = "x,y";
+  EXPECT_EQ(rozeber(std::string("a;b\n1;x\n2;y\0\n", 14), z).vada, VadaPripravy::nula_v_bunce);
+  EXPECT_EQ(rozeber("a;b\n1;x\n2;0\n", z).vada, VadaPripravy::neznama_trida);
+  z.tridy = "0,x";
+  EXPECT_EQ(rozeber("a;b\n1;x\n2;0\n", z).vada, VadaPripravy::zadna);
+}
+
+// With the mark given: a group of thousands after 0, and a cell of the
+// other mark.
+TEST(RozborPripravy, TheMarkGiven) {
+  ZadaniPripravy z;
+  z.desetinna = '.';
+  EXPECT_EQ(rozeber("a;b\n0,123;1\n", z).vada, VadaPripravy::nula_v_tisicich);
+  EXPECT_EQ(rozeber("a;b\n1,5;1\n", z).vada, VadaPripravy::jina_desetinna);
+  EXPECT_EQ(rozeber("a;b\n1,065;1\n1.5;0\n", z).vada, VadaPripravy::zadna);
+  z.desetinna = ',';
+  EXPECT_EQ(rozeber("a;b\n0.123;1\n", z).vada, VadaPripravy::nula_v_tisicich);
+  EXPECT_EQ(rozeber("a;b\n179,770e303;1\n", z).vada, VadaPripravy::zadna);
+}
+
+TEST(CitaceBunky, BoundedAndVisible) {
+  const std::string dlouhe(61, 'x');
+  std::string e_s_carkou;
+  for (int k = 0; k < 61; ++k) e_s_carkou += "\xc3\xa9";
+  struct Pripad {
+    std::string bunka, citace;
+  } pripady[] = {
+      {"1,5", "\"1,5\""},
+      {std::string("1\0" "2", 3), "\"1\\x002\""},
+      {"\xef\xbb\xbf" "a\x01", "\"\\xef\\xbb\\xbfa\\x01\""},
+      {dlouhe.substr(1), "\"" + dlouhe.substr(1) + "\""},
+      {dlouhe, "\"" + dlouhe.substr(1) + "...\" (61 bajtu)"},
+      {e_s_carkou, "\"" + e_s_carkou.substr(2) + "...\" (122 bajtu)"},
+      // A byte that is no UTF-8 counts as a character; a sequence is not cut.
+      {std::string(59, 'x') + "\xa0\xc3\xa9", "\"" + std::string(59, 'x') + "\\xa0...\" (62 bajtu)"},
+  };
+  for (const Pripad& c : pripady) EXPECT_EQ(citace_bunky(c.bunka), c.citace) << c.citace;
+  EXPECT_EQ(viditelne_jmeno(dlouhe), dlouhe.substr(1) + "... (61 bajtu)");
 }
 
 TEST(RozborPripravy, ChoosesColumnsAndClasses) {

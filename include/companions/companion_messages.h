@@ -617,11 +617,28 @@ constexpr const char ZPRAVA_TRIDY_I_TRIDA[] =
 constexpr const char ZPRAVA_NASTAVENI_EXISTUJE[] =
     "Soubor %s uz existuje; volba --nastaveni ho neprepise (smazte ho, nebo volbu vynechte).\n";
 
+// A cell as a fault quotes it, made visible (companions/prepare.h): the
+// whole cell, or its first characters, then "..." and the cell's bytes.
+// The dots are three full stops: the program's own texts are ASCII, which
+// every console shows, where an ellipsis character is UTF-8 that a console
+// of a code page would show as other characters. A name of a column of the
+// header the same way, without the quotes.
+constexpr const char PRIPRAVA_CITACE[] = "\"%s\"";
+constexpr const char PRIPRAVA_CITACE_ZKRACENA[] = "\"%s...\" (%lld bajtu)";
+constexpr const char PRIPRAVA_JMENO_ZKRACENE[] = "%s... (%lld bajtu)";
+
 // The faults of the file, the file's name first.
 constexpr const char ZPRAVA_PRIPRAVA_BEZ_DAT[] = "Soubor %s nema zadny radek s daty.\n";
 constexpr const char ZPRAVA_BEZ_ODDELOVACE[] =
     "V souboru %s se nepodarilo najit oddelovac poli: carka, strednik ani tabulator "
     "nerozdeli prvni radek na dve pole. Zadejte ho volbou --oddelovac.\n";
+// The separator given, the line of the first record, the file, the
+// separator that parts it and that separator as the option takes it.
+constexpr const char ZPRAVA_SPATNY_ODDELOVAC[] =
+    "Volba --oddelovac %s nerozdeli radek %lld souboru %s na pole: kazdy cely radek by byl "
+    "jedinym polem, spravnym vystupem (tridou), a vstupy by nebyly zadne. Pole v souboru "
+    "oddeluje nejspis %s: --oddelovac %s\n";
+constexpr const char PRIPRAVA_VOLBA_TAB[] = "tab";
 // The line where the quotes open.
 constexpr const char ZPRAVA_NEUZAVRENE_UVOZOVKY[] =
     "V souboru %s se uvozovky otevrene na radku %lld do konce souboru neuzavrou.\n";
@@ -640,37 +657,64 @@ constexpr const char ZPRAVA_JINY_POCET_POLI[] =
 constexpr const char ZPRAVA_PRAZDNA_BUNKA[] =
     "V souboru %s je na radku %lld prazdna bunka ve sloupci %lld (%s). Radky s prazdnou "
     "bunkou vynecha volba --prazdne vynechat.\n";
-// The file, the line, the column, its name and the cell's text.
+// The file, the line, the column, its name and the cell quoted.
+constexpr const char ZPRAVA_NULA_V_BUNCE[] =
+    "V souboru %s je na radku %lld ve sloupci %lld (%s) bunka s nulovym bajtem: %s. Takovy text "
+    "tabulka nezapise: soubor je nejspis poskozeny, nebo v UTF-16 bez znacky poradi bajtu.\n";
+// The file, the line, the column, its name and the cell quoted.
 constexpr const char ZPRAVA_PRIPRAVA_NENI_CISLO[] =
-    "V souboru %s na radku %lld ve sloupci %lld (%s) neni cislo: \"%s\". Vstupni sloupce "
+    "V souboru %s na radku %lld ve sloupci %lld (%s) neni cislo: %s. Vstupni sloupce "
     "vybere volba --vstupy.\n";
 // The same, with the inputs but that column, as the option takes them.
 constexpr const char ZPRAVA_PRIPRAVA_NENI_CISLO_BEZ[] =
-    "V souboru %s na radku %lld ve sloupci %lld (%s) neni cislo: \"%s\". Vstupni sloupce "
+    "V souboru %s na radku %lld ve sloupci %lld (%s) neni cislo: %s. Vstupni sloupce "
     "vybere volba --vstupy, bez tohoto sloupce: --vstupy %s\n";
-// The file, and the first cell with each mark: line, column, text.
+// The file, and the first cell with each mark: line, column, the cell
+// quoted.
 constexpr const char ZPRAVA_SMISENE_DESETINNE[] =
-    "V souboru %s jsou cisla s desetinnou carkou (radek %lld, sloupec %lld: \"%s\") i s "
-    "desetinnou teckou (radek %lld, sloupec %lld: \"%s\"). Ktera plati, rekne volba "
+    "V souboru %s jsou cisla s desetinnou carkou (radek %lld, sloupec %lld: %s) i s "
+    "desetinnou teckou (radek %lld, sloupec %lld: %s). Ktera plati, rekne volba "
     "--desetinna.\n";
-// The file, the cell's text, line and column.
+// The file, the cell quoted, its line and column.
 constexpr const char ZPRAVA_NEJASNA_DESETINNA[] =
-    "V souboru %s nelze poznat, zda ma \"%s\" (radek %lld, sloupec %lld) desetinnou carku, "
+    "V souboru %s nelze poznat, zda ma %s (radek %lld, sloupec %lld) desetinnou carku, "
     "nebo tecku a oddelovac tisicu. Rekne to volba --desetinna , nebo --desetinna .\n";
-// The file, the line, the column, the mark given and the cell's text.
+// The file, the line, the column, the mark given and the cell quoted.
 constexpr const char ZPRAVA_JINA_DESETINNA[] =
-    "V souboru %s na radku %lld ve sloupci %lld neni cislo s desetinnou %s: \"%s\".\n";
+    "V souboru %s na radku %lld ve sloupci %lld neni cislo s desetinnou %s: %s.\n";
+// The file, the line, the column, the mark given, the cell quoted, the
+// other mark, the number it makes with that and the option's value.
+constexpr const char ZPRAVA_NULA_V_TISICICH[] =
+    "V souboru %s na radku %lld ve sloupci %lld neni cislo s desetinnou %s: %s, skupina tisicu "
+    "nezacina nulou. S desetinnou %s je to %s: --desetinna %s\n";
+// The file; the first cell that reads either way quoted, its line and
+// column, the mark found, the number the cell makes with it; the first
+// cell that told that mark quoted, its line and column; the mark found,
+// the option's value, the other mark and again the cell that told it.
+constexpr const char ZPRAVA_NEDOLOZENA_DESETINNA[] =
+    "V souboru %s se %s (radek %lld, sloupec %lld) a cisla jako ono daji cist s desetinnou "
+    "carkou i teckou; s desetinnou %s, tedy jako %s, je cte jen %s (radek %lld, sloupec %lld). "
+    "Plati-li desetinna %s, rekne to volba --desetinna %s (plati-li %s, je chybne %s).\n";
 constexpr const char PRIPRAVA_CARKOU[] = "carkou";
 constexpr const char PRIPRAVA_TECKOU[] = "teckou";
-// The target column, its name and the list of its classes.
+// The file, the line, the column, its name and the number quoted.
+constexpr const char ZPRAVA_MIMO_ROZSAH[] =
+    "V souboru %s na radku %lld ve sloupci %lld (%s) je cislo %s mimo rozsah, ktery neuron cte: "
+    "vetsi nez asi 1.8e308, nebo mensi nez asi 2.2e-308 a ne 0. Neuron by soubor odmitl.\n";
+// The file, the target column and its name, the first word quoted and its
+// line, the first number quoted and its line.
+constexpr const char ZPRAVA_CISLA_A_SLOVA[] =
+    "V souboru %s je spravny vystup, sloupec %lld (%s), na radku %lld slovo %s, ale na radku "
+    "%lld cislo %s. Je-li spravny vystup cislo, opravte slovo; jsou-li to tridy, rekne to "
+    "volba --tridy A,B (A bude 0, B 1) nebo --trida A (A bude 1, ostatni 0).\n";
+// The target column, its name and the list of its classes, each quoted.
 constexpr const char ZPRAVA_MNOHO_TRID[] =
     "Spravny vystup, sloupec %lld (%s), ma vic nez dve tridy: %s. Neuron rozlisi jen dve; "
     "jednu proti ostatnim vybere volba --trida.\n";
-constexpr const char PRIPRAVA_TRIDA_V_SEZNAMU[] = "\"%s\"";
 constexpr const char PRIPRAVA_DALSI_TRIDY[] = " a dalsi";
-// The file, the line, the target and the two classes of --tridy.
+// The file, the line, the target quoted and the two classes of --tridy.
 constexpr const char ZPRAVA_NEZNAMA_TRIDA[] =
-    "V souboru %s je na radku %lld spravny vystup \"%s\", ktery neni ani \"%s\", ani \"%s\" "
+    "V souboru %s je na radku %lld spravny vystup %s, ktery neni ani \"%s\", ani \"%s\" "
     "z volby --tridy.\n";
 // The class and the file.
 constexpr const char ZPRAVA_TRIDA_CHYBI[] =

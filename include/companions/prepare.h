@@ -38,25 +38,44 @@ enum class VadaPripravy {
   neotevren,           // the file cannot be opened or read
   bez_dat,             // no record at all, or none after the header
   bez_oddelovace,      // no separator parts the first record into two fields
+  spatny_oddelovac,    // the separator given leaves the first record one field,
+                       //   where another parts the first records alike (radek:
+                       //   the record's line, jiny_oddelovac: that separator)
   neuzavrene_uvozovky, // the text ends in a quoted field (radek: its line)
   neznamy_sloupec,     // a column the options name is not there (text: the name)
   cil_mezi_vstupy,     // the target column is among the inputs (sloupec)
   sloupec_dvakrat,     // an input column named twice (sloupec)
+  nula_v_bunce,        // a cell of a column chosen, in the header or a data row,
+                       //   holds a zero byte (radek, sloupec, text)
   jiny_pocet_poli,     // a record of another count of fields (radek, pocet, sloupcu)
   prazdna_bunka,       // an empty cell (radek, sloupec)
   neni_cislo,          // an input cell that is no number (radek, sloupec, text)
+  neznama_trida,       // with --tridy: a target that is neither (radek, text)
+  bez_radku,           // every data row was dropped for an empty cell
+  trida_chybi,         // with --tridy or --trida: a class named that no row has
+                       //   (text)
+  cisla_a_slova,       // targets that are numbers and words, without --tridy or
+                       //   --trida (radek, sloupec, text: the first word; radek2,
+                       //   sloupec2, text2: the first number)
+  mnoho_trid,          // more than two classes (tridy: the first of them,
+                       //   dalsi_tridy: whether there are more)
   smisene_desetinne,   // cells with a decimal comma and with a point (radek,
                        //   sloupec, text; radek2, sloupec2, text2)
   nejasna_desetinna,   // only cells like 1,065 that read either way (radek,
                        //   sloupec, text)
   jina_desetinna,      // with the mark given: a cell that is a number only with
                        //   the other (radek, sloupec, text)
-  mnoho_trid,          // more than two classes (tridy: the first of them,
-                       //   dalsi_tridy: whether there are more)
-  neznama_trida,       // with --tridy: a target that is neither (radek, text)
-  trida_chybi,         // with --tridy or --trida: a class named that no row has
-                       //   (text)
-  bez_radku,           // every data row was dropped for an empty cell
+  nula_v_tisicich,     // the same, a cell that would be a number with the mark
+                       //   given but that its group of thousands begins with 0
+                       //   (0,123 with a point; radek, sloupec, text)
+  nedolozena_desetinna,  // cells that read either way, read as the mark found
+                         //   (desetinna) makes them only by what other cells
+                         //   show of the other mark (radek, sloupec, text: the
+                         //   first; radek2, sloupec2, text2: the first cell
+                         //   that told the mark)
+  mimo_rozsah,         // a number the trainer refuses, out of the range of
+                       //   doubles, read with the mark decided (radek,
+                       //   sloupec, text)
 };
 
 // The number of classes listed when there are more than two.
@@ -76,6 +95,7 @@ struct Priprava {
   Kodovani kodovani = Kodovani::utf8;
   char oddelovac = 0;                 // the separator used
   bool oddelovac_nalezen = false;     //   found in the file, not given
+  char jiny_oddelovac = 0;            // spatny_oddelovac: the separator that fits
   char desetinna = '.';               // the decimal mark used
   bool hlavicka = false;              // the first record is the header
   long long radek_hlavicky = 0;       //   its line
@@ -111,8 +131,7 @@ void rozeber_pripravu(ZdrojTextu* zdroj, const ZadaniPripravy& zadani, Priprava*
 // prepis_cislo makes it and a class as 0 or 1. The rows are written as they
 // are judged, with what the rows before them tell; where a later row tells
 // otherwise (the decimal mark of a number like 1,065 that came before any
-// that told it, a word among targets that were numbers), the rows written
-// are void: it sets znovu and returns Stav::neuzavren, so that the file is
+// that told it), the rows written are void: it sets znovu and returns Stav::neuzavren, so that the file is
 // dropped, and the next call, on a new file, writes them all again from the
 // judgement made, in a second reading. Returns Stav::hotovo; after a fault
 // of the text (priprava->vada) or when it can no longer be read
@@ -125,6 +144,23 @@ struct ZapisPripravy {
   bool znovu = false;  // the rows are to be written again, all of them
 };
 Stav zapis_pripravu(std::FILE* fw, void* kontext);  // kontext: ZapisPripravy*
+
+// --- Cells quoted --------------------------------------------------------
+
+// The characters of a cell that a fault quotes at most.
+constexpr std::size_t CITOVANYCH_ZNAKU = 60;
+
+// The cell text as a fault quotes it: in quotes, made visible as
+// viditelny_text (companions/apply.h) makes it (a zero byte as \x00, a
+// control byte as \x01, a byte order mark inside the text as
+// \xef\xbb\xbf); of a cell of more than CITOVANYCH_ZNAKU characters (a
+// UTF-8 character is one, and so is every other byte) only the first
+// CITOVANYCH_ZNAKU, then "..." and the cell's length in bytes
+// (PRIPRAVA_CITACE_ZKRACENA). Without memory, bad_alloc.
+std::string citace_bunky(const std::string& text);
+
+// The same for a column's name, without the quotes.
+std::string viditelne_jmeno(const std::string& text);
 
 // --- The columns' names ------------------------------------------------
 

@@ -3,10 +3,12 @@
 // writes.
 #include "companions/prepare.h"
 
-#include <cstdint>
 #include <cstring>
 
+#include "companions/apply.h"
+#include "companions/companion_messages.h"
 #include "companions/files/file_names.h"
+#include "companions/prepare_numbers.h"
 #include "trainer/constants.h"
 #include "trainer/platform.h"
 
@@ -19,97 +21,22 @@ constexpr int VZORKU_ODDELOVACE = 50;
 // Bytes gathered before each write of the prepared file.
 constexpr std::size_t VYROVNAVAC_ZAPISU = std::size_t{1} << 20;
 
-// What the cells of the numbers say of the decimal mark: the first cell
-// that is a number only with a comma, only with a point, and the first that
-// is a number with either but a different one.
-struct Stopa {
-  long long radek = 0, sloupec = 0;
-  std::string text;
-};
-struct Desetinne {
-  Stopa carka, tecka, nejasna;
-  long long carek = 0;         // numbers with a decimal comma, read with one
-  long long tisice_carka = 0;  // numbers with thousands separators, read
-  long long tisice_tecka = 0;  //   with a decimal comma, with a point
-  long long okraje = 0;        // numbers with blanks around them
-};
-
-void zapamatuj(Stopa* s, long long radek, std::size_t sloupec, const char* t, std::size_t n) {
-  if (s->radek != 0) return;
-  s->radek = radek;
-  s->sloupec = static_cast<long long>(sloupec) + 1;
-  s->text.assign(t, n);
-}
-
-// posud_cislo for a cell without the plain form.
-NEURON_MIMO_RADEK bool posud_jine_cislo(const char* t, std::size_t n, long long radek,
-                                        std::size_t sloupec, Desetinne* d) {
-  PrevodCisla p, q;
-  bool znacka = false;
-  const bool s_carkou = projdi_cislo(t, n, ',', nullptr, nullptr, &p, &znacka);
-  if (!znacka) {
-    if (!s_carkou) return false;
-    d->tisice_carka += p.tisice;
-    d->tisice_tecka += p.tisice;
-    d->okraje += p.okraje;
-    return true;
-  }
-  const bool s_teckou = projdi_cislo(t, n, '.', nullptr, nullptr, &q, &znacka);
-  if (s_carkou) {
-    d->carek += p.carka;
-    d->tisice_carka += p.tisice;
-  }
-  if (s_teckou) d->tisice_tecka += q.tisice;
-  if (s_carkou || s_teckou) d->okraje += s_carkou ? p.okraje : q.okraje;
-  Stopa* stopa = s_carkou && s_teckou ? &d->nejasna : s_carkou ? &d->carka : &d->tecka;
-  if ((s_carkou || s_teckou) && stopa->radek == 0) zapamatuj(stopa, radek, sloupec, t, n);
-  return s_carkou || s_teckou;
-}
-
-// Whether the cell [t, t + n) is a number with a decimal mark of either
-// kind, noting in *d what it says of the mark and what it was written with;
-// *v is the cell's plain form, when it has one (v->prosty). A cell that is
-// a number with both marks reads differently with each, as one mark stands
-// in it: 1,065 is 1.065 or 1065.
-NEURON_V_RADKU bool posud_cislo(const char* t, std::size_t n, long long radek,
-                                std::size_t sloupec, Desetinne* d, ProstyTvar* v) {
-  v->prosty = prosty_tvar(t, n, v);
-  if (!v->prosty) return posud_jine_cislo(t, n, radek, sloupec, d);
-  if (v->znacka == 0) return true;
-  const bool s_carkou = prosty_s_desetinnou(*v, ',');
-  const bool s_teckou = prosty_s_desetinnou(*v, '.');
-  d->carek += s_carkou && v->znacka == ',';
-  d->tisice_carka += s_carkou && v->znacka == '.';
-  d->tisice_tecka += s_teckou && v->znacka == ',';
-  Stopa* stopa = s_carkou && s_teckou ? &d->nejasna : s_carkou ? &d->carka : &d->tecka;
-  if (stopa->radek == 0) zapamatuj(stopa, radek, sloupec, t, n);
-  return true;
-}
-
 // What the first pass writes as it judges, and whether what it wrote holds.
 // A row is written with the decimal mark that the cells so far show, and a
-// target as a number while every target so far is one; a later row that
-// shows otherwise (a cell like 1,065 before any cell told the mark, or a
-// word after numeric targets) makes the rows written void, and the second
-// pass writes them all again.
+// target as a number while every target so far is one (targets of numbers
+// and words are a fault); a cell like 1,065 before any cell told the mark
+// makes the rows written void, and the second pass writes them all again.
 struct Psani {
   std::FILE* fw = nullptr;
   std::vector<char> ven;      // rows not yet written to fw
   std::size_t uzito = 0;
   bool plati = true;          // every row written so far is as the end decides
   bool chyba = false;         // a write to fw failed
-  int cil_cislem = -1;        // targets written as numbers (1), as classes (0),
-                              //   or none yet (-1)
 };
 
 // The bytes of the record z's fields from the first to the last: room for
 // its row, whose numbers are never longer than their cells.
 inline std::size_t delka_zaznamu(const Zaznam& z) { return z.pole[z.poli - 1].po; }
-
-// The first of two traces, in the file's order.
-void spoj(Stopa* a, const Stopa& b) {
-  if (a->radek == 0 || (b.radek != 0 && b.radek < a->radek)) *a = b;
-}
 
 // Room for at least n bytes behind the rows of *w, after writing them to
 // w->fw when they fill its buffer; false (w->chyba) when that write fails.
@@ -123,14 +50,6 @@ bool pripravit_misto(Psani* w, std::size_t n) {
   w->uzito = 0;
   if (n > w->ven.size()) w->ven.resize(n);
   return true;
-}
-
-// The decimal mark the cells seen tell, or 0 while none has.
-inline char desetinna_ted(const Desetinne& d, char zadana) {
-  if (zadana != 0) return zadana;
-  if (d.carka.radek != 0) return ',';
-  if (d.tecka.radek != 0) return '.';
-  return 0;
 }
 
 // zapis_cislo for a cell without the plain form, or a long one.
@@ -306,6 +225,31 @@ bool vyber_sloupce(const ZadaniPripravy& zadani, Priprava* p) {
   }
 }
 
+// Whether the cell [t, t + n) holds a zero byte, which no text of a
+// spreadsheet holds: after a fault (the cell at radek and column sloupec,
+// from 0) in *p.
+bool s_nulou(const char* t, std::size_t n, long long radek, std::size_t sloupec, Priprava* p) {
+  if (std::memchr(t, '\0', n) == nullptr) return false;
+  p->vada = VadaPripravy::nula_v_bunce;
+  p->radek = radek;
+  p->sloupec = static_cast<long long>(sloupec) + 1;
+  p->text.assign(t, n);
+  return true;
+}
+
+// Whether the names in the header z of the columns chosen hold no zero
+// byte; false after the fault.
+bool jmena_bez_nuly(const Zaznam& z, Priprava* p) {
+  if (!p->hlavicka) return true;
+  for (std::size_t k = 0; k <= p->vstupy.size(); ++k) {
+    const std::size_t j = k < p->vstupy.size() ? p->vstupy[k] : p->cil;
+    std::size_t n = 0;
+    const char* t = pole(z, j, &n);
+    if (s_nulou(t, n, z.radek, j, p)) return false;
+  }
+  return true;
+}
+
 // The header's names, or "sloupec N"; a line end inside a name a blank.
 void pojmenuj(const Zaznam& z, Priprava* p) {
   for (std::size_t j = 0; j < pocet_poli(z); ++j) {
@@ -327,7 +271,7 @@ void pojmenuj(const Zaznam& z, Priprava* p) {
 struct Tridy {
   std::vector<std::string> seznam;
   long long radku[2] = {0, 0};
-  bool cisla = true;   // every target so far is a number
+  Stopa cislo, slovo;  // the first target that is a number, the first that is not
   Desetinne desetinne;
 };
 
@@ -347,16 +291,18 @@ void pridej_tridu(Tridy* tr, const char* t, std::size_t n) {
 // The target cell of a data row with the classes the options name: false
 // after the fault.
 bool posud_tridu(const char* t, std::size_t n, long long radek, Priprava* p) {
+  const bool jedna = p->trida1.size() == n && std::memcmp(p->trida1.data(), t, n) == 0;
   if (p->proti_ostatnim) {
-    const bool jedna = p->trida1.size() == n && std::memcmp(p->trida1.data(), t, n) == 0;
+    if (!jedna && s_nulou(t, n, radek, p->cil, p)) return false;
     ++(jedna ? p->trid1 : p->trid0);
     return true;
   }
-  if (p->trida0.size() == n && std::memcmp(p->trida0.data(), t, n) == 0) {
-    ++p->trid0;
-  } else if (p->trida1.size() == n && std::memcmp(p->trida1.data(), t, n) == 0) {
+  if (jedna) {
     ++p->trid1;
+  } else if (p->trida0.size() == n && std::memcmp(p->trida0.data(), t, n) == 0) {
+    ++p->trid0;
   } else {
+    if (s_nulou(t, n, radek, p->cil, p)) return false;
     p->vada = VadaPripravy::neznama_trida;
     p->radek = radek;
     p->text.assign(t, n);
@@ -407,6 +353,7 @@ bool vadny_radek(const Zaznam& z, Priprava* p, std::size_t j) {
     return false;
   }
   const char* t = pole(z, j, &n);
+  if (s_nulou(t, n, z.radek, j, p)) return false;
   p->vada = VadaPripravy::neni_cislo;
   p->radek = z.radek;
   p->sloupec = static_cast<long long>(j) + 1;
@@ -424,6 +371,8 @@ bool posud_radek(const Zaznam& z, Priprava* p, Desetinne* d, Tridy* tr, char zad
     p->sloupcu = p->poli;
     return false;
   }
+  d->k_overeni = false;
+  tr->desetinne.k_overeni = false;
   char* v = nullptr;  // where the row is written, while it is
   if (w != nullptr && w->plati && pripravit_misto(w, delka_zaznamu(z) + 2 * z.poli + 2 + PRESAH_PRIPRAVY)) {
     v = w->ven.data() + w->uzito;
@@ -448,14 +397,22 @@ bool posud_radek(const Zaznam& z, Priprava* p, Desetinne* d, Tridy* tr, char zad
       *v++ = jedna ? '1' : '0';
     }
   } else {
-    if (tr->cisla && !posud_cislo(t, n, z.radek, p->cil, &tr->desetinne, &tvar)) tr->cisla = false;
-    pridej_tridu(tr, t, n);
-    if (v != nullptr) {
-      const int cislem = tr->cisla ? 1 : 0;
-      if (w->cil_cislem != -1 && w->cil_cislem != cislem) v = nullptr;
-      w->cil_cislem = cislem;
+    // Judged while the targets may yet all be numbers or all words; a
+    // number, without blanks around it, begins with a digit, a sign or a
+    // mark, most words with none of them.
+    const bool obe = tr->cislo.radek != 0 && tr->slovo.radek != 0;
+    const bool muze_byt_cislo = je_cislice(t[0]) || t[0] == '-' || t[0] == '+' || t[0] == ',' ||
+                                t[0] == '.';
+    if (!obe && muze_byt_cislo && posud_cislo(t, n, z.radek, p->cil, &tr->desetinne, &tvar)) {
+      zapamatuj_stopu(&tr->cislo, z.radek, p->cil, t, n);
+    } else if (!obe) {
+      if (s_nulou(t, n, z.radek, p->cil, p)) return false;
+      zapamatuj_stopu(&tr->slovo, z.radek, p->cil, t, n);
+      pridej_tridu(tr, t, n);
     }
-    if (v != nullptr && tr->cisla) {
+    const bool cisla = tr->slovo.radek == 0;
+    if (cisla && tr->desetinne.k_overeni) over_rozsah(t, n, z.radek, p->cil, zadana, &tr->desetinne);
+    if (v != nullptr && cisla) {
       // The targets' mark is the inputs' when they tell one.
       char desetinna = desetinna_ted(*d, zadana);
       if (desetinna == 0) desetinna = desetinna_ted(tr->desetinne, 0);
@@ -463,6 +420,12 @@ bool posud_radek(const Zaznam& z, Priprava* p, Desetinne* d, Tridy* tr, char zad
     } else if (v != nullptr) {
       const bool nula = tr->seznam[0].size() == n && std::memcmp(tr->seznam[0].data(), t, n) == 0;
       *v++ = nula ? '0' : '1';
+    }
+  }
+  if (d->k_overeni) {
+    for (std::size_t j : p->vstupy) {
+      const char* c = pole(z, j, &n);
+      over_rozsah(c, n, z.radek, j, zadana, d);
     }
   }
   ++p->radku;
@@ -478,35 +441,6 @@ bool posud_radek(const Zaznam& z, Priprava* p, Desetinne* d, Tridy* tr, char zad
   return true;
 }
 
-// The decimal mark that the numbers' cells d and the option desetinna
-// leave, into *p; false after the fault.
-bool rozhodni_desetinnou(const Desetinne& d, char desetinna, Priprava* p) {
-  const Stopa* vada = nullptr;
-  if (desetinna != 0) {
-    p->desetinna = desetinna;
-    vada = desetinna == ',' ? &d.tecka : &d.carka;
-    if (vada->radek != 0) p->vada = VadaPripravy::jina_desetinna;
-  } else if (d.carka.radek != 0 && d.tecka.radek != 0) {
-    p->vada = VadaPripravy::smisene_desetinne;
-    vada = &d.carka;
-    p->radek2 = d.tecka.radek;
-    p->sloupec2 = d.tecka.sloupec;
-    p->text2 = d.tecka.text;
-  } else if (d.carka.radek != 0) {
-    p->desetinna = ',';
-  } else if (d.tecka.radek != 0) {
-    p->desetinna = '.';
-  } else if (d.nejasna.radek != 0) {
-    p->vada = VadaPripravy::nejasna_desetinna;
-    vada = &d.nejasna;
-  }
-  if (p->vada == VadaPripravy::zadna) return true;
-  p->radek = vada->radek;
-  p->sloupec = vada->sloupec;
-  p->text = vada->text;
-  return false;
-}
-
 // What the targets found in the first pass make of the target column, and
 // of the decimal mark; false after the fault.
 bool rozhodni_cile(const Tridy& tr, Desetinne* d, Priprava* p) {
@@ -519,16 +453,21 @@ bool rozhodni_cile(const Tridy& tr, Desetinne* d, Priprava* p) {
     }
     return true;
   }
-  if (tr.cisla) {
-    const Desetinne& c = tr.desetinne;
-    spoj(&d->carka, c.carka);
-    spoj(&d->tecka, c.tecka);
-    spoj(&d->nejasna, c.nejasna);
-    d->carek += c.carek;
-    d->tisice_carka += c.tisice_carka;
-    d->tisice_tecka += c.tisice_tecka;
-    d->okraje += c.okraje;
+  if (tr.slovo.radek == 0) {
+    spoj_desetinne(d, tr.desetinne);
     return true;
+  }
+  if (tr.cislo.radek != 0) {
+    // Numbers and words: neither all numbers nor classes, unless the
+    // options say classes.
+    p->vada = VadaPripravy::cisla_a_slova;
+    p->radek = tr.slovo.radek;
+    p->sloupec = tr.slovo.sloupec;
+    p->text = tr.slovo.text;
+    p->radek2 = tr.cislo.radek;
+    p->sloupec2 = tr.cislo.sloupec;
+    p->text2 = tr.cislo.text;
+    return false;
   }
   if (tr.seznam.size() > 2) {
     p->vada = VadaPripravy::mnoho_trid;
@@ -586,6 +525,21 @@ bool zacni_rozbor(ZdrojTextu* zdroj, const ZadaniPripravy& zadani, long long* ra
     return false;
   }
   p->poli = static_cast<long long>(pocet_poli(*z));
+  if (p->poli == 1 && !p->oddelovac_nalezen) {
+    // The separator given parts nothing: every record would be one class.
+    const char jiny = najdi_oddelovac(zdroj);
+    if (jiny != 0) {
+      p->vada = VadaPripravy::spatny_oddelovac;
+      p->radek = z->radek;
+      p->jiny_oddelovac = jiny;
+      return false;
+    }
+    *radek = 1;
+    if (zdroj->chyba || !pretoc_zdroj(zdroj) || !dalsi_zaznam(zdroj, radek, z, p)) {
+      p->vada = VadaPripravy::neotevren;
+      return false;
+    }
+  }
   p->hlavicka = zadani.hlavicka == -1 ? vypada_jako_hlavicka(*z) : zadani.hlavicka == 1;
   if (p->hlavicka) p->radek_hlavicky = z->radek;
   pojmenuj(*z, p);
@@ -603,7 +557,7 @@ void rozeber(ZdrojTextu* zdroj, const ZadaniPripravy& zadani, Priprava* p, Psani
   long long radek = 1;
   Zaznam z;
   if (!zacni_rozbor(zdroj, zadani, &radek, &z, p)) return;
-  if (!vyber_sloupce(zadani, p)) return;
+  if (!vyber_sloupce(zadani, p) || !jmena_bez_nuly(z, p)) return;
   nastav_tridy(zadani, p);
   Desetinne d;
   Tridy tr;
@@ -619,6 +573,7 @@ void rozeber(ZdrojTextu* zdroj, const ZadaniPripravy& zadani, Priprava* p, Psani
   }
   if (!rozhodni_cile(tr, &d, p)) return;
   if (!rozhodni_desetinnou(d, zadani.desetinna, p)) return;
+  if (!rozhodni_rozsah(d, p)) return;
   p->carek = p->desetinna == ',' ? d.carek : 0;
   p->s_tisici = p->desetinna == ',' ? d.tisice_carka : d.tisice_tecka;
   p->s_okraji = d.okraje;
@@ -717,6 +672,49 @@ Stav zapis_pripravu(std::FILE* fw, void* kontext) {
     return Stav::neotevren;
   }
   return zapsano ? Stav::hotovo : Stav::neuzavren;
+}
+
+// --- Cells quoted --------------------------------------------------------
+
+namespace {
+
+// The bytes of the character at t[k]: a UTF-8 sequence of two to four, or
+// one byte of anything else.
+std::size_t bajtu_znaku(const std::string& t, std::size_t k) {
+  const unsigned char c = static_cast<unsigned char>(t[k]);
+  const std::size_t n = c >= 0xc2 && c <= 0xdf ? 2 : c >= 0xe0 && c <= 0xef ? 3
+                        : c >= 0xf0 && c <= 0xf4 ? 4 : 1;
+  if (t.size() - k < n) return 1;
+  for (std::size_t j = 1; j < n; ++j) {
+    if ((static_cast<unsigned char>(t[k + j]) & 0xc0) != 0x80) return 1;
+  }
+  return n;
+}
+
+// The bytes of the first CITOVANYCH_ZNAKU characters of t, all of it when
+// it has no more.
+std::size_t citovanych_bajtu(const std::string& t) {
+  std::size_t k = 0;
+  for (std::size_t znaku = 0; k < t.size() && znaku < CITOVANYCH_ZNAKU; ++znaku) {
+    k += bajtu_znaku(t, k);
+  }
+  return k;
+}
+
+}  // namespace
+
+std::string citace_bunky(const std::string& text) {
+  const std::size_t k = citovanych_bajtu(text);
+  if (k == text.size()) return vypln(PRIPRAVA_CITACE, viditelny_text(text).c_str());
+  return vypln(PRIPRAVA_CITACE_ZKRACENA, viditelny_text(text.substr(0, k)).c_str(),
+               static_cast<long long>(text.size()));
+}
+
+std::string viditelne_jmeno(const std::string& text) {
+  const std::size_t k = citovanych_bajtu(text);
+  if (k == text.size()) return viditelny_text(text);
+  return vypln(PRIPRAVA_JMENO_ZKRACENE, viditelny_text(text.substr(0, k)).c_str(),
+               static_cast<long long>(text.size()));
 }
 
 // --- The columns' names ------------------------------------------------
