@@ -1,6 +1,6 @@
 // Fuzz target: arbitrary bytes as a spreadsheet's export, read from memory
 // as neuron-prepare reads it. Through the export reader with each
-// separator: every field lies within the text its record hands out, with
+// separator, and once more across the end of the reader's block: every field lies within the text its record hands out, with
 // the bytes behind it that the reader promises, an unquoted field holds no
 // separator and no line end, and every record starts on a later line than
 // the one before; every number the grammar takes is rewritten from the
@@ -105,6 +105,27 @@ void over_pole(const ZdrojTextu& zdroj, const Zaznam& z, std::size_t j, char odd
   over_cislo(t, n, '.');
 }
 
+// The bytes after a line that puts their middle on the end of the reader's
+// first block, so that records, quotes, line ends and UTF-16 units are cut
+// there; the line stands after a byte order mark, in its encoding.
+std::string na_hranici_bloku(const std::uint8_t* data, std::size_t size) {
+  const bool le = size >= 2 && data[0] == 0xFF && data[1] == 0xFE;
+  const bool be = size >= 2 && data[0] == 0xFE && data[1] == 0xFF;
+  const bool bom8 = size >= 3 && data[0] == 0xEF && data[1] == 0xBB && data[2] == 0xBF;
+  const std::size_t znacka = le || be ? 2 : bom8 ? 3 : 0;
+  std::size_t radek = BLOK_PRIPRAVY - size / 2 - znacka;
+  std::string s(reinterpret_cast<const char*>(data), znacka);
+  if (le || be) {
+    radek &= ~std::size_t{1};
+    for (std::size_t k = 0; k + 2 < radek; k += 2) s += le ? std::string("x\0", 2) : std::string("\0x", 2);
+    s += le ? std::string("\n\0", 2) : std::string("\0\n", 2);
+  } else {
+    s += std::string(radek - 1, 'x') + "\n";
+  }
+  s.append(reinterpret_cast<const char*>(data) + znacka, size - znacka);
+  return s;
+}
+
 // Every record of the bytes with the separator oddelovac.
 void cti_zaznamy(const std::uint8_t* data, std::size_t size, char oddelovac) {
   ZdrojTextu zdroj;
@@ -173,6 +194,11 @@ void priprav(const std::uint8_t* data, std::size_t size, const ZadaniPripravy& z
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   for (char oddelovac : {',', ';', '\t'}) cti_zaznamy(data, size, oddelovac);
+  if (size <= BLOK_PRIPRAVY) {
+    const std::string s = na_hranici_bloku(data, size);
+    const char oddelovac = size > 0 && data[size - 1] % 3 == 0 ? ';' : size % 2 == 0 ? ',' : '\t';
+    cti_zaznamy(reinterpret_cast<const std::uint8_t*>(s.data()), s.size(), oddelovac);
+  }
   priprav(data, size, ZadaniPripravy());
   // The first byte chooses options too: a separator, a decimal mark,
   // empty cells dropped, the first column the target.
