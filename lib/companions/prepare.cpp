@@ -361,6 +361,30 @@ bool vadny_radek(const Zaznam& z, Priprava* p, std::size_t j) {
   return false;
 }
 
+// The target cell [t, t + n) of a data row, without blanks around it,
+// where the file decides what the targets are: judged, its plain form into
+// *tvar, while they may yet be all numbers or all words (a number begins
+// with a digit, a sign or a mark, most words with none of them), and as
+// the trainer reads it while they are all numbers. False after a fault.
+bool posud_cil(const char* t, std::size_t n, long long radek, char zadana, Tridy* tr,
+               ProstyTvar* tvar, Priprava* p) {
+  const bool obe = tr->cislo.radek != 0 && tr->slovo.radek != 0;
+  if (obe) return true;  // a fault at the end
+  const bool muze_byt_cislo = je_cislice(t[0]) || t[0] == '-' || t[0] == '+' || t[0] == ',' ||
+                              t[0] == '.';
+  if (muze_byt_cislo && posud_cislo(t, n, radek, p->cil, &tr->desetinne, tvar)) {
+    zapamatuj_stopu(&tr->cislo, radek, p->cil, t, n);
+  } else {
+    if (s_nulou(t, n, radek, p->cil, p)) return false;
+    zapamatuj_stopu(&tr->slovo, radek, p->cil, t, n);
+    pridej_tridu(tr, t, n);
+  }
+  if (tr->slovo.radek == 0 && tr->desetinne.k_overeni) {
+    over_rozsah(t, n, radek, p->cil, zadana, &tr->desetinne);
+  }
+  return true;
+}
+
 // One data record of the first pass, and with *w its row written; false
 // after a fault.
 bool posud_radek(const Zaznam& z, Priprava* p, Desetinne* d, Tridy* tr, char zadana, Psani* w) {
@@ -397,21 +421,8 @@ bool posud_radek(const Zaznam& z, Priprava* p, Desetinne* d, Tridy* tr, char zad
       *v++ = jedna ? '1' : '0';
     }
   } else {
-    // Judged while the targets may yet all be numbers or all words; a
-    // number, without blanks around it, begins with a digit, a sign or a
-    // mark, most words with none of them.
-    const bool obe = tr->cislo.radek != 0 && tr->slovo.radek != 0;
-    const bool muze_byt_cislo = je_cislice(t[0]) || t[0] == '-' || t[0] == '+' || t[0] == ',' ||
-                                t[0] == '.';
-    if (!obe && muze_byt_cislo && posud_cislo(t, n, z.radek, p->cil, &tr->desetinne, &tvar)) {
-      zapamatuj_stopu(&tr->cislo, z.radek, p->cil, t, n);
-    } else if (!obe) {
-      if (s_nulou(t, n, z.radek, p->cil, p)) return false;
-      zapamatuj_stopu(&tr->slovo, z.radek, p->cil, t, n);
-      pridej_tridu(tr, t, n);
-    }
+    if (!posud_cil(t, n, z.radek, zadana, tr, &tvar, p)) return false;
     const bool cisla = tr->slovo.radek == 0;
-    if (cisla && tr->desetinne.k_overeni) over_rozsah(t, n, z.radek, p->cil, zadana, &tr->desetinne);
     if (v != nullptr && cisla) {
       // The targets' mark is the inputs' when they tell one.
       char desetinna = desetinna_ted(*d, zadana);
