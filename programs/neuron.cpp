@@ -59,21 +59,24 @@ int main(int argc, char** argv) {
   }
   const Nastaveni& n = nastaveni.hodnoty;
 
-  if (nacti(n.jmeno, &radek, &sloupek, &x, &p_i) != 0) return 1;
-
-  std::snprintf(jmeno_vystupu, sizeof(jmeno_vystupu), "%s%s",
-                n.bez_pripony, PRIPONA_VYSTUPU);
-  zapis(jmeno_vystupu, radek, sloupek, x);
-
-  zacni(radek, sloupek, x, &spravny_vystup, &w);
-
-  std::snprintf(jmeno_vystupu, sizeof(jmeno_vystupu), "%s%s",
-                n.bez_pripony, PRIPONA_VYSLEDKU);
-  pracuj(jmeno_vystupu, radek, sloupek, x, spravny_vystup, w, n.rychlost, n.presnost,
-         n.funkce, n.max_pruchody);
+  // The stages after the setup each print what failed; the run then ends
+  // with status 1, its memory released as after a whole run.
+  int selhalo = nacti(n.jmeno, &radek, &sloupek, &x, &p_i);
+  if (selhalo == 0) {
+    std::snprintf(jmeno_vystupu, sizeof(jmeno_vystupu), "%s%s",
+                  n.bez_pripony, PRIPONA_VYSTUPU);
+    selhalo = zapis(jmeno_vystupu, radek, sloupek, x);
+  }
+  if (selhalo == 0) selhalo = zacni(radek, sloupek, x, &spravny_vystup, &w);
+  if (selhalo == 0) {
+    std::snprintf(jmeno_vystupu, sizeof(jmeno_vystupu), "%s%s",
+                  n.bez_pripony, PRIPONA_VYSLEDKU);
+    selhalo = pracuj(jmeno_vystupu, radek, sloupek, x, spravny_vystup, w, n.rychlost,
+                     n.presnost, n.funkce, n.max_pruchody);
+  }
 
   uvolni_pamet_pro_matici(&x, &p_i);
   uvolni_pamet_pro_vektor(&spravny_vystup);
   uvolni_pamet_pro_vektor(&w);
-  return 0;
+  return selhalo == 0 ? 0 : 1;
 }

@@ -1,7 +1,7 @@
 // The data file: its analysis, which finds what the file holds and loads it
 // into the pattern matrix, printing nothing; the loader nacti, which prints
 // what the analysis found; and the echo file, the matrix written back, with
-// zapis, which ends the process when the write fails. The conversion of one
+// zapis, which prints what failed. The conversion of one
 // token that prints stands in the reference part at the end, for the tests.
 #ifndef NEURON_MATRIX_FILE_H
 #define NEURON_MATRIX_FILE_H
@@ -112,10 +112,10 @@ bool vytvor_matici(int r, int s, double*** x, double** p_i);
 // the close fails. Prints nothing.
 Stav zapis_matici(const char* jmeno_souboru, int r, int s, double** x);
 
-// Ends the process on failure: zapis_matici, which returns only on success;
-// on a failure it prints the file's message and ends the process with
-// status 1.
-void zapis(const char* jmeno_souboru, int r, int s, double** x);
+// zapis_matici that prints: on a failure the file's message. Returns 0
+// after the file is written and closed, 1 after a failure, as nacti does;
+// the caller ends the run.
+int zapis(const char* jmeno_souboru, int r, int s, double** x);
 
 // An r x s matrix x for zapis_matici_do.
 struct Matice {

@@ -488,10 +488,9 @@ Stav zapis_radky_do(std::FILE* fw, int r, int s, ZdrojRadku radek, void* kontext
   return zapsano ? Stav::hotovo : Stav::neuzavren;
 }
 
-// Ends the process on failure.
-void zapis(const char* jmeno_souboru, int r, int s, double** x) {
+int zapis(const char* jmeno_souboru, int r, int s, double** x) {
   const Stav stav = zapis_matici(jmeno_souboru, r, s, x);
-  if (stav == Stav::hotovo) return;
+  if (stav == Stav::hotovo) return 0;
   ohlas_stav(stav, jmeno_souboru);
-  std::exit(1);
+  return 1;
 }

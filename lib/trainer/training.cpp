@@ -387,16 +387,14 @@ Stav trenuj_do_souboru(const char* jmeno_souboru, int r, int s, double** x,
   return zapsano && zavreno ? Stav::hotovo : Stav::neuzavren;
 }
 
-// Ends the process on failure.
-void pracuj(const char* jmeno_souboru, int r, int s, double** x,
+int pracuj(const char* jmeno_souboru, int r, int s, double** x,
             const double* spravny_vystup, double* w, double rychlost,
             double presnost, int funkce, int max_pruchody) {
   const Stav stav = trenuj_do_souboru(jmeno_souboru, r, s, x, spravny_vystup, w, rychlost,
                                       presnost, funkce, max_pruchody);
-  if (stav != Stav::hotovo) {
-    ohlas_stav(stav, jmeno_souboru);
-    std::exit(1);
-  }
+  if (stav == Stav::hotovo) return 0;
+  ohlas_stav(stav, jmeno_souboru);
+  return 1;
 }
 
 Stav oddel_cile(int r, int s, double** x, double** spravny_vystup) {
@@ -422,13 +420,11 @@ Stav priprav_trenink(int r, int s, double** x, double** spravny_vystup, double**
   return stav;
 }
 
-// Ends the process on failure.
-void zacni(int r, int s, double** x, double** spravny_vystup, double** w) {
+int zacni(int r, int s, double** x, double** spravny_vystup, double** w) {
   const Stav stav = priprav_trenink(r, s, x, spravny_vystup, w);
-  if (stav != Stav::hotovo) {
-    ohlas_stav(stav, "");
-    std::exit(1);
-  }
+  if (stav == Stav::hotovo) return 0;
+  ohlas_stav(stav, "");
+  return 1;
 }
 
 double cisty_vstup_vzoru(const double* xi, const double* w, int s) {
