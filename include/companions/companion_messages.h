@@ -27,9 +27,6 @@ constexpr const char ZPRAVA_CHYBI_DATA[] = "Chybi soubor dat. Pouziti: %s\n";
 // The result file is not there: the trainer writes it.
 constexpr const char ZPRAVA_BEZ_BEHU[] =
     "Soubor vysledku zapise neuron: spustte nejdriv neuron v teto slozce.\n";
-// The output would be a file that is read: the output's name, the input's.
-constexpr const char ZPRAVA_STEJNY_SOUBOR[] =
-    "Do souboru %s nelze zapsat: je to soubor %s, ze ktereho se cte.\n";
 
 // --- neuron-apply -----------------------------------------------------------
 
