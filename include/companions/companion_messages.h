@@ -28,6 +28,15 @@ constexpr const char ZPRAVA_CHYBI_DATA[] = "Chybi soubor dat. Pouziti: %s\n";
 constexpr const char ZPRAVA_BEZ_BEHU[] =
     "Soubor vysledku zapise neuron: spustte nejdriv neuron v teto slozce.\n";
 
+// Two outputs of one run would be one file: the later output's name, the
+// earlier's.
+constexpr const char ZPRAVA_STEJNE_VYSTUPY[] =
+    "Do souboru %s nelze zapsat: je to soubor %s, do ktereho se take zapisuje.\n";
+// The lock of an output stays taken: the output, the lock, the lock again.
+constexpr const char ZPRAVA_ZAMCENO[] =
+    "Do souboru %s ted nelze zapsat: zamyka ho jiny beh zamkem %s. Pokud zadny jiny beh "
+    "nebezi, zbyl zamek po behu, ktery byl ukoncen: smazte %s a spustte program znovu.\n";
+
 // --- neuron-apply -----------------------------------------------------------
 
 constexpr const char POUZITI_APLIKACE[] = "neuron-apply [--funkce N] [--pruchod N] [SOUBOR_VYSLEDKU SOUBOR_DAT]";
