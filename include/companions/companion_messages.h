@@ -293,6 +293,9 @@ constexpr const char KONTROLA_SOUBOR_PREPSAN[] = "  %s (existuje, bude prepsan)\
 // does not exist.
 constexpr const char KONTROLA_SOUBOR_SLOZKA[] = "  %s (je to slozka; neuron soubor neotevre)\n";
 constexpr const char KONTROLA_SOUBOR_NEOTEVRITELNY[] = "  %s (existuje, ale nelze ho prepsat)\n";
+// A name that is a file the run reads: the name, the file.
+constexpr const char KONTROLA_SOUBOR_VSTUP[] =
+    "  %s (je to soubor %s, ze ktereho neuron cte; neuron do nej nezapise)\n";
 constexpr const char KONTROLA_SOUBOR_BEZ_SLOZKY[] = "  %s (slozka %s neexistuje)\n";
 constexpr const char KONTROLA_SLOZKA_BEZ_ZAPISU[] =
     "slozka %s nikomu nedovoluje zapis; neuron v ni soubor nevytvori, leda spusteny spravcem";
