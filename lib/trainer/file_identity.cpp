@@ -68,11 +68,12 @@ Stav porovnej_soubory(const char* a, const char* b, bool* tentyz) {
       *tentyz = true;
       return Stav::hotovo;
     }
-    // A name of no file beside a file that is there: two files once the
-    // first is created, found without asking for the working folder.
-    const bool je_a = fs::exists(fs::symlink_status(a, e));
+    // A name of no file (or a link that leads to none) beside a file that
+    // is there: two files once the first is created, found without asking
+    // for the working folder.
+    const bool je_a = fs::exists(fs::status(a, e));
     hlas_pamet(e);
-    const bool je_b = fs::exists(fs::symlink_status(b, e));
+    const bool je_b = fs::exists(fs::status(b, e));
     hlas_pamet(e);
     if (je_a != je_b) {
       *tentyz = false;
