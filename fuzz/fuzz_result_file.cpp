@@ -12,6 +12,7 @@
 #include <string>
 
 #include "companions/apply.h"
+#include "trainer/result_file.h"
 #include "trainer/constants.h"
 #include "trainer/memory.h"
 #include "trainer/messages.h"

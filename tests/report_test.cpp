@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include "trainer/result_file.h"
 #include "trainer/constants.h"
 #include "trainer/memory.h"
 #include "companions/apply.h"

@@ -4,6 +4,7 @@
 #define NEURON_COMPANION_MESSAGES_H
 
 #include "trainer/messages.h"
+#include "trainer/result_file.h"
 
 // --- Every companion --------------------------------------------------------
 
@@ -37,7 +38,7 @@ constexpr const char POUZITI_APLIKACE[] = "neuron-apply [--funkce N] [--pruchod 
 // The help after the usage line.
 constexpr const char NAPOVEDA_APLIKACE[] =
     "Pouzije natrenovany neuron na vzory souboru dat: vezme vektor vah ze\n"
-    "souboru vysledku (radek \"Vektor vah je (...)\"), spocte pro kazdy vzor\n"
+    "souboru vysledku (radek \"" NEURON_ZACATEK_RADKU_VAH "...)\"), spocte pro kazdy vzor\n"
     "cisty vstup a vystup a zapise je, se spravnym vystupem, pokud ho data maji,\n"
     "do souboru <jmeno dat bez pripony>_aplikace.txt ve slozce dat, oddelene\n"
     "tabulatorem; soubor, ze ktereho cte, neprepise. Na konzoli\n"

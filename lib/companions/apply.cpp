@@ -18,6 +18,7 @@
 #include "trainer/matrix_file.h"
 #include "trainer/memory.h"
 #include "trainer/messages.h"
+#include "trainer/result_file.h"
 #include "trainer/tokens.h"
 #include "trainer/training.h"
 #include "companions/files/whole_file.h"
@@ -174,7 +175,7 @@ void cti_vahy(std::FILE* fr, double** w, int* n, CteniVah* c) {
   }
   // The weight line: its start, then the weights up to the closing
   // parenthesis. The last such line counts.
-  const std::size_t uvod = std::strlen(VETA_VAHY);
+  const std::size_t uvod = sizeof(VETA_VAHY) - 1;
   bool nalezeno = false;
   char* radek;
   std::size_t delka;
@@ -182,7 +183,7 @@ void cti_vahy(std::FILE* fr, double** w, int* n, CteniVah* c) {
   for (long long i = 0;
        c->vada == VadaVah::zadna && (stav = cti_radek(&ctecka, &radek, &delka)) == Cteni::radek;
        ++i) {
-    if (delka < uvod || std::memcmp(radek, VETA_VAHY, uvod) != 0) continue;
+    if (!zacina_radek_vah(radek, delka)) continue;
     const char* konec = static_cast<const char*>(std::memchr(radek + uvod, ')', delka - uvod));
     if (konec == nullptr) continue;
     uvolni_pamet_pro_vektor(w);

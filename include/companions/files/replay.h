@@ -10,6 +10,7 @@
 #include "companions/apply.h"
 #include "trainer/outcome.h"
 #include "companions/scale.h"
+#include "trainer/result_file.h"
 #include "trainer/setup_file.h"
 
 // Passes kept for the page at most, and patterns drawn at most.
@@ -26,10 +27,6 @@ constexpr long long NEJVIC_CISEL_KROKU = 1000000;
 // What the report file adds to the result file's base name.
 constexpr const char PRIPONA_ZPRAVY[] = "_zprava.html";
 
-// The passes of the run whose result file has its weight line on line
-// radek_vah (from 1), as the trainer writes it: the lines before it but the
-// closing sentence; at least 1.
-int pruchodu_v_souboru(long long radek_vah);
 
 // Passes kept always: 0 (the zero weights) and the first ones.
 constexpr int PRVNICH_PRUCHODU = 100;

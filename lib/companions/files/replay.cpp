@@ -18,6 +18,7 @@
 #include "trainer/matrix_file.h"
 #include "trainer/memory.h"
 #include "trainer/messages.h"
+#include "trainer/result_file.h"
 #include "trainer/training.h"
 
 namespace {
@@ -45,62 +46,6 @@ bool dalsi_radek(Radky* r, const char** radek, std::size_t* delka) {
   if (cteni == Cteni::malo_pameti) r->stav = Stav::malo_pameti;
   else if (std::ferror(r->ctecka.fr) != 0) r->stav = Stav::neotevren;
   return false;
-}
-
-// Whether the word [a, a + n) is a number that is NaN, and nothing else.
-bool je_nan(const char* a, std::size_t n) {
-  // strtod wants a zero byte at the end, which a line need not have there,
-  // and must not stop at one within the word.
-  if (n == 0 || n > 64 || std::memchr(a, '\0', n) != nullptr) return false;
-  char slovo[65];
-  std::memcpy(slovo, a, n);
-  slovo[n] = '\0';
-  char* konec = nullptr;
-  return std::isnan(std::strtod(slovo, &konec)) && konec == slovo + n;
-}
-
-// Whether a line of the file, [radek, radek + delka), is the text that the
-// run writes there, [beh, beh + delka_behu): the same bytes, or the same
-// words but for numbers that are NaN in both, which one C library writes
-// "nan" and another "-nan" (or "nan(ind)"). The one place where the two are
-// compared.
-bool stejny_radek(const char* radek, std::size_t delka, const char* beh, std::size_t delka_behu) {
-  if (delka == delka_behu && std::memcmp(radek, beh, delka) == 0) return true;
-  const char* a = radek;
-  const char* konec_a = radek + delka;
-  const char* b = beh;
-  const char* konec_b = beh + delka_behu;
-  for (;;) {
-    const char* za = std::find(a, konec_a, ' ');
-    const char* zb = std::find(b, konec_b, ' ');
-    const std::size_t na = static_cast<std::size_t>(za - a);
-    const std::size_t nb = static_cast<std::size_t>(zb - b);
-    if (na != nb || std::memcmp(a, b, na) != 0) {
-      // The weight line's first number follows its parenthesis.
-      const std::size_t od = na > 0 && nb > 0 && a[0] == '(' && b[0] == '(' ? 1 : 0;
-      if (!je_nan(a + od, na - od) || !je_nan(b + od, nb - od)) return false;
-    }
-    if (za == konec_a || zb == konec_b) return za == konec_a && zb == konec_b;
-    a = za + 1;
-    b = zb + 1;
-  }
-}
-
-// The text of the run without its line end, the newline the trainer writes
-// after every line.
-std::size_t bez_konce(const char* text, std::size_t delka) {
-  return delka > 0 && text[delka - 1] == '\n' ? delka - 1 : delka;
-}
-
-// The weight line of the s weights w, without its line end.
-std::string radek_vah(const double* w, int s) {
-  std::string text = VETA_VAHY;
-  char vaha[DELKA_CISLA];
-  for (int j = 0; j < s; ++j) {
-    const int n = std::snprintf(vaha, sizeof(vaha), VETA_VAHA, PRESNOST_VYPISU, w[j]);
-    text.append(vaha, n > 0 ? static_cast<std::size_t>(n) : 0);
-  }
-  return text.append(VETA_VAHY_KONEC, bez_konce(VETA_VAHY_KONEC, std::strlen(VETA_VAHY_KONEC)));
 }
 
 // The replay's state, for the pass receiver.
@@ -299,8 +244,7 @@ bool porovnej(Prehravani* p, long long radek, const char* beh, std::size_t delka
 bool po_pruchodu(void* kontext, int pruchod, double suma_chyb, const double* w, int s) {
   Prehravani* p = static_cast<Prehravani*>(kontext);
   char soucet[DELKA_CISLA];
-  const int n = std::snprintf(soucet, sizeof(soucet), VETA_SOUCET, PRESNOST_VYPISU, suma_chyb);
-  const std::size_t delka = bez_konce(soucet, n > 0 ? static_cast<std::size_t>(n) : 0);
+  const std::size_t delka = text_souctu(soucet, suma_chyb);
   if (!porovnej(p, pruchod, soucet, delka, Neshoda::pruchod, pruchod)) return false;
   if (p->nejlepsi == 0 || suma_chyb < p->nejlepsi_suma ||
       (std::isnan(p->nejlepsi_suma) && !std::isnan(suma_chyb))) {
@@ -371,12 +315,6 @@ std::vector<std::string> varovani_matice_dat(double** x, int r, int s, const Nas
   return varovani;
 }
 
-int pruchodu_v_souboru(long long radek_vah) {
-  // Before the weight line the sentence, and before it the sums.
-  const long long pruchodu = radek_vah - 2;
-  if (pruchodu < 1) return 1;
-  return pruchodu > 2147483647LL ? 2147483647 : static_cast<int>(pruchodu);
-}
 
 std::vector<int> vyber_pruchody(int pruchodu, int nejvic) {
   std::vector<int> v;
@@ -441,8 +379,8 @@ Stav prehrej_beh(const Vzory& trenink, const Vzory& test, double* w, const Nasta
     prubeh->pruchodu = probehlo;
     const long long k = probehlo;
     char veta[DELKA_VETY];
-    const std::size_t delka = bez_konce(veta, zaverecna_veta(veta, probehlo, n.max_pruchody));
-    const std::string vahy = radek_vah(w, trenink.s);
+    const std::size_t delka = text_vety(veta, probehlo, n.max_pruchody);
+    const std::string vahy = text_radku_vah(w, trenink.s);
     const char* navic = nullptr;
     std::size_t delka_navic = 0;
     if (porovnej(&p, k + 1, veta, delka, Neshoda::radek, 0) &&
@@ -490,8 +428,7 @@ struct DoPruchodu {
 bool do_pruchodu(void* kontext, int pruchod, double suma_chyb, const double* w, int s) {
   DoPruchodu* d = static_cast<DoPruchodu*>(kontext);
   char soucet[DELKA_CISLA];
-  const int n = std::snprintf(soucet, sizeof(soucet), VETA_SOUCET, PRESNOST_VYPISU, suma_chyb);
-  const std::size_t delka = bez_konce(soucet, n > 0 ? static_cast<std::size_t>(n) : 0);
+  const std::size_t delka = text_souctu(soucet, suma_chyb);
   const char* text = nullptr;
   std::size_t delka_textu = 0;
   const bool je = dalsi_radek(d->radky, &text, &delka_textu);
@@ -529,7 +466,7 @@ Stav vahy_pruchodu(const Vzory& trenink, double* w, const Nastaveni& n, std::FIL
     // The run ended before the pass: where the file goes on with sums, the
     // run writes its closing sentence.
     char veta[DELKA_VETY];
-    const std::size_t delka = bez_konce(veta, zaverecna_veta(veta, probehlo, n.max_pruchody));
+    const std::size_t delka = text_vety(veta, probehlo, n.max_pruchody);
     const char* text = nullptr;
     std::size_t delka_textu = 0;
     const bool je = dalsi_radek(&radky, &text, &delka_textu);
