@@ -83,18 +83,6 @@ int dopln_z_nastaveni(Volby* v, std::string* vysledek, std::string* data, bool* 
   return 0;
 }
 
-// Tells how the run trained again differs from the result file jmeno, and
-// what to do.
-void ohlas_rozdil(const Rozdil& r, const char* jmeno) {
-  if (r.neshoda == Neshoda::pruchod)
-    std::printf(ZPRAVA_JINY_PRUCHOD, jmeno, r.pruchod, r.radek, r.beh.c_str(),
-                viditelny_text(r.soubor).c_str());
-  else
-    std::printf(ZPRAVA_JINY_RADEK, jmeno, r.radek, r.beh.c_str(),
-                viditelny_text(r.soubor).c_str());
-  std::fputs(ZPRAVA_BEH_ZNOVU_APLIKACE, stdout);
-}
-
 // For --pruchod: replaces the n weights w of the result file vysledek,
 // whose weight line is on line radek_vah, by those after pass v->pruchod of
 // the run trained again on its data file with the settings z, held to the
@@ -131,6 +119,7 @@ int vahy_behu(const Volby& v, const ZaznamNastaveni& z, const std::string& vysle
       ohlas_stav(stav, vysledek.c_str());
     } else if (rozdil.neshoda != Neshoda::zadna) {
       ohlas_rozdil(rozdil, vysledek.c_str());
+      std::fputs(ZPRAVA_BEH_ZNOVU_APLIKACE, stdout);
     } else {
       std::memcpy(w, u, static_cast<std::size_t>(n) * sizeof(double));
       std::printf(ZPRAVA_VAHY_PRUCHODU, v.pruchod, pruchodu);

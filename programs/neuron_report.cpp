@@ -60,26 +60,6 @@ bool zapis_stranku(const std::string& jmeno, const std::string& text) {
   return true;
 }
 
-// Tells how the run differs from the result file jmeno, quoting the file's
-// text so that every byte of it shows.
-void ohlas_rozdil(const Rozdil& r, const char* jmeno) {
-  switch (r.neshoda) {
-    case Neshoda::zadna: break;
-    case Neshoda::pruchod:
-      std::printf(ZPRAVA_JINY_PRUCHOD, jmeno, r.pruchod, r.radek, r.beh.c_str(),
-                  viditelny_text(r.soubor).c_str());
-      break;
-    case Neshoda::radek:
-      std::printf(ZPRAVA_JINY_RADEK, jmeno, r.radek, r.beh.c_str(),
-                  viditelny_text(r.soubor).c_str());
-      break;
-    case Neshoda::navic:
-      std::printf(ZPRAVA_NAVIC, jmeno, r.radek, viditelny_text(r.soubor).c_str());
-      break;
-  }
-  if (r.neshoda != Neshoda::zadna) std::fputs(ZPRAVA_BEH_ZNOVU, stdout);
-}
-
 // Everything after the files are named; 0, or 1 after a message.
 int podej_zpravu(const ZaznamNastaveni& z, const std::string& vysledek, const std::string& data,
                  const char* test, PripravenaData* d, PripravenaData* t) {
@@ -139,6 +119,7 @@ int podej_zpravu(const ZaznamNastaveni& z, const std::string& vysledek, const st
   }
   if (rozdil.neshoda != Neshoda::zadna) {
     ohlas_rozdil(rozdil, vysledek.c_str());
+    std::fputs(ZPRAVA_BEH_ZNOVU, stdout);
     return 1;
   }
   p.nastaveni = &z;

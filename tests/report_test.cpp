@@ -485,18 +485,50 @@ TEST(PrehrejBeh, NamesTheFirstLineThatDiffers) {
   }
 }
 
-TEST(PrehrejBeh, TakesTheLineEndsOfEitherSystemAndAFileWithoutTheLastNewline) {
+// The trainer ends every line with a newline, which a Windows run's file
+// read elsewhere shows as a carriage return and a newline: either, the same
+// on every line, and nothing else.
+TEST(PrehrejBeh, TakesTheLineEndsOfEitherSystemOnly) {
   Beh b(AND, 3, 0.5, 0, 100);
-  std::string crlf;
-  for (const std::string& r : b.radky) crlf += r + "\r\n";
-  std::string bez_konce = b.vysledek;
-  bez_konce.pop_back();
-  for (const std::string& text : {crlf, bez_konce}) {
+  ASSERT_EQ(b.radky.size(), 7u);
+  auto spoj = [&](const std::vector<const char*>& konce) {
+    std::string text;
+    for (std::size_t k = 0; k < b.radky.size(); ++k) text += b.radky[k] + konce[k];
+    return text;
+  };
+  const char* lf = "\n";
+  const char* crlf = "\r\n";
+  struct Pripad {
+    const char* nazev;
+    std::string text;
+    long long radek;       // the line reported, 0 for none
+    KonecRadku konec;
+    KonecRadku ocekavany;
+  };
+  const Pripad pripady[] = {
+      {"LF", spoj({lf, lf, lf, lf, lf, lf, lf}), 0, KonecRadku::lf, KonecRadku::lf},
+      {"CR LF", spoj({crlf, crlf, crlf, crlf, crlf, crlf, crlf}), 0, KonecRadku::lf, KonecRadku::lf},
+      {"CR before one LF", spoj({lf, lf, crlf, lf, lf, lf, lf}), 3, KonecRadku::cr_lf, KonecRadku::lf},
+      {"LF among CR LF", spoj({crlf, crlf, crlf, crlf, crlf, lf, crlf}), 6, KonecRadku::lf,
+       KonecRadku::cr_lf},
+      {"last LF deleted", spoj({lf, lf, lf, lf, lf, lf, ""}), 7, KonecRadku::zadny, KonecRadku::lf},
+      {"last LF a CR", spoj({lf, lf, lf, lf, lf, lf, "\r"}), 7, KonecRadku::cr, KonecRadku::lf},
+      {"first line's CR", std::string(b.radky[0]) + "\r" , 1, KonecRadku::cr, KonecRadku::zadny},
+  };
+  for (const Pripad& c : pripady) {
+    SCOPED_TRACE(c.nazev);
     Prubeh p;
     Rozdil d;
-    ASSERT_EQ(b.prehrej(text, &p, &d), Stav::hotovo);
-    EXPECT_EQ(d.neshoda, Neshoda::zadna) << d.radek << ": " << d.soubor;
-    EXPECT_EQ(p.pruchodu, 5);
+    ASSERT_EQ(b.prehrej(c.text, &p, &d), Stav::hotovo);
+    if (c.radek == 0) {
+      EXPECT_EQ(d.neshoda, Neshoda::zadna) << d.radek << ": " << d.soubor;
+      EXPECT_EQ(p.pruchodu, 5);
+      continue;
+    }
+    EXPECT_EQ(d.neshoda, Neshoda::konec_radku);
+    EXPECT_EQ(d.radek, c.radek);
+    EXPECT_EQ(d.konec, c.konec);
+    EXPECT_EQ(d.ocekavany, c.ocekavany);
   }
 }
 
@@ -534,6 +566,28 @@ TEST(PrehrejBeh, NanIsNanWhicheverSignTheLibraryWrites) {
     cislo[k].replace(nan_od, 3, "1");
     b.prehrej(cislo, &p, &d);
     EXPECT_NE(d.neshoda, Neshoda::zadna);
+  }
+  // Microsoft's spelling is taken; spellings no C library writes are not.
+  const struct {
+    const char* nan;
+    bool stejne;
+  } spelling[] = {{"nan(ind)", true}, {"-nan(ind)", true}, {"naN", false}, {"+nan", false},
+                  {"NAN", false}, {"nan(1)", false}};
+  for (const auto& c : spelling) {
+    SCOPED_TRACE(c.nan);
+    std::vector<std::string> radky = b.radky;
+    bool nahrazeno = false;
+    for (std::string& r : radky) {
+      const std::size_t od = r.find("nan");
+      if (od == std::string::npos) continue;
+      const std::size_t zacatek = od > 0 && r[od - 1] == '-' ? od - 1 : od;
+      r.replace(zacatek, od + 3 - zacatek, c.nan);
+      nahrazeno = true;
+      break;
+    }
+    ASSERT_TRUE(nahrazeno);
+    b.prehrej(radky, &p, &d);
+    EXPECT_EQ(d.neshoda == Neshoda::zadna, c.stejne) << d.radek << ": " << d.soubor;
   }
 }
 

@@ -338,7 +338,16 @@ constexpr const char ZPRAVA_JINY_RADEK[] =
 // The file goes on after the run's last line.
 constexpr const char ZPRAVA_NAVIC[] =
     "Soubor %s neodpovida behu: radek %lld \"%s\" uz beh nepise.\n";
-// After any of the three: what to do.
+// A line ends otherwise than the trainer's lines end: the line, how it
+// ends, and how the trainer would have ended it, with the names below.
+constexpr const char ZPRAVA_KONEC_RADKU[] =
+    "Soubor %s neodpovida behu: radek %lld konci %s, neuron by ho ukoncil %s.\n";
+constexpr const char KONEC_LF[] = "znakem LF";
+constexpr const char KONEC_CR_LF[] = "znaky CR LF";
+constexpr const char KONEC_CR[] = "znakem CR";
+constexpr const char KONEC_ZADNY[] = "bez konce radku";
+constexpr const char KONEC_PRVNI[] = "znakem LF (na Windows znaky CR LF)";
+// After any of these: what to do.
 constexpr const char ZPRAVA_BEH_ZNOVU[] =
     "Data nebo nastaveni se od behu zmenila: spustte neuron znovu, pak neuron-report.\n";
 // The test file, its columns, and the training data's.

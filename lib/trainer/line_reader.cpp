@@ -49,7 +49,7 @@ void zavri_ctecku(Ctecka* c) {
   c->data = nullptr;
 }
 
-Cteni cti_cely_radek(Ctecka* c, char** radek, std::size_t* delka) {
+Cteni cti_cely_radek(Ctecka* c, char** radek, std::size_t* delka, KonecRadku* konec) {
   // Find the line's newline, reading more of the file until there is one or
   // the file has ended; bytes already searched are not searched again.
   std::size_t hledano_od = c->zacatek;
@@ -66,7 +66,11 @@ Cteni cti_cely_radek(Ctecka* c, char** radek, std::size_t* delka) {
   char* zacatek = c->data + c->zacatek;
   std::size_t n = nl != nullptr ? static_cast<std::size_t>(nl - zacatek) : c->konec - c->zacatek;
   c->zacatek += n + (nl != nullptr ? 1 : 0);
-  if (n > 0 && zacatek[n - 1] == '\r') n -= 1;
+  const bool cr = n > 0 && zacatek[n - 1] == '\r';
+  if (cr) n -= 1;
+  if (konec != nullptr)
+    *konec = nl != nullptr ? (cr ? KonecRadku::cr_lf : KonecRadku::lf)
+                           : (cr ? KonecRadku::cr : KonecRadku::zadny);
   *radek = zacatek;
   *delka = n;
   return Cteni::radek;

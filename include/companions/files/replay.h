@@ -10,6 +10,7 @@
 #include "companions/apply.h"
 #include "trainer/outcome.h"
 #include "companions/scale.h"
+#include "trainer/line_reader.h"
 #include "trainer/result_file.h"
 #include "trainer/setup_file.h"
 
@@ -53,6 +54,7 @@ enum class Neshoda {
   pruchod,  // a pass's error sum
   radek,    // the closing sentence or the weight line
   navic,    // the file goes on after the run's last line
+  konec_radku,  // a line ends otherwise than the trainer ends it
 };
 struct Rozdil {
   Neshoda neshoda = Neshoda::zadna;
@@ -61,7 +63,17 @@ struct Rozdil {
   std::string beh;        // what the run writes there, without the line end
   std::string soubor;     // what the file holds there, a zero byte written
                           //   \0; empty where the file has ended
+  // Neshoda::konec_radku: how the line ends, and how the file's lines end
+  // (KonecRadku::zadny for its first line: a newline, or a carriage return
+  // and a newline).
+  KonecRadku konec = KonecRadku::lf;
+  KonecRadku ocekavany = KonecRadku::lf;
 };
+
+// Tells, on standard output, how the run differs from its result file
+// jmeno, quoting the file's text so that every byte of it shows; nothing
+// for Neshoda::zadna.
+void ohlas_rozdil(const Rozdil& r, const char* jmeno);
 
 // Patterns prepared as oddel_cile prepares them.
 struct Vzory {
