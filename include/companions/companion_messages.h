@@ -732,8 +732,6 @@ constexpr const char PRIPRAVA_RADKY_NASTAVENI[] =
     "Radky souboru %s pro tato data (funkce 0 je prahova jednotka, 1 sigmoida; rychlost uceni, presnost "
     "a pocet pruchodu jsou jen zacatek):\n";
 constexpr const char PRIPRAVA_NASTAVENI_ZAPSANO[] = "Zapsano do souboru %s:\n";
-constexpr const char PRIPRAVA_NASTAVENI_PRAH[] = "%s\n0\n0.1\n0\n1000\n";
-constexpr const char PRIPRAVA_NASTAVENI_SIGMOIDA[] = "%s\n1\n0.01\n0.01\n1000\n";
 // The prepared file's name cannot stand on the setup file's first line:
 // the name.
 constexpr const char PRIPRAVA_JMENO_S_MEZEROU[] =
