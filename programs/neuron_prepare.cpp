@@ -393,7 +393,7 @@ int main(int argc, char** argv) {
       {"--nastaveni", &v.nastaveni, &v.funkce},
   };
   const Prikaz prikaz = {"neuron-prepare", POUZITI_PRIPRAVY, NAPOVEDA_PRIPRAVY, volby,
-                         static_cast<int>(sizeof volby / sizeof volby[0]), Soubory::jeden};
+                         static_cast<int>(sizeof volby / sizeof volby[0]), Soubory::jeden, Setup::zadny};
   Argumenty a;
   const int stav = precti_prikaz(prikaz, argc, argv, &a);
   if (stav >= 0) return stav;

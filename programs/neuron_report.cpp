@@ -140,6 +140,7 @@ int podej_zpravu(const ZaznamNastaveni& z, const std::string& vysledek, const st
 // The run of the command line: its options, and the data and test files
 // loaded, for main to release.
 struct Beh {
+  Setup setup;
   Volby v;
   PripravenaData d, t;
 };
@@ -151,7 +152,7 @@ struct Beh {
 int podej_zpravu_behu(void* kontext) {
   Beh* b = static_cast<Beh*>(kontext);
   ZaznamNastaveni z;
-  if (!nacti_setup(&z)) return 1;
+  if (nacti_setup(b->setup, &z) != Stav::hotovo) return 1;
   const std::string vysledek = b->v.vysledek != nullptr
                                    ? b->v.vysledek
                                    : std::string(z.hodnoty.bez_pripony) + PRIPONA_VYSLEDKU;
@@ -165,10 +166,11 @@ int main(int argc, char** argv) {
   Beh b;
   const Volba volby[] = {{"--test", &b.v.test}};
   const Prikaz prikaz = {"neuron-report", POUZITI_ZPRAVY, NAPOVEDA_ZPRAVY, volby, 1,
-                         Soubory::zadne_nebo_dva};
+                         Soubory::zadne_nebo_dva, Setup::nutny};
   Argumenty a;
   const int stav = precti_prikaz(prikaz, argc, argv, &a);
   if (stav >= 0) return stav;
+  b.setup = prikaz.setup;
   b.v.vysledek = a.soubor[0];
   b.v.data = a.soubor[1];
   const int vysledek = spust_s_pameti(podej_zpravu_behu, &b);
