@@ -11,6 +11,7 @@
 #include <new>
 #include <system_error>
 
+#include "companions/files/weights.h"
 #include "companions/check.h"
 #include "companions/companion_messages.h"
 #include "companions/files/file_names.h"

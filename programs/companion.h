@@ -9,6 +9,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "companions/files/weights.h"
 #include "companions/apply.h"
 #include "trainer/setup_file.h"
 

@@ -8,6 +8,7 @@
 #include <new>
 #include <string>
 
+#include "companions/files/weights.h"
 #include "companions/apply.h"
 #include "companion.h"
 #include "companions/companion_messages.h"

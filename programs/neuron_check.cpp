@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "companions/files/text.h"
 #include "companions/apply.h"
 #include "companions/check.h"
 #include "companion.h"

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "companion.h"
+#include "companions/files/text.h"
 #include "companions/companion_messages.h"
 #include "trainer/constants.h"
 #include "trainer/setup_file.h"

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "companions/files/weights.h"
 #include "companions/apply.h"
 #include "companions/check.h"
 #include "companion.h"

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include "companions/files/text.h"
+#include "companions/files/weights.h"
 #include "trainer/result_file.h"
 #include "trainer/constants.h"
 #include "trainer/memory.h"

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <utility>
 
+#include "companions/files/text.h"
 #include "companions/apply.h"
 #include "companions/check.h"
 #include "companions/companion_messages.h"
