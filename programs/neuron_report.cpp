@@ -78,11 +78,19 @@ int podej_zpravu(const ZaznamNastaveni& z, const std::string& vysledek, const st
   const std::string zprava = jmeno_vedle_dat(vysledek.c_str(), PRIPONA_ZPRAVY, PRIPONA_VYSLEDKU);
   if (!vystup_neni_vstupem(zprava, {vysledek.c_str(), data.c_str(), test, SETUP_SOUBOR})) return 1;
   Podklady p;
-  // neuron-check's warnings on the file, from a read of their own made
-  // before the run's load, so that the matrix is never held twice.
-  const PosudekDat posudek = posud_soubor_dat(data.c_str(), nullptr, nullptr);
+  // neuron-check's warnings on the file and the run's matrix from one read.
+  // Where that read found a fault, or rests after numbers, which the
+  // trainer's load tells as it goes, the trainer's load reads it once more
+  // and tells it so.
+  const PosudekDat posudek = posud_soubor_dat(data.c_str(), &d->x, &d->p_i);
   if (posudek.rozbor.vada == Vada::zadna) p.varovani_dat = posudek.varovani;
-  if (nacti(data.c_str(), &d->r, &d->s, &d->x, &d->p_i) != 0) return 1;
+  if (posudek.rozbor.vada == Vada::zadna && posudek.postrehy.radku_se_zbytkem == 0) {
+    d->r = static_cast<int>(posudek.rozbor.radku);
+    d->s = static_cast<int>(posudek.rozbor.sloupcu);
+  } else {
+    uvolni_pamet_pro_matici(&d->x, &d->p_i);
+    if (nacti(data.c_str(), &d->r, &d->s, &d->x, &d->p_i) != 0) return 1;
+  }
   if (test != nullptr) {
     if (nacti(test, &t->r, &t->s, &t->x, &t->p_i) != 0) return 1;
     if (t->s != d->s) {
