@@ -46,6 +46,39 @@ TEST(VyberPruchodu, KeepsTheFirstHundredThenFillsTheLogarithmicAxisEvenly) {
   }
 }
 
+// A run of many weights keeps as many passes as the bound on the page's
+// weights holds, and still the first, the last and the rest spread over
+// the logarithmic axis; a run of few keeps NEJVIC_PRUCHODU.
+TEST(VyberPruchodu, ManyWeightsKeepFewerPassesWithinTheBound) {
+  const struct {
+    int s;
+    int nejvic;
+    int prvnich;
+  } cases[] = {{3, NEJVIC_PRUCHODU, PRVNICH_PRUCHODU},  {1000, NEJVIC_PRUCHODU, PRVNICH_PRUCHODU},
+               {1001, 999, PRVNICH_PRUCHODU},           {9615, 104, PRVNICH_PRUCHODU},
+               {10001, 99, 48},                         {250000, NEJMENE_PRUCHODU, 1},
+               {2147483647, NEJMENE_PRUCHODU, 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.s << " weights");
+    ASSERT_EQ(nejvic_pruchodu(c.s), c.nejvic);
+    ASSERT_EQ(prvnich_pruchodu(c.nejvic), c.prvnich);
+    if (c.nejvic < NEJVIC_PRUCHODU && c.nejvic > NEJMENE_PRUCHODU)
+      EXPECT_LE(static_cast<long long>(c.nejvic) * c.s, NEJVIC_HODNOT_VAH);
+    for (int pruchodu : {1, c.nejvic - 2, c.nejvic - 1, c.nejvic, 5000, 2147483647}) {
+      if (pruchodu < 1) continue;
+      SCOPED_TRACE(testing::Message() << pruchodu << " passes");
+      const std::vector<int> v = vyber_pruchody(pruchodu, c.nejvic);
+      // All, or the most but one, the best pass's room.
+      ASSERT_EQ(v.size(), pruchodu < c.nejvic ? static_cast<std::size_t>(pruchodu) + 1
+                                              : static_cast<std::size_t>(c.nejvic) - 1);
+      EXPECT_EQ(v.back(), pruchodu);
+      for (std::size_t k = 1; k < v.size(); ++k) ASSERT_LT(v[k - 1], v[k]);
+      if (pruchodu >= c.nejvic)
+        for (int k = 0; k <= c.prvnich; ++k) ASSERT_EQ(v[static_cast<std::size_t>(k)], k);
+    }
+  }
+}
+
 TEST(VyberVzoru, AllUpToTheLimitThenEveryKth) {
   struct Pripad {
     int r, nejvic, pocet, krok;

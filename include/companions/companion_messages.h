@@ -389,6 +389,10 @@ constexpr const char STRANKA_OSA_PRUCHODU_LOG[] = "pruchod (logaritmicka osa)";
 constexpr const char STRANKA_VYBRANO_PRUCHODU[] =
     "Drzeno %d z %d pruchodu (a pruchod 0, nulove vahy): vsech prvnich %d, posledni, nejlepsi a "
     "ostatni rovnomerne po logaritmicke ose.";
+// A run of many weights keeps fewer passes: the weights, the bound on all
+// the weights kept and the passes it holds.
+constexpr const char STRANKA_MALO_PRUCHODU[] =
+    "Vah je %d a stranka drzi nejvyse %lld hodnot vah, proto nejvyse %d pruchodu.";
 // The chosen pass and its sum, which the script changes.
 constexpr const char STRANKA_SOUCET_PRUCHODU[] =
     "Vybrany pruchod <span id=\"pruchod_souctu\">%d</span>: soucet chyb "

@@ -343,22 +343,37 @@ std::vector<std::string> varovani_matice_dat(double** x, int r, int s, const Nas
 }
 
 
+int nejvic_pruchodu(int s) {
+  const long long vejde_se = NEJVIC_HODNOT_VAH / (s > 0 ? s : 1);
+  if (vejde_se >= NEJVIC_PRUCHODU) return NEJVIC_PRUCHODU;
+  return vejde_se < NEJMENE_PRUCHODU ? NEJMENE_PRUCHODU : static_cast<int>(vejde_se);
+}
+
+int prvnich_pruchodu(int nejvic) {
+  return nejvic >= PRVNICH_PRUCHODU + 4 ? PRVNICH_PRUCHODU : (nejvic - 2) / 2;
+}
+
 std::vector<int> vyber_pruchody(int pruchodu, int nejvic) {
   std::vector<int> v;
   if (pruchodu < nejvic) {
     for (int k = 0; k <= pruchodu; ++k) v.push_back(k);
     return v;
   }
-  for (int k = 0; k <= PRVNICH_PRUCHODU; ++k) v.push_back(k);
+  const int prvnich = prvnich_pruchodu(nejvic);
+  for (int k = 0; k <= prvnich; ++k) v.push_back(k);
   // The rest at even steps of the logarithm, from the first pass after
   // those to the last, each at least one pass after the one before: where
   // the steps are shorter than a pass, every pass is kept.
-  const int zbyva = nejvic - PRVNICH_PRUCHODU - 2;  // one place for the best pass
-  const double od = PRVNICH_PRUCHODU + 1;
+  const int zbyva = nejvic - prvnich - 2;  // one place for the best pass
+  const double od = prvnich + 1;
   const double pomer = std::log(pruchodu / od);
   for (int k = 0; k < zbyva; ++k) {
+    if (k + 1 == zbyva) {
+      v.push_back(std::max(pruchodu, v.back() + 1));
+      break;
+    }
     const double cil = od * std::exp(pomer * k / (zbyva - 1));
-    const int p = k + 1 == zbyva ? pruchodu : static_cast<int>(std::min(cil, static_cast<double>(pruchodu)));
+    const int p = static_cast<int>(std::min(cil, static_cast<double>(pruchodu)));
     v.push_back(std::max(p, v.back() + 1));
   }
   return v;
@@ -387,7 +402,10 @@ Stav prehrej_beh(const Vzory& trenink, const Vzory& test, double* w, const Nasta
   prubeh->nula_jedna = nula_jedna(trenink);
   Prehravani p{};
   p.radky = &radky;
-  p.plan = vyber_pruchody(pruchodu, NEJVIC_PRUCHODU);
+  const int nejvic = nejvic_pruchodu(trenink.s);
+  p.plan = vyber_pruchody(pruchodu, nejvic);
+  prubeh->nejvic = nejvic;
+  prubeh->prvnich = prvnich_pruchodu(nejvic);
   p.dalsi = 1;
   p.prubeh = prubeh;
   p.rozdil = rozdil;
