@@ -62,8 +62,9 @@ TEST(VyberPruchodu, ManyWeightsKeepFewerPassesWithinTheBound) {
     SCOPED_TRACE(testing::Message() << c.s << " weights");
     ASSERT_EQ(nejvic_pruchodu(c.s), c.nejvic);
     ASSERT_EQ(prvnich_pruchodu(c.nejvic), c.prvnich);
-    if (c.nejvic < NEJVIC_PRUCHODU && c.nejvic > NEJMENE_PRUCHODU)
+    if (c.nejvic < NEJVIC_PRUCHODU && c.nejvic > NEJMENE_PRUCHODU) {
       EXPECT_LE(static_cast<long long>(c.nejvic) * c.s, NEJVIC_HODNOT_VAH);
+    }
     for (int pruchodu : {1, c.nejvic - 2, c.nejvic - 1, c.nejvic, 5000, 2147483647}) {
       if (pruchodu < 1) continue;
       SCOPED_TRACE(testing::Message() << pruchodu << " passes");
@@ -73,8 +74,9 @@ TEST(VyberPruchodu, ManyWeightsKeepFewerPassesWithinTheBound) {
                                               : static_cast<std::size_t>(c.nejvic) - 1);
       EXPECT_EQ(v.back(), pruchodu);
       for (std::size_t k = 1; k < v.size(); ++k) ASSERT_LT(v[k - 1], v[k]);
-      if (pruchodu >= c.nejvic)
+      if (pruchodu >= c.nejvic) {
         for (int k = 0; k <= c.prvnich; ++k) ASSERT_EQ(v[static_cast<std::size_t>(k)], k);
+      }
     }
   }
 }
