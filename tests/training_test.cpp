@@ -1,5 +1,6 @@
 // Preparation of the training set, the training loop, its passes as a
 // caller follows them, and the result file.
+#include "trainer/result_file.h"
 #include "trainer/training.h"
 
 #include <cmath>

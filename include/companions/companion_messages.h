@@ -4,6 +4,7 @@
 #define NEURON_COMPANION_MESSAGES_H
 
 #include "trainer/messages.h"
+#include "trainer/result_file.h"
 
 // --- Every companion --------------------------------------------------------
 
@@ -43,7 +44,7 @@ constexpr const char POUZITI_APLIKACE[] = "neuron-apply [--funkce N] [--pruchod 
 // The help after the usage line.
 constexpr const char NAPOVEDA_APLIKACE[] =
     "Pouzije natrenovany neuron na vzory souboru dat: vezme vektor vah ze\n"
-    "souboru vysledku (radek \"Vektor vah je (...)\"), spocte pro kazdy vzor\n"
+    "souboru vysledku (radek \"" NEURON_ZACATEK_RADKU_VAH "...)\"), spocte pro kazdy vzor\n"
     "cisty vstup a vystup a zapise je, se spravnym vystupem, pokud ho data maji,\n"
     "do souboru <jmeno dat bez pripony>_aplikace.txt ve slozce dat, oddelene\n"
     "tabulatorem; soubor, ze ktereho cte, neprepise. Na konzoli\n"
@@ -346,7 +347,16 @@ constexpr const char ZPRAVA_JINY_RADEK[] =
 // The file goes on after the run's last line.
 constexpr const char ZPRAVA_NAVIC[] =
     "Soubor %s neodpovida behu: radek %lld \"%s\" uz beh nepise.\n";
-// After any of the three: what to do.
+// A line ends otherwise than the trainer's lines end: the line, how it
+// ends, and how the trainer would have ended it, with the names below.
+constexpr const char ZPRAVA_KONEC_RADKU[] =
+    "Soubor %s neodpovida behu: radek %lld konci %s, neuron by ho ukoncil %s.\n";
+constexpr const char KONEC_LF[] = "znakem LF";
+constexpr const char KONEC_CR_LF[] = "znaky CR LF";
+constexpr const char KONEC_CR[] = "znakem CR";
+constexpr const char KONEC_ZADNY[] = "bez konce radku";
+constexpr const char KONEC_PRVNI[] = "znakem LF (na Windows znaky CR LF)";
+// After any of these: what to do.
 constexpr const char ZPRAVA_BEH_ZNOVU[] =
     "Data nebo nastaveni se od behu zmenila: spustte neuron znovu, pak neuron-report.\n";
 // The test file, its columns, and the training data's.
@@ -388,6 +398,10 @@ constexpr const char STRANKA_OSA_PRUCHODU_LOG[] = "pruchod (logaritmicka osa)";
 constexpr const char STRANKA_VYBRANO_PRUCHODU[] =
     "Drzeno %d z %d pruchodu (a pruchod 0, nulove vahy): vsech prvnich %d, posledni, nejlepsi a "
     "ostatni rovnomerne po logaritmicke ose.";
+// A run of many weights keeps fewer passes: the weights, the bound on all
+// the weights kept and the passes it holds.
+constexpr const char STRANKA_MALO_PRUCHODU[] =
+    "Vah je %d a stranka drzi nejvyse %lld hodnot vah, proto nejvyse %d pruchodu.";
 // The chosen pass and its sum, which the script changes.
 constexpr const char STRANKA_SOUCET_PRUCHODU[] =
     "Vybrany pruchod <span id=\"pruchod_souctu\">%d</span>: soucet chyb "
@@ -731,8 +745,6 @@ constexpr const char PRIPRAVA_RADKY_NASTAVENI[] =
     "Radky souboru %s pro tato data (funkce 0 je prahova jednotka, 1 sigmoida; rychlost uceni, presnost "
     "a pocet pruchodu jsou jen zacatek):\n";
 constexpr const char PRIPRAVA_NASTAVENI_ZAPSANO[] = "Zapsano do souboru %s:\n";
-constexpr const char PRIPRAVA_NASTAVENI_PRAH[] = "%s\n0\n0.1\n0\n1000\n";
-constexpr const char PRIPRAVA_NASTAVENI_SIGMOIDA[] = "%s\n1\n0.01\n0.01\n1000\n";
 // The prepared file's name cannot stand on the setup file's first line:
 // the name.
 constexpr const char PRIPRAVA_JMENO_S_MEZEROU[] =

@@ -63,19 +63,6 @@ constexpr const char ZPRAVA_NEPLATNE_CISLO[] =
 // What was left after the number, the row and the column.
 constexpr const char ZPRAVA_ZAHOZENO[] = "Zahozeno \"%s\" na radku %d ve sloupci %d!\n";
 
-// --- The result file -------------------------------------------------------
-
-// The closing sentences, with the number of passes made: the pass limit was
-// reached, or the error sum came down to the precision first.
-constexpr const char VETA_LIMIT[] = "Bylo dosazeno %d pruchodu trenovaci davkou.\n";
-constexpr const char VETA_KONEC[] = "V %d. pruchodu trenovaci davkou se vahy jiz nezmenily.\n";
-// A pass's error sum, with PRESNOST_VYPISU digits.
-constexpr const char VETA_SOUCET[] = "%.*g\n";
-// The weight line: its start, every weight with VETA_VAHA and its end.
-constexpr const char VETA_VAHA[] = "%.*g ";
-constexpr const char VETA_VAHY[] = "Vektor vah je (";
-constexpr const char VETA_VAHY_KONEC[] = ")\n";
-
 // --- neuron's own command line ----------------------------------------------
 
 // Asked for with --help or -h, and with --version (the version follows);

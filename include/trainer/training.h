@@ -79,15 +79,6 @@ void ucici_zamet_doslova(int r, int s, double** x, const double* spravny_vystup,
 
 // --- The result file -------------------------------------------------------
 
-// Room for the closing sentence with any number of passes and its end.
-constexpr std::size_t DELKA_VETY = 96;
-
-// The closing sentence after pruchody passes of the limit max_pruchody, with
-// its newline, into veta (DELKA_VETY bytes): VETA_LIMIT when the limit was
-// reached, else VETA_KONEC. The one place that chooses between the two.
-// Returns its length; 0, veta empty, should the formatting fail.
-std::size_t zaverecna_veta(char* veta, int pruchody, int max_pruchody);
-
 // trenuj, writing the result file jmeno_souboru: every pass's error sum on
 // a line of its own, the closing sentence with the number of passes and
 // the weight line. w is trained in place as trenuj trains it. Prints

@@ -1059,7 +1059,9 @@ std::string stranka(const Podklady& p) {
          vypln(" <button id=\"ukaz_nejlepsi\" data-index=\"%d\" hidden>%s</button>", static_cast<int>(b),
                STRANKA_UKAZ_NEJLEPSI) + "</p>";
   }
-  if (kept - 1 < pr.pruchodu) s += "<p>" + vypln(STRANKA_VYBRANO_PRUCHODU, kept - 1, pr.pruchodu, PRVNICH_PRUCHODU) + "</p>";
+  if (kept - 1 < pr.pruchodu) s += "<p>" + vypln(STRANKA_VYBRANO_PRUCHODU, kept - 1, pr.pruchodu, pr.prvnich) + "</p>";
+  if (pr.nejvic < NEJVIC_PRUCHODU && kept - 1 < pr.pruchodu)
+    s += "<p>" + vypln(STRANKA_MALO_PRUCHODU, pr.s, NEJVIC_HODNOT_VAH, pr.nejvic) + "</p>";
   s += "</section>\n";
   s += std::string("<section><h2>") + STRANKA_PRUCHOD_ZA_PRUCHODEM + "</h2><p>" + vypln(STRANKA_PRUCHOD, pr.pruchodu, pr.pruchodu) +
        " " + STRANKA_PRUCHOD_NULA + "</p>";
