@@ -1,6 +1,7 @@
 // The report: the passes and patterns it keeps, the replay held to the
 // result file, and the columns' statistics.
 #include "companions/files/replay.h"
+#include "companions/page/page.h"
 
 #include <algorithm>
 #include <cmath>
