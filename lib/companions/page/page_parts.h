@@ -1,7 +1,7 @@
 // The parts of the report's page that its sources share: the texts of
 // numbers and HTML, the charts' measures, the view of the picture of two
-// inputs, the pictures and the JSON that the script reads. Private to the
-// page's sources and tests.
+// inputs, the pictures, the JSON that the script reads, and the styles and
+// script embedded from their files. Private to the page's sources and tests.
 #ifndef NEURON_PAGE_PARTS_H
 #define NEURON_PAGE_PARTS_H
 
@@ -30,6 +30,9 @@ std::string popis_osy(double v);
 
 // A text as a JSON string, safe within a script element.
 std::string text_json(const char* t);
+
+// The element <znacka id="id">obsah</znacka>.
+std::string prvek_s_id(const char* znacka, const char* id, const std::string& obsah);
 
 // --- The charts' measures, in SVG units ---------------------------------------
 
@@ -130,5 +133,12 @@ std::string json_obrazu(const Pohled& po);
 // empty, po and o null where the page has no such picture.
 std::string json_podkladu(const Podklady& p, const Krivka& k, const std::vector<double>& x_vah, const Pohled* po,
                           const Oznaceni* o);
+
+// --- The styles and the script, made from their files at build time -------
+
+extern const char STYL_STRANKY[];          // page.css
+extern const char SKRIPT_ID_STRANKY[];     // the ids of page_ids.h for the script
+extern const char SKRIPT_CISEL_STRANKY[];  // page_numbers.js
+extern const char SKRIPT_STRANKY[];        // page.js
 
 #endif

@@ -10,6 +10,7 @@
 #include "companions/apply.h"
 #include "companions/check.h"
 #include "companions/companion_messages.h"
+#include "page_ids.h"
 #include "page_parts.h"
 #include "trainer/messages.h"
 #include "trainer/training.h"
@@ -114,7 +115,7 @@ static std::string znacky_os(const Prubeh& pr, const Krivka& k, bool cele_sumy) 
 }
 
 std::string svg_krivky(const Prubeh& pr, const Krivka& k) {
-  std::string s = vypln("<svg id=\"graf_krivky\" viewBox=\"0 0 %g %g\" width=\"%g\" height=\"%g\">", SIRKA, VYSKA, SIRKA, VYSKA);
+  std::string s = vypln("<svg id=\"%s\" viewBox=\"0 0 %g %g\" width=\"%g\" height=\"%g\">", ID_GRAF_KRIVKY, SIRKA, VYSKA, SIRKA, VYSKA);
   s += osy(pr.pruchodu >= LOG_OD ? STRANKA_OSA_PRUCHODU_LOG : STRANKA_OSA_PRUCHODU_LIN, STRANKA_OSA_SUMY, "", "", "", "");
   bool cele = true;
   int bodu = 0;
@@ -135,7 +136,7 @@ std::string svg_krivky(const Prubeh& pr, const Krivka& k) {
   if (b < k.je.size() && k.je[b])
     s += "<circle id=\"znacka_nejlepsi\" r=\"7\" cx=\"" + bod(k.x[b]) + "\" cy=\"" + bod(k.y[b]) + "\"/>";
   const std::size_t p = k.je.size() - 1;
-  s += "<circle id=\"znacka_krivky\" r=\"5\" cx=\"" + bod(k.x[p]) + "\" cy=\"" + bod(k.y[p]) + "\"" +
+  s += vypln("<circle id=\"%s\" r=\"5\" cx=\"", ID_ZNACKA_KRIVKY) + bod(k.x[p]) + "\" cy=\"" + bod(k.y[p]) + "\"" +
        (k.je[p] ? "" : " visibility=\"hidden\"") + "/>";
   return s + "</svg>";
 }
@@ -415,16 +416,16 @@ std::string svg_vzoru(const Podklady& p, const Pohled& po, const Oznaceni& o) {
   strana_a_primka(po, w, &strana, &primka);
   std::string s = vypln("<svg id=\"obraz\" viewBox=\"0 0 %g %g\" width=\"%g\" height=\"%g\">", STRANA, STRANA, STRANA, STRANA);
   s += vypln("<rect class=\"pole\" x=\"%g\" y=\"%g\" width=\"%g\" height=\"%g\"/>", OKRAJ, OKRAJ, STRANA - 2 * OKRAJ, STRANA - 2 * OKRAJ);
-  if (p.nastaveni->hodnoty.funkce != 0) s += "<g id=\"stupne\">" + stupne_sigmoidy(po, w) + "</g>";
-  else s += "<path id=\"strana\" d=\"" + strana + "\"/>";
+  if (p.nastaveni->hodnoty.funkce != 0) s += prvek_s_id("g", ID_STUPNE, stupne_sigmoidy(po, w));
+  else s += vypln("<path id=\"%s\" d=\"", ID_STRANA) + strana + "\"/>";
   const std::vector<double> cile = cile_vzoru(p.vzory);
   s += znacky_vzoru(p.vzory, po, cile, false) + znacky_vzoru(p.test_vzory, po, cile, true);
-  s += "<g id=\"oznaceni\">" + znacky_oznaceni(o, o.stav.back()) + "</g>";
-  s += "<circle id=\"zvyrazneni\" r=\"9\" cx=\"0\" cy=\"0\" visibility=\"hidden\"/>";
-  s += "<path id=\"primka_pred\" d=\"\"/>";
-  s += "<path id=\"primka\" d=\"" + primka + "\"/>";
+  s += prvek_s_id("g", ID_OZNACENI, znacky_oznaceni(o, o.stav.back()));
+  s += vypln("<circle id=\"%s\" r=\"9\" cx=\"0\" cy=\"0\" visibility=\"hidden\"/>", ID_ZVYRAZNENI);
+  s += vypln("<path id=\"%s\" d=\"\"/>", ID_PRIMKA_PRED);
+  s += vypln("<path id=\"%s\" d=\"", ID_PRIMKA) + primka + "\"/>";
   s += popisy_obrazu(po);
-  s += "</svg><p id=\"rovnice\">" + rovnice(w, primka.empty()) + "</p>" + legenda_obrazu(p, cile);
+  s += "</svg>" + prvek_s_id("p", ID_ROVNICE, rovnice(w, primka.empty())) + legenda_obrazu(p, cile);
   const int kreslenych = static_cast<int>(vyber_vzory(p.vzory.r, NEJVIC_VZORU).size());
   if (kreslenych < p.vzory.r)
     s += "<p>" + vypln(STRANKA_VZORKU, kreslenych, p.vzory.r, p.vzory.r / NEJVIC_VZORU) + "</p>";
@@ -469,7 +470,7 @@ std::string svg_vah(const Prubeh& pr, std::vector<double>* x) {
     svg += "\"/>";
   }
   const std::string xp = bod(x->back());
-  svg += vypln("<line id=\"znacka_vah\" x1=\"%s\" y1=\"%g\" x2=\"%s\" y2=\"%g\"/>", xp.c_str(), NAHORE, xp.c_str(), VYSKA - DOLE);
+  svg += vypln("<line id=\"%s\" x1=\"%s\" y1=\"%g\" x2=\"%s\" y2=\"%g\"/>", ID_ZNACKA_VAH, xp.c_str(), NAHORE, xp.c_str(), VYSKA - DOLE);
   return svg + "</svg>";
 }
 
@@ -480,8 +481,8 @@ std::string tabulka_vah(const Prubeh& pr) {
     const std::string jmeno = j + 1 < pr.s ? vypln(STRANKA_VAHA, j + 1, j + 1) : vypln(STRANKA_VAHA_PRAHU, j + 1);
     t += vypln("<tr><td><svg class=\"vzorek\" width=\"28\" height=\"8\"><line x1=\"0\" y1=\"4\" x2=\"28\" "
                "y2=\"4\" stroke=\"%s\" stroke-width=\"2\" stroke-dasharray=\"%s\"/></svg> %s</td>"
-               "<td id=\"vaha_%d\">%s</td></tr>",
-               BARVY[j % BAREV], carky_vahy(j), jmeno.c_str(), j, uvoz(text_cisla(pr.vahy[z + static_cast<std::size_t>(j)])).c_str());
+               "<td id=\"%s%d\">%s</td></tr>",
+               BARVY[j % BAREV], carky_vahy(j), jmeno.c_str(), ID_VAHA, j, uvoz(text_cisla(pr.vahy[z + static_cast<std::size_t>(j)])).c_str());
   }
   return t + "</table>";
 }
@@ -543,13 +544,13 @@ static std::string osy_histogramu(const Prubeh& pr, std::size_t k) {
   s += vypln("<line class=\"osa\" x1=\"%g\" y1=\"%g\" x2=\"%g\" y2=\"%g\"/>", VLEVO, dole, SIRKA - VPRAVO, dole);
   s += vypln("<line class=\"osa\" x1=\"%g\" y1=\"%g\" x2=\"%g\" y2=\"%g\"/>", VLEVO, NAHORE, VLEVO, dole);
   s += vypln("<text x=\"%g\" y=\"%g\" text-anchor=\"end\">0</text>", VLEVO - 4, dole);
-  s += vypln("<text id=\"histogram_nejvic\" x=\"%g\" y=\"%g\" text-anchor=\"end\">%lld</text>", VLEVO - 4,
+  s += vypln("<text id=\"%s\" x=\"%g\" y=\"%g\" text-anchor=\"end\">%lld</text>", ID_HISTOGRAM_NEJVIC, VLEVO - 4,
              NAHORE + 10, nejvic_v_pruhu(h, k));
   s += vypln("<text x=\"%g\" y=\"%g\" transform=\"rotate(-90 %g %g)\" text-anchor=\"middle\">%s</text>", 14.0,
              (NAHORE + dole) / 2, 14.0, (NAHORE + dole) / 2, STRANKA_HISTOGRAM_VZORU);
-  s += vypln("<text id=\"histogram_od\" x=\"%s\" y=\"%g\">%s</text>", bod(x_mista(2)).c_str(), dole + 16,
+  s += vypln("<text id=\"%s\" x=\"%s\" y=\"%g\">%s</text>", ID_HISTOGRAM_OD, bod(x_mista(2)).c_str(), dole + 16,
              uvoz(popis_osy(h.od[k])).c_str());
-  s += vypln("<text id=\"histogram_po\" x=\"%s\" y=\"%g\" text-anchor=\"end\">%s</text>",
+  s += vypln("<text id=\"%s\" x=\"%s\" y=\"%g\" text-anchor=\"end\">%s</text>", ID_HISTOGRAM_PO,
              bod(x_mista(2 + SLOUPCU_HISTOGRAMU)).c_str(), dole + 16, uvoz(popis_osy(h.po[k])).c_str());
   // Below and above, named where some pass has patterns there.
   bool pod = false, nad = false;
@@ -581,7 +582,7 @@ static std::string legenda_histogramu(const Histogramy& h, std::size_t k) {
   const long long nan = bez_cisla(h, k);
   std::string bez = STRANKA_HISTOGRAM_NAN;
   bez.replace(bez.find("{1}"), 3, vypln("%lld", nan));
-  return s + std::string("</p><p id=\"histogram_nan\"") + (nan > 0 ? ">" + bez : std::string(" hidden>")) + "</p>";
+  return s + vypln("</p><p id=\"%s\"", ID_HISTOGRAM_NAN) + (nan > 0 ? ">" + bez : std::string(" hidden>")) + "</p>";
 }
 
 std::string svg_histogramu(const Podklady& p) {
@@ -590,7 +591,7 @@ std::string svg_histogramu(const Podklady& p) {
   const std::size_t k = pr.pruchod.size() - 1;
   const double dole = VYSKA_HISTOGRAMU - DOLE;
   std::string s = "<p>" +
-                  vypln(STRANKA_HISTOGRAMY, pr.pruchod[k],
+                  vypln(STRANKA_HISTOGRAMY, prvek_s_id("span", ID_HISTOGRAM_PRUCHOD, vypln("%d", pr.pruchod[k])).c_str(),
                         p.nastaveni->hodnoty.funkce == 0 ? STRANKA_HISTOGRAMY_PRAHOVA : STRANKA_HISTOGRAMY_SIGMOIDA) +
                   "</p>";
   s += vypln("<svg id=\"histogram\" viewBox=\"0 0 %g %g\" width=\"%g\" height=\"%g\">", SIRKA, VYSKA_HISTOGRAMU,
@@ -598,11 +599,11 @@ std::string svg_histogramu(const Podklady& p) {
   s += osy_histogramu(pr, k);
   const long long nejvic = nejvic_v_pruhu(h, k);
   for (std::size_t t = 0; t < h.tridy.size(); ++t)
-    s += vypln("<path class=\"histogram\" id=\"histogram_%d\" fill=\"%s\" stroke=\"%s\" d=\"", static_cast<int>(t),
+    s += vypln("<path class=\"histogram\" id=\"%s%d\" fill=\"%s\" stroke=\"%s\" d=\"", ID_HISTOGRAM_CILE, static_cast<int>(t),
                BARVY[t % BAREV], BARVY[t % BAREV]) + pruhy(h, k, t, nejvic) + "\"/>";
   const std::string x0 = bod(x_nuly(h, k));
-  s += vypln("<line id=\"histogram_nula\" x1=\"%s\" y1=\"%g\" x2=\"%s\" y2=\"%g\"/>", x0.c_str(), NAHORE, x0.c_str(), dole);
-  s += vypln("<text id=\"histogram_nula_popis\" x=\"%s\" y=\"%g\" text-anchor=\"middle\">0</text>", x0.c_str(), NAHORE - 6);
+  s += vypln("<line id=\"%s\" x1=\"%s\" y1=\"%g\" x2=\"%s\" y2=\"%g\"/>", ID_HISTOGRAM_NULA, x0.c_str(), NAHORE, x0.c_str(), dole);
+  s += vypln("<text id=\"%s\" x=\"%s\" y=\"%g\" text-anchor=\"middle\">0</text>", ID_HISTOGRAM_NULA_POPIS, x0.c_str(), NAHORE - 6);
   s += "</svg>" + legenda_histogramu(h, k);
   if (p.vzory.r > VZORKU_ROZSAHU) s += "<p>" + vypln(STRANKA_HISTOGRAM_VZOREK, VZORKU_ROZSAHU) + "</p>";
   return s;
