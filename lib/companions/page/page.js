@@ -16,7 +16,7 @@
   // find it.
   window.addEventListener('error', (e) => telo.setAttribute('data-chyba', String(e.message)));
 
-  const { cislo_z_json, g15, bod, skaluj, strana_a_primka, cesty_stupnu } = cisla_stranky;
+  const { cislo_z_json, text_g, text_f, g15, bod, skaluj, strana_a_primka, cesty_stupnu } = cisla_stranky;
 
   function prvek(id) {
     return document.getElementById(id);
@@ -146,7 +146,7 @@
   function tabulka(jmeno, t, n) {
     const spravne = t[0] + t[3];
     prvek(ID_SPRAVNE + jmeno).textContent =
-      spravne + ' z ' + n + ' (' + (n > 0 ? (100 * spravne / n) : 0).toFixed(1) + ' %)';
+      spravne + ' z ' + n + ' (' + text_f(n > 0 ? 100 * spravne / n : 0, 1) + ' %)';
     for (let a = 0; a < 2; a++) {
       for (let c = 0; c < 2; c++) {
         prvek(jmeno + '_' + a + '_' + c).textContent = String(t[2 * a + c]);
@@ -200,24 +200,14 @@
     return s;
   }
 
-  // A number to six digits, as the net input and the sigmoid's output are
-  // shown.
+  // A number to six digits, "%.6g", as the net input and the sigmoid's
+  // output are shown.
   function g6(v) {
-    if (v === 0) {
-      return '0';
-    }
-    if (!isFinite(v)) {
-      return g15(v);
-    }
-    let s = v.toPrecision(6);
-    if (s.indexOf('e') < 0 && s.indexOf('.') >= 0) {
-      s = s.replace(/0+$/, '').replace(/\.$/, '');
-    }
-    return s;
+    return text_g(v, 6);
   }
 
-  // The rule's update of step m of kept pass k, weight by weight, those it
-  // changed in bold.
+  // The rule's update of a step, weight by weight from the weights pred to
+  // po, with the error e and the inputs x; the weights it changed in bold.
   function tabulka_pravidla(pred, po, e, x) {
     const rychlost = g15(cislo_z_json(vzory.rychlost));
     let h = '<p>' + text_kroku('pravidlo', [rychlost]) + '</p><table id="krok_pravidlo">';
