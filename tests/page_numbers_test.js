@@ -4,11 +4,13 @@
 // on a table of the forms and roundings that tell them apart and on the
 // random cases of page_numbers_cases, which also gives the side, the line
 // and the sigmoid's levels of random weights in random views as the page's
-// C++ draws them.
+// C++ draws them. And the JSON of the golden pages of tests/report_cases
+// reads back as finite numbers, the largest doubles too.
 //
 //   node page_numbers_test.js PAGE_NUMBERS_CASES SOURCE [SEED]
 
 const { execFileSync } = require('child_process');
+const fs = require('fs');
 const path = require('path');
 
 if (process.argv.length < 4) {
@@ -132,9 +134,58 @@ if (cisel < 100000 || vah < 10000) {
   chyba(`the cases hold only ${cisel} numbers and ${vah} weights`);
 }
 
+// --- The golden pages' JSON ---------------------------------------------
+
+// The numbers of a JSON value, each with where it stands.
+function cisla_v(hodnota, kde, vysledek) {
+  if (typeof hodnota === 'number') {
+    vysledek.push([kde, hodnota]);
+  } else if (hodnota !== null && typeof hodnota === 'object') {
+    for (const [k, h] of Object.entries(hodnota)) {
+      cisla_v(h, kde + '.' + k, vysledek);
+    }
+  }
+  return vysledek;
+}
+
+const pripady = path.join(source, 'tests', 'report_cases');
+let stranek = 0;
+for (const pripad of fs.readdirSync(pripady).sort()) {
+  const slozka = path.join(pripady, pripad, 'expected', 'files');
+  if (!fs.existsSync(slozka)) {
+    continue;
+  }
+  for (const jmeno of fs.readdirSync(slozka).filter((j) => j.endsWith('.html'))) {
+    stranek++;
+    const stranka = fs.readFileSync(path.join(slozka, jmeno), 'latin1');
+    const json = {};
+    for (const m of stranka.matchAll(/<script type="application\/json" id="([a-z_]+)">([^<]*)<\/script>/g)) {
+      json[m[1]] = JSON.parse(m[2]);
+      for (const [kde, v] of cisla_v(json[m[1]], pripad + ' ' + m[1], [])) {
+        if (!isFinite(v)) {
+          chyba(`${kde} reads as ${v}`);
+        }
+      }
+    }
+    if (Object.keys(json).length !== 2) {
+      chyba(`${pripad}: ${Object.keys(json).length} JSON blocks in ${jmeno}`);
+    }
+    // The data of the largest doubles, +-1.7976931348623157e308, as they are.
+    if (pripad === 'largest_doubles') {
+      const x = json.podklady.vzory.x;
+      if (x[0][0] !== -Number.MAX_VALUE || x[1][0] !== Number.MAX_VALUE) {
+        chyba(`largest_doubles: the page's patterns read as ${JSON.stringify(x)}`);
+      }
+    }
+  }
+}
+if (stranek === 0) {
+  chyba('no golden page found in ' + pripady);
+}
+
 for (const t of chyby) {
   console.log(t);
 }
 console.log(`page_numbers: ${cisel} numbers and ${vah} weights of the C++ (seed ${nahodne}), ` +
-  `${tabulka.length + tabulka_f.length} of the table: ${chyb} failed`);
+  `${tabulka.length + tabulka_f.length} of the table, the JSON of ${stranek} pages: ${chyb} failed`);
 process.exit(chyb === 0 ? 0 : 1);

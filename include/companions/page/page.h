@@ -38,8 +38,10 @@ struct Podklady {
 // run. Without memory, the standard library's bad_alloc.
 std::string stranka(const Podklady& p);
 
-// A number as the result file writes it, "%.15g"; for JSON "nan", "inf"
-// and "-inf" as strings.
+// A number for the page's JSON: as the result file writes it, "%.15g",
+// but for the few largest doubles, whose 15 digits would read back as an
+// infinity, in the shortest digits that read back as themselves (17 at
+// most); "nan", "inf" and "-inf" as strings.
 std::string cislo_json(double v);
 
 #endif

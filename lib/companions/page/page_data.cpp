@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "companions/companion_messages.h"
@@ -16,8 +17,15 @@ std::string cislo_json(double v) {
   // The digits of "%.*g", without the C library's formatting machinery,
   // which a page of millions of numbers would wait for.
   char text[DELKA_CISLA];
-  const std::to_chars_result r =
-      std::to_chars(text, text + sizeof(text), v, std::chars_format::general, PRESNOST_VYPISU);
+  std::to_chars_result r = std::to_chars(text, text + sizeof(text), v, std::chars_format::general, PRESNOST_VYPISU);
+  // The few largest doubles round to 15 digits past the largest double, a
+  // text that JSON.parse reads as an infinity: they take the shortest
+  // digits that read back as themselves.
+  if (std::fabs(v) > 1e308) {
+    double zpet = 0;
+    const std::from_chars_result c = std::from_chars(text, r.ptr, zpet);
+    if (c.ec != std::errc() || !std::isfinite(zpet)) r = std::to_chars(text, text + sizeof(text), v);
+  }
   return std::string(text, r.ptr);
 }
 
@@ -182,10 +190,10 @@ static std::string json_tabulek(const std::vector<Tabulka>& t) {
 }
 
 std::string json_obrazu(const Pohled& po) {
-  return vypln("{\"obycejny\":%d,\"ex\":%d,\"ey\":%d,", OBYCEJNY_EXPONENT, po.ex, po.ey) + "\"x0\":" + text_cisla(po.x0) +
-         ",\"x1\":" + text_cisla(po.x1) + ",\"y0\":" + text_cisla(po.y0) + ",\"y1\":" + text_cisla(po.y1) +
-         ",\"ax\":" + text_cisla(po.ax) + ",\"bx\":" + text_cisla(po.bx) + ",\"ay\":" + text_cisla(po.ay) +
-         ",\"by\":" + text_cisla(po.by) + "}";
+  return vypln("{\"obycejny\":%d,\"ex\":%d,\"ey\":%d,", OBYCEJNY_EXPONENT, po.ex, po.ey) + "\"x0\":" + cislo_json(po.x0) +
+         ",\"x1\":" + cislo_json(po.x1) + ",\"y0\":" + cislo_json(po.y0) + ",\"y1\":" + cislo_json(po.y1) +
+         ",\"ax\":" + cislo_json(po.ax) + ",\"bx\":" + cislo_json(po.bx) + ",\"ay\":" + cislo_json(po.ay) +
+         ",\"by\":" + cislo_json(po.by) + "}";
 }
 
 std::string json_podkladu(const Podklady& p, const Krivka& k, const std::vector<double>& x_vah, const Pohled* po,
