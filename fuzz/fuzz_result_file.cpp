@@ -11,6 +11,7 @@
 #include <cstring>
 #include <string>
 
+#include "companions/files/weights.h"
 #include "companions/apply.h"
 #include "trainer/result_file.h"
 #include "trainer/constants.h"

@@ -11,6 +11,8 @@
 #include <new>
 #include <system_error>
 
+#include "companions/files/weights.h"
+#include "companions/check.h"
 #include "companions/companion_messages.h"
 #include "companions/files/file_names.h"
 #include "trainer/matrix_file.h"
@@ -180,10 +182,21 @@ int spust_s_pameti(int (*beh)(void* kontext), void* kontext) {
   }
 }
 
-bool nacti_setup(ZaznamNastaveni* z) {
+Stav nacti_setup(Setup potreba, ZaznamNastaveni* z) {
+  if (potreba == Setup::zadny) return Stav::hotovo;
   const Stav stav = nacti_nastaveni(SETUP_SOUBOR, z);
-  ohlas_stav(stav, SETUP_SOUBOR);
-  return stav == Stav::hotovo;
+  const bool neni = stav == Stav::neotevren && !z->necitelny;
+  if (potreba == Setup::aktivace && neni) {
+    std::fputs(ZPRAVA_BEZ_AKTIVACE, stdout);
+  } else if (potreba == Setup::posudek && stav == Stav::malo_pameti) {
+    // Without memory the file is not known to be missing, nor what it holds.
+    std::printf(KONTROLA_BEZ_PAMETI, SETUP_SOUBOR);
+  } else {
+    ohlas_stav(stav, SETUP_SOUBOR);
+    if (potreba == Setup::posudek && neni)
+      for (const std::string& radek : kde_hledal_nastaveni()) std::fputs(radek.c_str(), stdout);
+  }
+  return stav;
 }
 
 bool vystup_neni_vstupem(const std::string& vystup, std::initializer_list<const char*> vstupy) {

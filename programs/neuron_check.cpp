@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "companions/files/text.h"
 #include "companions/apply.h"
 #include "companions/check.h"
 #include "companion.h"
@@ -31,18 +32,9 @@ void varuj(const std::string& co, int* varovani) {
 // looked for and the files there of nearly its name), or -2 when the check
 // had no memory to read it (after saying that it could not check it).
 int zkontroluj_nastaveni(ZaznamNastaveni* z) {
-  const Stav stav = nacti_nastaveni(SETUP_SOUBOR, z);
-  if (stav == Stav::malo_pameti) {
-    // Without memory the file is not known to be missing, nor what it holds.
-    std::printf(KONTROLA_BEZ_PAMETI, SETUP_SOUBOR);
-    return -2;
-  }
-  if (stav != Stav::hotovo) {
-    ohlas_stav(stav, SETUP_SOUBOR);
-    if (stav == Stav::neotevren && !z->necitelny)
-      for (const std::string& radek : kde_hledal_nastaveni()) std::fputs(radek.c_str(), stdout);
-    return -1;
-  }
+  const Stav stav = nacti_setup(Setup::posudek, z);
+  if (stav == Stav::malo_pameti) return -2;
+  if (stav != Stav::hotovo) return -1;
   std::printf(KONTROLA_NASTAVENI, SETUP_SOUBOR);
   int varovani = 0;
   for (int k = 0; k < POCET_NASTAVENI; ++k) {
@@ -180,7 +172,7 @@ int zkontroluj_beh(void*) {
 
 int main(int argc, char** argv) {
   const Prikaz prikaz = {"neuron-check", POUZITI_KONTROLY, NAPOVEDA_KONTROLY, nullptr, 0,
-                         Soubory::zadne};
+                         Soubory::zadne, Setup::posudek};
   Argumenty a;
   const int stav = precti_prikaz(prikaz, argc, argv, &a);
   if (stav >= 0) return stav;

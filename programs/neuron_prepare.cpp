@@ -9,14 +9,27 @@
 #include <vector>
 
 #include "companion.h"
+#include "companions/files/text.h"
 #include "companions/companion_messages.h"
 #include "trainer/constants.h"
+#include "trainer/setup_file.h"
 #include "companions/files/file_names.h"
 #include "trainer/outcome.h"
 #include "companions/prepare.h"
 #include "companions/files/whole_file.h"
 
 namespace {
+
+// The settings that --nastaveni writes and the setup lines printed offer,
+// a start for the threshold unit and one for the sigmoid (--funkce 1).
+struct ZacatekNastaveni {
+  int funkce;
+  double rychlost;
+  double presnost;
+  int max_pruchody;
+};
+constexpr ZacatekNastaveni ZACATEK_PRAHU = {0, 0.1, 0, 1000};
+constexpr ZacatekNastaveni ZACATEK_SIGMOIDY = {1, 0.01, 0.01, 1000};
 
 // What the command line gives, as text.
 struct Volby {
@@ -316,8 +329,9 @@ int priprav_otevreny(const Volby& v, const ZadaniPripravy& zadani, std::FILE* fr
   } else if (stav != Stav::hotovo) {
     ohlas_stav(stav, zdroj.chyba ? v.soubor : vy->data.c_str());
   } else {
-    vy->nastaveni.text = v.funkce == 1 ? vypln(PRIPRAVA_NASTAVENI_SIGMOIDA, vy->data.c_str())
-                                        : vypln(PRIPRAVA_NASTAVENI_PRAH, vy->data.c_str());
+    const ZacatekNastaveni& n = v.funkce == 1 ? ZACATEK_SIGMOIDY : ZACATEK_PRAHU;
+    vy->nastaveni.text =
+        text_nastaveni(vy->data.c_str(), n.funkce, n.rychlost, n.presnost, n.max_pruchody);
     vypis_pripravu(p, v.soubor, vy->data);
     vysledek = dokonci_vystupy(p, vy, z);
   }
@@ -380,7 +394,7 @@ int main(int argc, char** argv) {
       {"--nastaveni", &v.nastaveni, &v.funkce},
   };
   const Prikaz prikaz = {"neuron-prepare", POUZITI_PRIPRAVY, NAPOVEDA_PRIPRAVY, volby,
-                         static_cast<int>(sizeof volby / sizeof volby[0]), Soubory::jeden};
+                         static_cast<int>(sizeof volby / sizeof volby[0]), Soubory::jeden, Setup::zadny};
   Argumenty a;
   const int stav = precti_prikaz(prikaz, argc, argv, &a);
   if (stav >= 0) return stav;

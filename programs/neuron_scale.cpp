@@ -167,7 +167,7 @@ int main(int argc, char** argv) {
   Beh b;
   const Volba volby[] = {{"--test", &b.v.test}};
   const Prikaz prikaz = {"neuron-scale", POUZITI_SKALOVANI, NAPOVEDA_SKALOVANI, volby, 1,
-                         Soubory::jeden};
+                         Soubory::jeden, Setup::zadny};
   Argumenty a;
   const int stav = precti_prikaz(prikaz, argc, argv, &a);
   if (stav >= 0) return stav;

@@ -21,6 +21,8 @@
 
 #include <gtest/gtest.h>
 
+#include "companions/files/text.h"
+#include "companions/files/weights.h"
 #include "trainer/constants.h"
 #include "companions/files/file_names.h"
 #include "trainer/matrix_file.h"

@@ -338,7 +338,16 @@ constexpr const char ZPRAVA_JINY_RADEK[] =
 // The file goes on after the run's last line.
 constexpr const char ZPRAVA_NAVIC[] =
     "Soubor %s neodpovida behu: radek %lld \"%s\" uz beh nepise.\n";
-// After any of the three: what to do.
+// A line ends otherwise than the trainer's lines end: the line, how it
+// ends, and how the trainer would have ended it, with the names below.
+constexpr const char ZPRAVA_KONEC_RADKU[] =
+    "Soubor %s neodpovida behu: radek %lld konci %s, neuron by ho ukoncil %s.\n";
+constexpr const char KONEC_LF[] = "znakem LF";
+constexpr const char KONEC_CR_LF[] = "znaky CR LF";
+constexpr const char KONEC_CR[] = "znakem CR";
+constexpr const char KONEC_ZADNY[] = "bez konce radku";
+constexpr const char KONEC_PRVNI[] = "znakem LF (na Windows znaky CR LF)";
+// After any of these: what to do.
 constexpr const char ZPRAVA_BEH_ZNOVU[] =
     "Data nebo nastaveni se od behu zmenila: spustte neuron znovu, pak neuron-report.\n";
 // The test file, its columns, and the training data's.
@@ -380,6 +389,10 @@ constexpr const char STRANKA_OSA_PRUCHODU_LOG[] = "pruchod (logaritmicka osa)";
 constexpr const char STRANKA_VYBRANO_PRUCHODU[] =
     "Drzeno %d z %d pruchodu (a pruchod 0, nulove vahy): vsech prvnich %d, posledni, nejlepsi a "
     "ostatni rovnomerne po logaritmicke ose.";
+// A run of many weights keeps fewer passes: the weights, the bound on all
+// the weights kept and the passes it holds.
+constexpr const char STRANKA_MALO_PRUCHODU[] =
+    "Vah je %d a stranka drzi nejvyse %lld hodnot vah, proto nejvyse %d pruchodu.";
 // The chosen pass and its sum, elements that the script changes.
 constexpr const char STRANKA_SOUCET_PRUCHODU[] = "Vybrany pruchod %s: soucet chyb %s.";
 // The first pass whose error sum is NaN or infinite.
@@ -725,8 +738,6 @@ constexpr const char PRIPRAVA_RADKY_NASTAVENI[] =
     "Radky souboru %s pro tato data (funkce 0 je prahova jednotka, 1 sigmoida; rychlost uceni, presnost "
     "a pocet pruchodu jsou jen zacatek):\n";
 constexpr const char PRIPRAVA_NASTAVENI_ZAPSANO[] = "Zapsano do souboru %s:\n";
-constexpr const char PRIPRAVA_NASTAVENI_PRAH[] = "%s\n0\n0.1\n0\n1000\n";
-constexpr const char PRIPRAVA_NASTAVENI_SIGMOIDA[] = "%s\n1\n0.01\n0.01\n1000\n";
 // The prepared file's name cannot stand on the setup file's first line:
 // the name.
 constexpr const char PRIPRAVA_JMENO_S_MEZEROU[] =

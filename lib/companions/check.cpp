@@ -15,6 +15,7 @@
 #include <system_error>
 #include <utility>
 
+#include "companions/files/text.h"
 #include "companions/companion_messages.h"
 #include "trainer/constants.h"
 #include "companions/apply.h"

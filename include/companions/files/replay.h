@@ -9,6 +9,7 @@
 
 #include "companions/apply.h"
 #include "trainer/outcome.h"
+#include "trainer/line_reader.h"
 #include "trainer/result_file.h"
 #include "trainer/setup_file.h"
 
@@ -30,12 +31,27 @@ constexpr const char PRIPONA_ZPRAVY[] = "_zprava.html";
 // Passes kept always: 0 (the zero weights) and the first ones.
 constexpr int PRVNICH_PRUCHODU = 100;
 
+// The weights the page keeps of all its kept passes together, at most: a
+// run of many inputs keeps fewer passes, so that its page stays of a size
+// a browser opens. Passes kept at least, whatever the inputs.
+constexpr long long NEJVIC_HODNOT_VAH = 1000000;
+constexpr int NEJMENE_PRUCHODU = 4;
+
+// The passes kept at most for a run of s weights, the best pass among
+// them: NEJVIC_PRUCHODU, or as many as NEJVIC_HODNOT_VAH weights hold, at
+// least NEJMENE_PRUCHODU.
+int nejvic_pruchodu(int s);
+
+// The passes kept from the first of a plan of nejvic: PRVNICH_PRUCHODU, or
+// for a plan of fewer than PRVNICH_PRUCHODU + 4 passes half of them.
+int prvnich_pruchodu(int nejvic);
+
 // The passes planned to be kept of 0 (the zero weights) to pruchodu: all
-// when they are at most nejvic, else 0 to PRVNICH_PRUCHODU and nejvic -
-// PRVNICH_PRUCHODU - 2 more from the next pass to pruchodu, at even steps
-// of the pass's logarithm (rounded down, and at least one pass apart),
-// which leaves room for the best pass. Rising.
-// nejvic > PRVNICH_PRUCHODU + 3.
+// when they are fewer than nejvic, else 0 to prvnich_pruchodu(nejvic) and
+// the rest of nejvic but one more from the next pass to pruchodu, at even
+// steps of the pass's logarithm (rounded down, and at least one pass
+// apart), which leaves room for the best pass. Rising.
+// nejvic >= NEJMENE_PRUCHODU.
 std::vector<int> vyber_pruchody(int pruchodu, int nejvic);
 
 // The patterns drawn of r: all when they are at most nejvic, else every
@@ -52,6 +68,7 @@ enum class Neshoda {
   pruchod,  // a pass's error sum
   radek,    // the closing sentence or the weight line
   navic,    // the file goes on after the run's last line
+  konec_radku,  // a line ends otherwise than the trainer ends it
 };
 struct Rozdil {
   Neshoda neshoda = Neshoda::zadna;
@@ -60,7 +77,17 @@ struct Rozdil {
   std::string beh;        // what the run writes there, without the line end
   std::string soubor;     // what the file holds there, a zero byte written
                           //   \0; empty where the file has ended
+  // Neshoda::konec_radku: how the line ends, and how the file's lines end
+  // (KonecRadku::zadny for its first line: a newline, or a carriage return
+  // and a newline).
+  KonecRadku konec = KonecRadku::lf;
+  KonecRadku ocekavany = KonecRadku::lf;
 };
+
+// Tells, on standard output, how the run differs from its result file
+// jmeno, quoting the file's text so that every byte of it shows; nothing
+// for Neshoda::zadna.
+void ohlas_rozdil(const Rozdil& r, const char* jmeno);
 
 // Patterns prepared as oddel_cile prepares them.
 struct Vzory {
@@ -94,6 +121,8 @@ struct Histogramy {
 struct Prubeh {
   int s = 0;                     // weights
   int pruchodu = 0;              // passes run
+  int nejvic = 0;                // the passes the plan could keep (nejvic_pruchodu)
+  int prvnich = 0;               // the first passes kept all, when not all are
   std::string veta;              // the closing sentence, without its line end
   std::vector<int> pruchod;      // the passes kept, 0 first: those of
                                  //   vyber_pruchody and the best pass
@@ -130,7 +159,7 @@ struct Prubeh {
 // from where it stands to its end one line at a time; a line is every byte
 // up to its line end, zero bytes too. Stops at the first difference, which
 // it describes in *rozdil. Otherwise fills *prubeh with the passes of
-// vyber_pruchody(pruchodu, NEJVIC_PRUCHODU), pruchodu being the passes the
+// vyber_pruchody(pruchodu, nejvic_pruchodu(trenink.s)), pruchodu being the passes the
 // file holds (pruchodu_v_souboru), and the best pass, with their steps, taken by the rule
 // literally from the weights before each kept pass and held bit for bit to
 // the pass's weights, when they are within NEJVIC_KROKU and

@@ -10,8 +10,10 @@
 #include <cstring>
 #include <utility>
 
+#include "companions/files/text.h"
 #include "companions/apply.h"
 #include "companions/check.h"
+#include "companions/companion_messages.h"
 #include "trainer/constants.h"
 #include "trainer/line_reader.h"
 #include "trainer/matrix_file.h"
@@ -27,6 +29,13 @@ struct Radky {
   Ctecka ctecka{};           // its buffer released however the replay ends
   Stav stav = Stav::hotovo;  // Stav::malo_pameti or Stav::neotevren once
                              //   reading has failed
+  long long cislo = 0;       // the lines handed out
+  // Every line of a result file ends as its first does, with a newline or
+  // (as a Windows run's read on another system) a carriage return and a
+  // newline. The first line that does not, from 1, and how it ends.
+  KonecRadku konec = KonecRadku::lf;
+  long long spatny = 0;
+  KonecRadku spatny_konec = KonecRadku::lf;
   Radky() = default;
   Radky(const Radky&) = delete;
   Radky& operator=(const Radky&) = delete;
@@ -37,14 +46,32 @@ struct Radky {
 // of the file or when reading fails, which r->stav then says.
 bool dalsi_radek(Radky* r, const char** radek, std::size_t* delka) {
   char* z;
-  const Cteni cteni = cti_cely_radek(&r->ctecka, &z, delka);
+  KonecRadku konec = KonecRadku::lf;
+  const Cteni cteni = cti_cely_radek(&r->ctecka, &z, delka, &konec);
   if (cteni == Cteni::radek) {
+    r->cislo += 1;
+    if (r->cislo == 1 && (konec == KonecRadku::lf || konec == KonecRadku::cr_lf)) r->konec = konec;
+    if (konec != r->konec && r->spatny == 0) {
+      r->spatny = r->cislo;
+      r->spatny_konec = konec;
+    }
     *radek = z;
     return true;
   }
   if (cteni == Cteni::malo_pameti) r->stav = Stav::malo_pameti;
   else if (std::ferror(r->ctecka.fr) != 0) r->stav = Stav::neotevren;
   return false;
+}
+
+// Where a line read ended otherwise than the trainer ends its lines, before
+// any other difference, that is the difference *rozdil describes.
+void konec_radku(const Radky& r, Rozdil* rozdil) {
+  if (r.spatny == 0 || (rozdil->neshoda != Neshoda::zadna && rozdil->radek < r.spatny)) return;
+  *rozdil = Rozdil();
+  rozdil->neshoda = Neshoda::konec_radku;
+  rozdil->radek = r.spatny;
+  rozdil->konec = r.spatny_konec;
+  rozdil->ocekavany = r.spatny == 1 ? KonecRadku::zadny : r.konec;
 }
 
 // The replay's state, for the pass receiver.
@@ -315,22 +342,37 @@ std::vector<std::string> varovani_matice_dat(double** x, int r, int s, const Nas
 }
 
 
+int nejvic_pruchodu(int s) {
+  const long long vejde_se = NEJVIC_HODNOT_VAH / (s > 0 ? s : 1);
+  if (vejde_se >= NEJVIC_PRUCHODU) return NEJVIC_PRUCHODU;
+  return vejde_se < NEJMENE_PRUCHODU ? NEJMENE_PRUCHODU : static_cast<int>(vejde_se);
+}
+
+int prvnich_pruchodu(int nejvic) {
+  return nejvic >= PRVNICH_PRUCHODU + 4 ? PRVNICH_PRUCHODU : (nejvic - 2) / 2;
+}
+
 std::vector<int> vyber_pruchody(int pruchodu, int nejvic) {
   std::vector<int> v;
   if (pruchodu < nejvic) {
     for (int k = 0; k <= pruchodu; ++k) v.push_back(k);
     return v;
   }
-  for (int k = 0; k <= PRVNICH_PRUCHODU; ++k) v.push_back(k);
+  const int prvnich = prvnich_pruchodu(nejvic);
+  for (int k = 0; k <= prvnich; ++k) v.push_back(k);
   // The rest at even steps of the logarithm, from the first pass after
   // those to the last, each at least one pass after the one before: where
   // the steps are shorter than a pass, every pass is kept.
-  const int zbyva = nejvic - PRVNICH_PRUCHODU - 2;  // one place for the best pass
-  const double od = PRVNICH_PRUCHODU + 1;
+  const int zbyva = nejvic - prvnich - 2;  // one place for the best pass
+  const double od = prvnich + 1;
   const double pomer = std::log(pruchodu / od);
   for (int k = 0; k < zbyva; ++k) {
+    if (k + 1 == zbyva) {
+      v.push_back(std::max(pruchodu, v.back() + 1));
+      break;
+    }
     const double cil = od * std::exp(pomer * k / (zbyva - 1));
-    const int p = k + 1 == zbyva ? pruchodu : static_cast<int>(std::min(cil, static_cast<double>(pruchodu)));
+    const int p = static_cast<int>(std::min(cil, static_cast<double>(pruchodu)));
     v.push_back(std::max(p, v.back() + 1));
   }
   return v;
@@ -359,7 +401,10 @@ Stav prehrej_beh(const Vzory& trenink, const Vzory& test, double* w, const Nasta
   prubeh->nula_jedna = nula_jedna(trenink);
   Prehravani p{};
   p.radky = &radky;
-  p.plan = vyber_pruchody(pruchodu, NEJVIC_PRUCHODU);
+  const int nejvic = nejvic_pruchodu(trenink.s);
+  p.plan = vyber_pruchody(pruchodu, nejvic);
+  prubeh->nejvic = nejvic;
+  prubeh->prvnich = prvnich_pruchodu(nejvic);
   p.dalsi = 1;
   p.prubeh = prubeh;
   p.rozdil = rozdil;
@@ -398,6 +443,7 @@ Stav prehrej_beh(const Vzory& trenink, const Vzory& test, double* w, const Nasta
     *rozdil = Rozdil();
     return radky.stav;
   }
+  konec_radku(radky, rozdil);
   if (rozdil->neshoda != Neshoda::zadna) return Stav::hotovo;
   Histogramy* h = nullptr;
   if (histogramy) {
@@ -478,5 +524,43 @@ Stav vahy_pruchodu(const Vzory& trenink, double* w, const Nastaveni& n, std::FIL
     rozdil->beh.assign(veta, delka);
     rozdil->soubor = je ? std::string(text, delka_textu) : "";
   }
+  konec_radku(radky, rozdil);
   return Stav::hotovo;
+}
+
+namespace {
+
+// How a line ends, as ZPRAVA_KONEC_RADKU names it; KonecRadku::zadny as the
+// trainer's line end stands for either of its two.
+const char* jmeno_konce(KonecRadku konec, bool ocekavany) {
+  switch (konec) {
+    case KonecRadku::lf: return KONEC_LF;
+    case KonecRadku::cr_lf: return KONEC_CR_LF;
+    case KonecRadku::cr: return KONEC_CR;
+    case KonecRadku::zadny: break;
+  }
+  return ocekavany ? KONEC_PRVNI : KONEC_ZADNY;
+}
+
+}  // namespace
+
+void ohlas_rozdil(const Rozdil& r, const char* jmeno) {
+  switch (r.neshoda) {
+    case Neshoda::zadna: break;
+    case Neshoda::pruchod:
+      std::printf(ZPRAVA_JINY_PRUCHOD, jmeno, r.pruchod, r.radek, r.beh.c_str(),
+                  viditelny_text(r.soubor).c_str());
+      break;
+    case Neshoda::radek:
+      std::printf(ZPRAVA_JINY_RADEK, jmeno, r.radek, r.beh.c_str(),
+                  viditelny_text(r.soubor).c_str());
+      break;
+    case Neshoda::navic:
+      std::printf(ZPRAVA_NAVIC, jmeno, r.radek, viditelny_text(r.soubor).c_str());
+      break;
+    case Neshoda::konec_radku:
+      std::printf(ZPRAVA_KONEC_RADKU, jmeno, r.radek, jmeno_konce(r.konec, false),
+                  jmeno_konce(r.ocekavany, true));
+      break;
+  }
 }

@@ -139,7 +139,9 @@ static std::string oddil_krivky(const Prubeh& pr, const Krivka& k) {
          vypln(" <button id=\"%s\" data-index=\"%d\" hidden>%s</button>", ID_UKAZ_NEJLEPSI, static_cast<int>(b),
                STRANKA_UKAZ_NEJLEPSI) + "</p>";
   }
-  if (kept - 1 < pr.pruchodu) s += "<p>" + vypln(STRANKA_VYBRANO_PRUCHODU, kept - 1, pr.pruchodu, PRVNICH_PRUCHODU) + "</p>";
+  if (kept - 1 < pr.pruchodu) s += "<p>" + vypln(STRANKA_VYBRANO_PRUCHODU, kept - 1, pr.pruchodu, pr.prvnich) + "</p>";
+  if (pr.nejvic < NEJVIC_PRUCHODU && kept - 1 < pr.pruchodu)
+    s += "<p>" + vypln(STRANKA_MALO_PRUCHODU, pr.s, NEJVIC_HODNOT_VAH, pr.nejvic) + "</p>";
   return s + "</section>\n";
 }
 
@@ -147,8 +149,9 @@ static std::string oddil_krivky(const Prubeh& pr, const Krivka& k) {
 // shows them.
 static std::string ovladani(const Prubeh& pr) {
   const int kept = static_cast<int>(pr.pruchod.size());
+  const std::string pruchod = prvek_s_id("span", ID_CISLO_PRUCHODU, vypln("%d", pr.pruchodu));
   std::string s = std::string("<section><h2>") + STRANKA_PRUCHOD_ZA_PRUCHODEM + "</h2><p>" +
-                  vypln(STRANKA_PRUCHOD, prvek_s_id("span", ID_CISLO_PRUCHODU, vypln("%d", pr.pruchodu)).c_str(), pr.pruchodu) + " " + STRANKA_PRUCHOD_NULA + "</p>";
+                  vypln(STRANKA_PRUCHOD, pruchod.c_str(), pr.pruchodu) + " " + STRANKA_PRUCHOD_NULA + "</p>";
   s += std::string("<p>") + (pr.kroky ? STRANKA_KROKY : STRANKA_KROKY_NEDRZENY) + " " +
        vypln(STRANKA_KROKY_MEZ, NEJVIC_KROKU, pr.predlozeni, NEJVIC_CISEL_KROKU) + "</p>";
   s += vypln("<div id=\"%s\" hidden><input type=\"range\" id=\"%s\" min=\"0\" max=\"%d\" value=\"%d\"> "
