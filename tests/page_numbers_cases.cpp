@@ -20,6 +20,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <random>
 #include <string>
 #include <vector>
@@ -41,18 +42,23 @@ std::string bity(double v) {
   return t;
 }
 
-std::string c_text(const char* format, double v) {
+// v as printf("%.<presnost>g") or, with f, "%.<presnost>f" writes it; NaN and
+// the infinities as the page spells them.
+std::string c_text(double v, int presnost, bool f) {
   if (std::isnan(v)) return "nan";
   if (std::isinf(v)) return v > 0 ? "inf" : "-inf";
   char t[DELKA_CISLA + 320];
-  std::snprintf(t, sizeof(t), format, v);
+  if (f) std::snprintf(t, sizeof(t), "%.*f", presnost, v);
+  else std::snprintf(t, sizeof(t), "%.*g", presnost, v);
   return t;
 }
 
 void cislo(double v) {
-  std::printf("cislo\t%s\t%s\t%s\t%s\t%s\n", bity(v).c_str(), text_cisla(v).c_str(), c_text("%.6g", v).c_str(),
-              std::isfinite(v) ? bod(v).c_str() : c_text("%.2f", v).c_str(), c_text("%.1f", v).c_str());
+  std::printf("cislo\t%s\t%s\t%s\t%s\t%s\n", bity(v).c_str(), text_cisla(v).c_str(), c_text(v, 6, false).c_str(),
+              std::isfinite(v) ? bod(v).c_str() : c_text(v, 2, true).c_str(), c_text(v, 1, true).c_str());
 }
+
+constexpr double NEKONECNO = std::numeric_limits<double>::infinity();
 
 // The numbers that show the forms and the roundings apart, each with its
 // neighbours.
@@ -63,13 +69,13 @@ void tabulka_cisel() {
                           4.9406564584124654e-324, 2.2250738585072014e-308, 2.225073858507201e-308, DBL_MAX,
                           1e308, 1e-300, 1e-320, 100, 1e100, 0.001, 2.5, 0.015};
   for (double v : cisla)
-    for (double w : {v, std::nextafter(v, 0.0), std::nextafter(v, INFINITY)}) {
+    for (double w : {v, std::nextafter(v, 0.0), std::nextafter(v, NEKONECNO)}) {
       cislo(w);
       cislo(-w);
     }
-  cislo(NAN);
-  cislo(INFINITY);
-  cislo(-INFINITY);
+  cislo(std::numeric_limits<double>::quiet_NaN());
+  cislo(NEKONECNO);
+  cislo(-NEKONECNO);
 }
 
 // Random numbers: bit patterns, decimals of 1 to 17 digits over the whole
@@ -172,7 +178,7 @@ void pohledy(std::mt19937_64& g) {
     const double a = std::scalbn(1.0, -p.ex), b = std::scalbn(1.0, -p.ey);
     const double tabulka[][3] = {{a, b, -0.5},  {a, 0, 0},      {0, b, 0}, {0, 0, 1},     {0, 0, -1},  {0, 0, 0},
                                  {-a, -b, 0},   {a, -b, 1e-300}, {1, 1, 1e300}, {DBL_MAX, DBL_MAX, -DBL_MAX},
-                                 {4.9406564584124654e-324, 0, 0}, {INFINITY, 1, 0}, {1, NAN, 0}};
+                                 {4.9406564584124654e-324, 0, 0}, {NEKONECNO, 1, 0}, {1, std::numeric_limits<double>::quiet_NaN(), 0}};
     for (const double* w : tabulka) vahy(p, w);
     for (int j = 0; j < VAH_NA_POHLED; ++j) {
       const double w[3] = {nahodna_vaha(g, p), nahodna_vaha(g, p), nahodna_vaha(g, p)};
