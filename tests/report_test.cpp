@@ -1,9 +1,12 @@
 // The report: the passes and patterns it keeps, the replay held to the
 // result file, and the columns' statistics.
 #include "companions/files/replay.h"
+#include "companions/page/page.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
@@ -719,6 +722,33 @@ TEST(CisloJson, WritesNumbersAsTheResultFileAndTheRestAsStrings) {
   EXPECT_EQ(cislo_json(std::nan("")), "\"nan\"");
   EXPECT_EQ(cislo_json(inf), "\"inf\"");
   EXPECT_EQ(cislo_json(-inf), "\"-inf\"");
+}
+
+// The largest doubles, whose 15 digits round past the largest double, are
+// written so that they read back as themselves; the others as "%.15g",
+// reading back finite.
+TEST(CisloJson, TheLargestDoublesReadBackAsThemselves) {
+  EXPECT_EQ(cislo_json(DBL_MAX), "1.7976931348623157e+308");
+  EXPECT_EQ(cislo_json(-DBL_MAX), "-1.7976931348623157e+308");
+  EXPECT_EQ(cislo_json(std::nextafter(DBL_MAX, 0.0)), "1.7976931348623155e+308");
+  EXPECT_EQ(cislo_json(1.79769313486231e308), "1.79769313486231e+308");
+  EXPECT_EQ(cislo_json(1e308), "1e+308");
+  int sedmnact = 0;
+  double v = DBL_MAX;
+  for (int i = 0; i < 1000; ++i, v = std::nextafter(v, 0.0)) {
+    const std::string t = cislo_json(v);
+    const double zpet = std::strtod(t.c_str(), nullptr);
+    ASSERT_TRUE(std::isfinite(zpet)) << t;
+    char g[64];
+    std::snprintf(g, sizeof(g), "%.15g", v);
+    if (std::isinf(std::strtod(g, nullptr))) {
+      EXPECT_EQ(zpet, v) << t;
+      ++sedmnact;
+    } else {
+      EXPECT_EQ(t, g);
+    }
+  }
+  EXPECT_GT(sedmnact, 1);
 }
 
 TEST(Stranka, HoldsThePassesAsJsonAndIsTheSameEachTime) {

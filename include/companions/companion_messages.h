@@ -402,10 +402,8 @@ constexpr const char STRANKA_VYBRANO_PRUCHODU[] =
 // the weights kept and the passes it holds.
 constexpr const char STRANKA_MALO_PRUCHODU[] =
     "Vah je %d a stranka drzi nejvyse %lld hodnot vah, proto nejvyse %d pruchodu.";
-// The chosen pass and its sum, which the script changes.
-constexpr const char STRANKA_SOUCET_PRUCHODU[] =
-    "Vybrany pruchod <span id=\"pruchod_souctu\">%d</span>: soucet chyb "
-    "<span id=\"soucet_pruchodu\">%s</span>.";
+// The chosen pass and its sum, elements that the script changes.
+constexpr const char STRANKA_SOUCET_PRUCHODU[] = "Vybrany pruchod %s: soucet chyb %s.";
 // The first pass whose error sum is NaN or infinite.
 constexpr const char STRANKA_NEKONECNY[] =
     "Od pruchodu %d uz soucet chyb neni konecne cislo (vahy prerostly rozsah realnych cisel), "
@@ -416,7 +414,8 @@ constexpr const char STRANKA_NEJLEPSI[] =
     "Zeleny krouzek: nejlepsi pruchod %d, soucet chyb %s.";
 constexpr const char STRANKA_UKAZ_NEJLEPSI[] = "ukazat jeho vahy a tabulku";
 constexpr const char STRANKA_PRUCHOD_ZA_PRUCHODEM[] = "Pruchod za pruchodem";
-constexpr const char STRANKA_PRUCHOD[] = "Pruchod <span id=\"cislo_pruchodu\">%d</span> z %d.";
+// The pass shown (an element that the script changes) of the passes run.
+constexpr const char STRANKA_PRUCHOD[] = "Pruchod %s z %d.";
 constexpr const char STRANKA_PRUCHOD_NULA[] = "Pruchod 0 jsou nulove vahy pred prvnim pruchodem.";
 constexpr const char STRANKA_PREHRAT[] = "prehrat";
 constexpr const char STRANKA_ZASTAVIT[] = "zastavit";
@@ -431,9 +430,10 @@ constexpr const char STRANKA_VZORKU[] =
 constexpr const char STRANKA_CIL[] = "spravny vystup %s";
 constexpr const char STRANKA_VAHY_KRIVKY[] = "Vahy po pruchodech (svisla cara je vybrany pruchod).";
 // The histograms of the net inputs, drawn for other than two inputs: the
-// pass, and what the unit gives right of the 0 line.
+// pass (an element that the script changes), and what the unit gives right
+// of the 0 line.
 constexpr const char STRANKA_HISTOGRAMY[] =
-    "Ciste vstupy vzoru po pruchodu <span id=\"histogram_pruchod\">%d</span>, jeden histogram pro "
+    "Ciste vstupy vzoru po pruchodu %s, jeden histogram pro "
     "kazdy spravny vystup. Svisla cara je cisty vstup 0: %s Cim mene se histogramy prekryvaji "
     "pres caru, tim lepe pruchod vzory rozdeluje.";
 constexpr const char STRANKA_HISTOGRAMY_PRAHOVA[] =
@@ -458,7 +458,9 @@ constexpr const char STRANKA_VAHA[] = "w%d (vstup %d)";
 // The bias weight, whose input is the constant 1: posun (the shift of the
 // line), never prah, which names the threshold unit.
 constexpr const char STRANKA_VAHA_PRAHU[] = "w%d (posun)";
-constexpr const char STRANKA_ZARAZENI[] = "Spravne zarazeno na %s: <span id=\"%s\">%s</span>";
+// Where the patterns were classified, and the share right (an element that
+// the script changes).
+constexpr const char STRANKA_ZARAZENI[] = "Spravne zarazeno na %s: %s";
 constexpr const char STRANKA_TRENOVACICH[] = "trenovacich datech";
 constexpr const char STRANKA_TESTOVACICH[] = "testovacich datech (%s)";
 constexpr const char STRANKA_SPRAVNE[] = "%lld z %d";
