@@ -150,7 +150,7 @@ int main(int argc, char** argv) {
   }
 
   t = Hodiny::now();
-  zapis((prac + "/echo.txt").c_str(), r, s, x);
+  if (zapis((prac + "/echo.txt").c_str(), r, s, x) != 0) return 1;
   double t_zapis = sekundy_od(t);
   double t_fprintf = fprintf_smycka((prac + "/echo_plain.txt").c_str(), r, s, m);
 
@@ -159,8 +159,10 @@ int main(int argc, char** argv) {
   double* cil = nullptr;
   double* w = nullptr;
   t = Hodiny::now();
-  zacni(r, s, x, &cil, &w);
-  pracuj((prac + "/result.txt").c_str(), r, s, x, cil, w, rychlost, presnost, funkce, pruchody);
+  if (zacni(r, s, x, &cil, &w) != 0 ||
+      pracuj((prac + "/result.txt").c_str(), r, s, x, cil, w, rychlost, presnost, funkce,
+             pruchody) != 0)
+    return 1;
   double t_trenink = sekundy_od(t);
 
   int provedeno = 0;

@@ -79,11 +79,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     __builtin_trap();
   uvolni_pamet_pro_matici(&vzory, &p_vzory);
   if (nacteno != 0) return 0;
-  zapis(VYSTUP, r, s, x);
   double* spravny_vystup = nullptr;
   double* w = nullptr;
-  zacni(r, s, x, &spravny_vystup, &w);
-  pracuj(VYSLEDEK, r, s, x, spravny_vystup, w, 0.5, 0.0, funkce, 3);
+  if (zapis(VYSTUP, r, s, x) != 0 || zacni(r, s, x, &spravny_vystup, &w) != 0 ||
+      pracuj(VYSLEDEK, r, s, x, spravny_vystup, w, 0.5, 0.0, funkce, 3) != 0)
+    __builtin_trap();
   // Training leaves the inputs alone. Where their figures are finite the
   // training file scales without a fault, and no scaled value lies further
   // from 0 than the square root of the patterns' count (the rounding aside).

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "companions/files/weights.h"
 #include "companions/apply.h"
 #include "trainer/memory.h"
 #include "companions/files/replay.h"

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <string>
 
+#include "reference/setup_readers.h"
 #include "trainer/setup_file.h"
 
 namespace {

@@ -12,6 +12,8 @@
 #include <new>
 #include <system_error>
 
+#include "companions/files/weights.h"
+#include "companions/check.h"
 #include "companions/companion_messages.h"
 #include "companions/files/file_names.h"
 #include "trainer/matrix_file.h"
@@ -199,10 +201,21 @@ int spust_s_pameti(int (*beh)(void* kontext), void* kontext) {
   }
 }
 
-bool nacti_setup(ZaznamNastaveni* z) {
+Stav nacti_setup(Setup potreba, ZaznamNastaveni* z) {
+  if (potreba == Setup::zadny) return Stav::hotovo;
   const Stav stav = nacti_nastaveni(SETUP_SOUBOR, z);
-  ohlas_stav(stav, SETUP_SOUBOR);
-  return stav == Stav::hotovo;
+  const bool neni = stav == Stav::neotevren && !z->necitelny;
+  if (potreba == Setup::aktivace && neni) {
+    std::fputs(ZPRAVA_BEZ_AKTIVACE, stdout);
+  } else if (potreba == Setup::posudek && stav == Stav::malo_pameti) {
+    // Without memory the file is not known to be missing, nor what it holds.
+    std::printf(KONTROLA_BEZ_PAMETI, SETUP_SOUBOR);
+  } else {
+    ohlas_stav(stav, SETUP_SOUBOR);
+    if (potreba == Setup::posudek && neni)
+      for (const std::string& radek : kde_hledal_nastaveni()) std::fputs(radek.c_str(), stdout);
+  }
+  return stav;
 }
 
 bool vystup_neni_vstupem(const std::string& vystup, std::initializer_list<const char*> vstupy) {
@@ -212,6 +225,28 @@ bool vystup_neni_vstupem(const std::string& vystup, std::initializer_list<const 
     return false;
   }
   return true;
+}
+
+bool zacni_sadu_behu(Sada* s, const char* const* vystupy, int pocet,
+                     std::initializer_list<const char*> vstupy) {
+  NalezSady n;
+  const Stav stav =
+      zacni_sadu(s, vystupy, pocet, vstupy.begin(), static_cast<int>(vstupy.size()), &n);
+  if (stav == Stav::hotovo) return true;
+  const char* vystup = vystupy[n.vystup];
+  switch (n.vada) {
+    case VadaSady::zadna: ohlas_stav(stav, vystup); break;
+    case VadaSady::je_vstupem:
+      std::printf(ZPRAVA_STEJNY_SOUBOR, vystup, vstupy.begin()[n.druhy]);
+      break;
+    case VadaSady::dvakrat:
+      std::printf(ZPRAVA_STEJNE_VYSTUPY, vystup, vystupy[n.druhy]);
+      break;
+    case VadaSady::zamceno:
+      std::printf(ZPRAVA_ZAMCENO, vystup, n.zamek.c_str(), n.zamek.c_str());
+      break;
+  }
+  return false;
 }
 
 void ohlas_vadu_vah(const CteniVah& c, const char* jmeno_souboru) {

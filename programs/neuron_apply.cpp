@@ -8,6 +8,7 @@
 #include <new>
 #include <string>
 
+#include "companions/files/weights.h"
 #include "companions/apply.h"
 #include "companion.h"
 #include "companions/companion_messages.h"
@@ -50,49 +51,36 @@ struct Volby {
   int funkce = 0;
   const char* pruchod_text = nullptr;  // --pruchod as written, or null
   int pruchod = 0;
+  Setup setup = Setup::nutny;      // what the command table says of the setup file
 };
 
+// What the run takes of the setup file: nothing with both files and
+// --funkce given, only the activation with both files, else (and always
+// for --pruchod, which trains the run again with its settings) all that
+// the command table says.
+Setup potreba_setupu(const Volby& v, Setup bez_souboru) {
+  if (v.pruchod_text != nullptr || v.vysledek == nullptr) return bez_souboru;
+  return v.funkce_text != nullptr ? Setup::zadny : Setup::aktivace;
+}
+
 // The run's files and activation from the setup file in the working folder,
-// for what the command line leaves open; with both files and --funkce given
-// the setup file is not read, but for --pruchod, which trains the run again
-// with its settings, into *nastaveni. Sets *cteno when it was read. Returns
-// 0, or 1 after a message.
+// for what the command line leaves open, as potreba_setupu says, into
+// *nastaveni. Sets *cteno when it was read. Returns 0, or 1 after a
+// message.
 int dopln_z_nastaveni(Volby* v, std::string* vysledek, std::string* data, bool* cteno,
                       ZaznamNastaveni* nastaveni_behu) {
   *cteno = false;
-  const bool s_funkci = v->funkce_text != nullptr;
-  if (v->vysledek != nullptr && s_funkci && v->pruchod_text == nullptr) return 0;
+  const Setup potreba = potreba_setupu(*v, v->setup);
+  if (potreba == Setup::zadny) return 0;
   ZaznamNastaveni& nastaveni = *nastaveni_behu;
-  const Stav stav = nacti_nastaveni(SETUP_SOUBOR, &nastaveni);
-  if (stav == Stav::neotevren && !nastaveni.necitelny && v->vysledek != nullptr &&
-      v->pruchod_text == nullptr) {
-    // Only the activation was to come from it.
-    std::fputs(ZPRAVA_BEZ_AKTIVACE, stdout);
-    return 1;
-  }
-  if (stav != Stav::hotovo) {
-    ohlas_stav(stav, SETUP_SOUBOR);
-    return 1;
-  }
+  if (nacti_setup(potreba, &nastaveni) != Stav::hotovo) return 1;
   *cteno = true;
-  if (!s_funkci) v->funkce = nastaveni.hodnoty.funkce;
+  if (v->funkce_text == nullptr) v->funkce = nastaveni.hodnoty.funkce;
   if (v->vysledek == nullptr) {
     *data = nastaveni.hodnoty.jmeno;
     *vysledek = std::string(nastaveni.hodnoty.bez_pripony) + PRIPONA_VYSLEDKU;
   }
   return 0;
-}
-
-// Tells how the run trained again differs from the result file jmeno, and
-// what to do.
-void ohlas_rozdil(const Rozdil& r, const char* jmeno) {
-  if (r.neshoda == Neshoda::pruchod)
-    std::printf(ZPRAVA_JINY_PRUCHOD, jmeno, r.pruchod, r.radek, r.beh.c_str(),
-                viditelny_text(r.soubor).c_str());
-  else
-    std::printf(ZPRAVA_JINY_RADEK, jmeno, r.radek, r.beh.c_str(),
-                viditelny_text(r.soubor).c_str());
-  std::fputs(ZPRAVA_BEH_ZNOVU_APLIKACE, stdout);
 }
 
 // For --pruchod: replaces the n weights w of the result file vysledek,
@@ -131,6 +119,7 @@ int vahy_behu(const Volby& v, const ZaznamNastaveni& z, const std::string& vysle
       ohlas_stav(stav, vysledek.c_str());
     } else if (rozdil.neshoda != Neshoda::zadna) {
       ohlas_rozdil(rozdil, vysledek.c_str());
+      std::fputs(ZPRAVA_BEH_ZNOVU_APLIKACE, stdout);
     } else {
       std::memcpy(w, u, static_cast<std::size_t>(n) * sizeof(double));
       std::printf(ZPRAVA_VAHY_PRUCHODU, v.pruchod, pruchodu);
@@ -203,10 +192,11 @@ int main(int argc, char** argv) {
   const Volba volby[] = {{"--funkce", &v.funkce_text, &v.funkce},
                          {"--pruchod", &v.pruchod_text, &v.pruchod}};
   const Prikaz prikaz = {"neuron-apply", POUZITI_APLIKACE, NAPOVEDA_APLIKACE, volby, 2,
-                         Soubory::zadne_nebo_dva};
+                         Soubory::zadne_nebo_dva, Setup::nutny};
   Argumenty a;
   const int stav = precti_prikaz(prikaz, argc, argv, &a);
   if (stav >= 0) return stav;
+  v.setup = prikaz.setup;
   v.vysledek = a.soubor[0];
   v.data = a.soubor[1];
   return spust_s_pameti(proved, &v);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "companions/files/text.h"
 #include "companions/apply.h"
 #include "companions/check.h"
 #include "companion.h"
@@ -31,18 +32,9 @@ void varuj(const std::string& co, int* varovani) {
 // looked for and the files there of nearly its name), or -2 when the check
 // had no memory to read it (after saying that it could not check it).
 int zkontroluj_nastaveni(ZaznamNastaveni* z) {
-  const Stav stav = nacti_nastaveni(SETUP_SOUBOR, z);
-  if (stav == Stav::malo_pameti) {
-    // Without memory the file is not known to be missing, nor what it holds.
-    std::printf(KONTROLA_BEZ_PAMETI, SETUP_SOUBOR);
-    return -2;
-  }
-  if (stav != Stav::hotovo) {
-    ohlas_stav(stav, SETUP_SOUBOR);
-    if (stav == Stav::neotevren && !z->necitelny)
-      for (const std::string& radek : kde_hledal_nastaveni()) std::fputs(radek.c_str(), stdout);
-    return -1;
-  }
+  const Stav stav = nacti_setup(Setup::posudek, z);
+  if (stav == Stav::malo_pameti) return -2;
+  if (stav != Stav::hotovo) return -1;
   std::printf(KONTROLA_NASTAVENI, SETUP_SOUBOR);
   int varovani = 0;
   for (int k = 0; k < POCET_NASTAVENI; ++k) {
@@ -101,6 +93,10 @@ int vypis_soubory(const std::vector<SouborBehu>& soubory) {
   int varovani = 0;
   for (const SouborBehu& f : soubory) {
     const char* jmeno = f.jmeno.c_str();
+    if (!f.vstup.empty()) {
+      std::printf(KONTROLA_SOUBOR_VSTUP, jmeno, f.vstup.c_str());
+      continue;
+    }
     switch (f.misto) {
       case MistoSouboru::novy: std::printf(KONTROLA_SOUBOR_NOVY, jmeno); break;
       case MistoSouboru::prepsan: std::printf(KONTROLA_SOUBOR_PREPSAN, jmeno); break;
@@ -153,9 +149,17 @@ int zkontroluj_beh(void*) {
   varovani += vypis_hodnoty(x, r, s, n);
   varovani += vypis_cile(x, r, s, n);
   uvolni_pamet_pro_matici(&x, &p_i);
-  const std::vector<SouborBehu> soubory = soubory_behu(n.bez_pripony);
+  const std::vector<SouborBehu> soubory = soubory_behu(n.bez_pripony, n.jmeno);
   varovani += vypis_soubory(soubory);
-  // The run stops at the first file it cannot open, the echo file first.
+  // The run refuses to write a file it reads before it writes any; then it
+  // stops at the first file it cannot open, the echo file first.
+  for (const SouborBehu& f : soubory) {
+    if (f.vstup.empty()) continue;
+    std::fputs(KONTROLA_SELHANI, stdout);
+    std::printf(ZPRAVA_STEJNY_SOUBOR, f.jmeno.c_str(), f.vstup.c_str());
+    std::fputs(KONTROLA_VYSLEDEK_CHYBA, stdout);
+    return 1;
+  }
   for (const SouborBehu& f : soubory) {
     if (f.misto == MistoSouboru::bez_pameti) {
       std::fputs(ZPRAVA_MALO_PAMETI, stdout);
@@ -180,7 +184,7 @@ int zkontroluj_beh(void*) {
 
 int main(int argc, char** argv) {
   const Prikaz prikaz = {"neuron-check", POUZITI_KONTROLY, NAPOVEDA_KONTROLY, nullptr, 0,
-                         Soubory::zadne};
+                         Soubory::zadne, Setup::posudek};
   Argumenty a;
   const int stav = precti_prikaz(prikaz, argc, argv, &a);
   if (stav >= 0) return stav;

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "companions/files/weights.h"
 #include "companions/apply.h"
 #include "companions/check.h"
 #include "companion.h"
@@ -17,6 +18,7 @@
 #include "trainer/matrix_file.h"
 #include "trainer/memory.h"
 #include "companions/files/replay.h"
+#include "companions/page/page.h"
 #include "trainer/setup_file.h"
 #include "trainer/training.h"
 #include "companions/files/whole_file.h"
@@ -60,26 +62,6 @@ bool zapis_stranku(const std::string& jmeno, const std::string& text) {
   return true;
 }
 
-// Tells how the run differs from the result file jmeno, quoting the file's
-// text so that every byte of it shows.
-void ohlas_rozdil(const Rozdil& r, const char* jmeno) {
-  switch (r.neshoda) {
-    case Neshoda::zadna: break;
-    case Neshoda::pruchod:
-      std::printf(ZPRAVA_JINY_PRUCHOD, jmeno, r.pruchod, r.radek, r.beh.c_str(),
-                  viditelny_text(r.soubor).c_str());
-      break;
-    case Neshoda::radek:
-      std::printf(ZPRAVA_JINY_RADEK, jmeno, r.radek, r.beh.c_str(),
-                  viditelny_text(r.soubor).c_str());
-      break;
-    case Neshoda::navic:
-      std::printf(ZPRAVA_NAVIC, jmeno, r.radek, viditelny_text(r.soubor).c_str());
-      break;
-  }
-  if (r.neshoda != Neshoda::zadna) std::fputs(ZPRAVA_BEH_ZNOVU, stdout);
-}
-
 // Everything after the files are named; 0, or 1 after a message.
 int podej_zpravu(const ZaznamNastaveni& z, const std::string& vysledek, const std::string& data,
                  const char* test, PripravenaData* d, PripravenaData* t) {
@@ -97,11 +79,19 @@ int podej_zpravu(const ZaznamNastaveni& z, const std::string& vysledek, const st
   const std::string zprava = jmeno_vedle_dat(vysledek.c_str(), PRIPONA_ZPRAVY, PRIPONA_VYSLEDKU);
   if (!vystup_neni_vstupem(zprava, {vysledek.c_str(), data.c_str(), test, SETUP_SOUBOR})) return 1;
   Podklady p;
-  // neuron-check's warnings on the file, from a read of their own made
-  // before the run's load, so that the matrix is never held twice.
-  const PosudekDat posudek = posud_soubor_dat(data.c_str(), nullptr, nullptr);
+  // neuron-check's warnings on the file and the run's matrix from one read.
+  // Where that read found a fault, or rests after numbers, which the
+  // trainer's load tells as it goes, the trainer's load reads it once more
+  // and tells it so.
+  const PosudekDat posudek = posud_soubor_dat(data.c_str(), &d->x, &d->p_i);
   if (posudek.rozbor.vada == Vada::zadna) p.varovani_dat = posudek.varovani;
-  if (nacti(data.c_str(), &d->r, &d->s, &d->x, &d->p_i) != 0) return 1;
+  if (posudek.rozbor.vada == Vada::zadna && posudek.postrehy.radku_se_zbytkem == 0) {
+    d->r = static_cast<int>(posudek.rozbor.radku);
+    d->s = static_cast<int>(posudek.rozbor.sloupcu);
+  } else {
+    uvolni_pamet_pro_matici(&d->x, &d->p_i);
+    if (nacti(data.c_str(), &d->r, &d->s, &d->x, &d->p_i) != 0) return 1;
+  }
   if (test != nullptr) {
     if (nacti(test, &t->r, &t->s, &t->x, &t->p_i) != 0) return 1;
     if (t->s != d->s) {
@@ -139,6 +129,7 @@ int podej_zpravu(const ZaznamNastaveni& z, const std::string& vysledek, const st
   }
   if (rozdil.neshoda != Neshoda::zadna) {
     ohlas_rozdil(rozdil, vysledek.c_str());
+    std::fputs(ZPRAVA_BEH_ZNOVU, stdout);
     return 1;
   }
   p.nastaveni = &z;
@@ -159,6 +150,7 @@ int podej_zpravu(const ZaznamNastaveni& z, const std::string& vysledek, const st
 // The run of the command line: its options, and the data and test files
 // loaded, for main to release.
 struct Beh {
+  Setup setup;
   Volby v;
   PripravenaData d, t;
 };
@@ -170,7 +162,7 @@ struct Beh {
 int podej_zpravu_behu(void* kontext) {
   Beh* b = static_cast<Beh*>(kontext);
   ZaznamNastaveni z;
-  if (!nacti_setup(&z)) return 1;
+  if (nacti_setup(b->setup, &z) != Stav::hotovo) return 1;
   const std::string vysledek = b->v.vysledek != nullptr
                                    ? b->v.vysledek
                                    : std::string(z.hodnoty.bez_pripony) + PRIPONA_VYSLEDKU;
@@ -184,10 +176,11 @@ int main(int argc, char** argv) {
   Beh b;
   const Volba volby[] = {{"--test", &b.v.test}};
   const Prikaz prikaz = {"neuron-report", POUZITI_ZPRAVY, NAPOVEDA_ZPRAVY, volby, 1,
-                         Soubory::zadne_nebo_dva};
+                         Soubory::zadne_nebo_dva, Setup::nutny};
   Argumenty a;
   const int stav = precti_prikaz(prikaz, argc, argv, &a);
   if (stav >= 0) return stav;
+  b.setup = prikaz.setup;
   b.v.vysledek = a.soubor[0];
   b.v.data = a.soubor[1];
   const int vysledek = spust_s_pameti(podej_zpravu_behu, &b);

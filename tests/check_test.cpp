@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "companions/files/text.h"
 #include "companions/apply.h"
 #include "companions/companion_messages.h"
 #include "companions/files/file_names.h"

@@ -1,4 +1,5 @@
 // The data file: token conversion, loading with its checks, and the echo.
+#include "reference/number_conversion.h"
 #include "trainer/matrix_file.h"
 
 #include <cerrno>

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "trainer/result_file.h"
 #include "trainer/constants.h"
 #include "trainer/messages.h"
 #include "trainer/training.h"

@@ -1,9 +1,12 @@
 // The report: the passes and patterns it keeps, the replay held to the
 // result file, and the columns' statistics.
 #include "companions/files/replay.h"
+#include "companions/page/page.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
@@ -13,6 +16,9 @@
 
 #include <gtest/gtest.h>
 
+#include "companions/files/text.h"
+#include "companions/files/weights.h"
+#include "trainer/result_file.h"
 #include "trainer/constants.h"
 #include "trainer/memory.h"
 #include "companions/apply.h"
@@ -40,6 +46,41 @@ TEST(VyberPruchodu, KeepsTheFirstHundredThenFillsTheLogarithmicAxisEvenly) {
     for (std::size_t k = PRVNICH_PRUCHODU + 1; k < v.size(); ++k)
       EXPECT_LE(std::log10(static_cast<double>(v[k]) / v[k - 1]), podil + std::log10(1 + 1.0 / v[k - 1]))
           << v[k - 1] << " to " << v[k];
+  }
+}
+
+// A run of many weights keeps as many passes as the bound on the page's
+// weights holds, and still the first, the last and the rest spread over
+// the logarithmic axis; a run of few keeps NEJVIC_PRUCHODU.
+TEST(VyberPruchodu, ManyWeightsKeepFewerPassesWithinTheBound) {
+  const struct {
+    int s;
+    int nejvic;
+    int prvnich;
+  } cases[] = {{3, NEJVIC_PRUCHODU, PRVNICH_PRUCHODU},  {1000, NEJVIC_PRUCHODU, PRVNICH_PRUCHODU},
+               {1001, 999, PRVNICH_PRUCHODU},           {9615, 104, PRVNICH_PRUCHODU},
+               {10001, 99, 48},                         {250000, NEJMENE_PRUCHODU, 1},
+               {2147483647, NEJMENE_PRUCHODU, 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.s << " weights");
+    ASSERT_EQ(nejvic_pruchodu(c.s), c.nejvic);
+    ASSERT_EQ(prvnich_pruchodu(c.nejvic), c.prvnich);
+    if (c.nejvic < NEJVIC_PRUCHODU && c.nejvic > NEJMENE_PRUCHODU) {
+      EXPECT_LE(static_cast<long long>(c.nejvic) * c.s, NEJVIC_HODNOT_VAH);
+    }
+    for (int pruchodu : {1, c.nejvic - 2, c.nejvic - 1, c.nejvic, 5000, 2147483647}) {
+      if (pruchodu < 1) continue;
+      SCOPED_TRACE(testing::Message() << pruchodu << " passes");
+      const std::vector<int> v = vyber_pruchody(pruchodu, c.nejvic);
+      // All, or the most but one, the best pass's room.
+      ASSERT_EQ(v.size(), pruchodu < c.nejvic ? static_cast<std::size_t>(pruchodu) + 1
+                                              : static_cast<std::size_t>(c.nejvic) - 1);
+      EXPECT_EQ(v.back(), pruchodu);
+      for (std::size_t k = 1; k < v.size(); ++k) ASSERT_LT(v[k - 1], v[k]);
+      if (pruchodu >= c.nejvic) {
+        for (int k = 0; k <= c.prvnich; ++k) ASSERT_EQ(v[static_cast<std::size_t>(k)], k);
+      }
+    }
   }
 }
 
@@ -484,18 +525,50 @@ TEST(PrehrejBeh, NamesTheFirstLineThatDiffers) {
   }
 }
 
-TEST(PrehrejBeh, TakesTheLineEndsOfEitherSystemAndAFileWithoutTheLastNewline) {
+// The trainer ends every line with a newline, which a Windows run's file
+// read elsewhere shows as a carriage return and a newline: either, the same
+// on every line, and nothing else.
+TEST(PrehrejBeh, TakesTheLineEndsOfEitherSystemOnly) {
   Beh b(AND, 3, 0.5, 0, 100);
-  std::string crlf;
-  for (const std::string& r : b.radky) crlf += r + "\r\n";
-  std::string bez_konce = b.vysledek;
-  bez_konce.pop_back();
-  for (const std::string& text : {crlf, bez_konce}) {
+  ASSERT_EQ(b.radky.size(), 7u);
+  auto spoj = [&](const std::vector<const char*>& konce) {
+    std::string text;
+    for (std::size_t k = 0; k < b.radky.size(); ++k) text += b.radky[k] + konce[k];
+    return text;
+  };
+  const char* lf = "\n";
+  const char* crlf = "\r\n";
+  struct Pripad {
+    const char* nazev;
+    std::string text;
+    long long radek;       // the line reported, 0 for none
+    KonecRadku konec;
+    KonecRadku ocekavany;
+  };
+  const Pripad pripady[] = {
+      {"LF", spoj({lf, lf, lf, lf, lf, lf, lf}), 0, KonecRadku::lf, KonecRadku::lf},
+      {"CR LF", spoj({crlf, crlf, crlf, crlf, crlf, crlf, crlf}), 0, KonecRadku::lf, KonecRadku::lf},
+      {"CR before one LF", spoj({lf, lf, crlf, lf, lf, lf, lf}), 3, KonecRadku::cr_lf, KonecRadku::lf},
+      {"LF among CR LF", spoj({crlf, crlf, crlf, crlf, crlf, lf, crlf}), 6, KonecRadku::lf,
+       KonecRadku::cr_lf},
+      {"last LF deleted", spoj({lf, lf, lf, lf, lf, lf, ""}), 7, KonecRadku::zadny, KonecRadku::lf},
+      {"last LF a CR", spoj({lf, lf, lf, lf, lf, lf, "\r"}), 7, KonecRadku::cr, KonecRadku::lf},
+      {"first line's CR", std::string(b.radky[0]) + "\r" , 1, KonecRadku::cr, KonecRadku::zadny},
+  };
+  for (const Pripad& c : pripady) {
+    SCOPED_TRACE(c.nazev);
     Prubeh p;
     Rozdil d;
-    ASSERT_EQ(b.prehrej(text, &p, &d), Stav::hotovo);
-    EXPECT_EQ(d.neshoda, Neshoda::zadna) << d.radek << ": " << d.soubor;
-    EXPECT_EQ(p.pruchodu, 5);
+    ASSERT_EQ(b.prehrej(c.text, &p, &d), Stav::hotovo);
+    if (c.radek == 0) {
+      EXPECT_EQ(d.neshoda, Neshoda::zadna) << d.radek << ": " << d.soubor;
+      EXPECT_EQ(p.pruchodu, 5);
+      continue;
+    }
+    EXPECT_EQ(d.neshoda, Neshoda::konec_radku);
+    EXPECT_EQ(d.radek, c.radek);
+    EXPECT_EQ(d.konec, c.konec);
+    EXPECT_EQ(d.ocekavany, c.ocekavany);
   }
 }
 
@@ -533,6 +606,28 @@ TEST(PrehrejBeh, NanIsNanWhicheverSignTheLibraryWrites) {
     cislo[k].replace(nan_od, 3, "1");
     b.prehrej(cislo, &p, &d);
     EXPECT_NE(d.neshoda, Neshoda::zadna);
+  }
+  // Microsoft's spelling is taken; spellings no C library writes are not.
+  const struct {
+    const char* nan;
+    bool stejne;
+  } spelling[] = {{"nan(ind)", true}, {"-nan(ind)", true}, {"naN", false}, {"+nan", false},
+                  {"NAN", false}, {"nan(1)", false}};
+  for (const auto& c : spelling) {
+    SCOPED_TRACE(c.nan);
+    std::vector<std::string> radky = b.radky;
+    bool nahrazeno = false;
+    for (std::string& r : radky) {
+      const std::size_t od = r.find("nan");
+      if (od == std::string::npos) continue;
+      const std::size_t zacatek = od > 0 && r[od - 1] == '-' ? od - 1 : od;
+      r.replace(zacatek, od + 3 - zacatek, c.nan);
+      nahrazeno = true;
+      break;
+    }
+    ASSERT_TRUE(nahrazeno);
+    b.prehrej(radky, &p, &d);
+    EXPECT_EQ(d.neshoda == Neshoda::zadna, c.stejne) << d.radek << ": " << d.soubor;
   }
 }
 
@@ -627,6 +722,33 @@ TEST(CisloJson, WritesNumbersAsTheResultFileAndTheRestAsStrings) {
   EXPECT_EQ(cislo_json(std::nan("")), "\"nan\"");
   EXPECT_EQ(cislo_json(inf), "\"inf\"");
   EXPECT_EQ(cislo_json(-inf), "\"-inf\"");
+}
+
+// The largest doubles, whose 15 digits round past the largest double, are
+// written so that they read back as themselves; the others as "%.15g",
+// reading back finite.
+TEST(CisloJson, TheLargestDoublesReadBackAsThemselves) {
+  EXPECT_EQ(cislo_json(DBL_MAX), "1.7976931348623157e+308");
+  EXPECT_EQ(cislo_json(-DBL_MAX), "-1.7976931348623157e+308");
+  EXPECT_EQ(cislo_json(std::nextafter(DBL_MAX, 0.0)), "1.7976931348623155e+308");
+  EXPECT_EQ(cislo_json(1.79769313486231e308), "1.79769313486231e+308");
+  EXPECT_EQ(cislo_json(1e308), "1e+308");
+  int sedmnact = 0;
+  double v = DBL_MAX;
+  for (int i = 0; i < 1000; ++i, v = std::nextafter(v, 0.0)) {
+    const std::string t = cislo_json(v);
+    const double zpet = std::strtod(t.c_str(), nullptr);
+    ASSERT_TRUE(std::isfinite(zpet)) << t;
+    char g[64];
+    std::snprintf(g, sizeof(g), "%.15g", v);
+    if (std::isinf(std::strtod(g, nullptr))) {
+      EXPECT_EQ(zpet, v) << t;
+      ++sedmnact;
+    } else {
+      EXPECT_EQ(t, g);
+    }
+  }
+  EXPECT_GT(sedmnact, 1);
 }
 
 TEST(Stranka, HoldsThePassesAsJsonAndIsTheSameEachTime) {

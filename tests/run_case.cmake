@@ -13,6 +13,11 @@
 # Files of INPUT that EXPECTED/files does not name must come out unchanged,
 # and the run must create no other file.
 #
+# With NEURON_UPDATE_GOLDEN=1 in the environment (scripts/update_golden),
+# the case is not compared but rewritten: EXPECTED takes the run's status,
+# console output and files, as the run left them. Standard error must still
+# stay empty, and the inputs unchanged.
+#
 # With -DMEMCHECK=<valgrind> the program runs under valgrind's memcheck,
 # which must find no invalid access and no lost memory. With
 # -DEMULATOR=<command> it runs under that command (Wine for a Windows
@@ -63,6 +68,10 @@ execute_process(COMMAND ${command}
   RESULT_VARIABLE status)
 
 set(faults "")
+if("$ENV{NEURON_UPDATE_GOLDEN}" STREQUAL "1" AND NOT DEFINED MEMCHECK AND NOT DEFINED EMULATOR)
+  include("${CMAKE_CURRENT_LIST_DIR}/update_case.cmake")
+  return()
+endif()
 file(READ "${EXPECTED}/status" expected_status)
 string(STRIP "${expected_status}" expected_status)
 if(NOT status STREQUAL expected_status)

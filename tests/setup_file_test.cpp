@@ -1,5 +1,6 @@
 // The setup readers: value read, console echo, and where the stream is left;
 // the record of a whole reading and the echo printed from it.
+#include "reference/setup_readers.h"
 #include "trainer/setup_file.h"
 
 #include <algorithm>
@@ -557,3 +558,40 @@ TEST(PrectiNastaveni, ReadErrorKeepsTheSettingsReadBeforeIt) {
 #endif
 
 }  // namespace
+
+// What the writer gives reads back as the settings it was given, every bit
+// of the reals too, and the two starts that neuron-prepare offers are the
+// lines the README prints.
+TEST(TextNastaveni, ReadsBackAsTheSameSettings) {
+  const struct {
+    const char* jmeno;
+    int funkce;
+    double rychlost;
+    double presnost;
+    int max_pruchody;
+    const char* text;  // the text expected, or null
+  } cases[] = {
+      {"iris_pripraveno.txt", 0, 0.1, 0, 1000, "iris_pripraveno.txt\n0\n0.1\n0\n1000\n"},
+      {"d.txt", 1, 0.01, 0.01, 1000, "d.txt\n1\n0.01\n0.01\n1000\n"},
+      {"a.b.txt", -7, 0.1 + 0.2, 1e-300, 2147483647, nullptr},
+      {"x", 0, 4.9406564584124654e-324, -0.0, 1, nullptr},
+      {"y.dat", 2, 1.7976931348623157e308, 123456789.12345679, 0, nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.jmeno);
+    const std::string text = text_nastaveni(c.jmeno, c.funkce, c.rychlost, c.presnost, c.max_pruchody);
+    if (c.text != nullptr) {
+      EXPECT_EQ(text, c.text);
+    }
+    const std::string cesta = docasny_soubor("nastaveni_zpet.txt");
+    zapis_soubor(cesta, text);
+    ZaznamNastaveni z;
+    ASSERT_EQ(nacti_nastaveni(cesta.c_str(), &z), Stav::hotovo);
+    EXPECT_STREQ(z.hodnoty.jmeno, c.jmeno);
+    EXPECT_EQ(z.hodnoty.funkce, c.funkce);
+    EXPECT_EQ(std::memcmp(&z.hodnoty.rychlost, &c.rychlost, sizeof(double)), 0) << text;
+    EXPECT_EQ(std::memcmp(&z.hodnoty.presnost, &c.presnost, sizeof(double)), 0) << text;
+    EXPECT_EQ(z.hodnoty.max_pruchody, c.max_pruchody);
+    for (int k = 0; k < POCET_NASTAVENI; ++k) EXPECT_FALSE(z.radky[k].chybi) << k;
+  }
+}

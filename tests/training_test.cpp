@@ -1,5 +1,6 @@
 // Preparation of the training set, the training loop, its passes as a
 // caller follows them, and the result file.
+#include "trainer/result_file.h"
 #include "trainer/training.h"
 
 #include <cmath>
@@ -47,10 +48,11 @@ std::string vysledek_treninku(const Trenink& t) {
   const int r = static_cast<int>(x.size());
   double* spravny_vystup = nullptr;
   double* w = nullptr;
-  zacni(r, t.s, x.data(), &spravny_vystup, &w);
+  EXPECT_EQ(zacni(r, t.s, x.data(), &spravny_vystup, &w), 0);
   std::string cesta = docasny_soubor("vysledek.txt");
-  pracuj(cesta.c_str(), r, t.s, x.data(), spravny_vystup, w, t.rychlost, t.presnost, t.funkce,
-         t.max_pruchody);
+  EXPECT_EQ(pracuj(cesta.c_str(), r, t.s, x.data(), spravny_vystup, w, t.rychlost, t.presnost,
+                   t.funkce, t.max_pruchody),
+            0);
   uvolni_pamet_pro_vektor(&spravny_vystup);
   uvolni_pamet_pro_vektor(&w);
   return precti_soubor(cesta);
@@ -79,7 +81,7 @@ TEST(Priprava, MovesTargetsOutAndPutsTheBiasInput) {
     std::vector<double*> x = radky(&m, 3);
     double* spravny_vystup = nullptr;
     double* w = nullptr;
-    zacni(2, 3, x.data(), &spravny_vystup, &w);
+    ASSERT_EQ(zacni(2, 3, x.data(), &spravny_vystup, &w), 0);
     EXPECT_EQ(std::vector<double>(spravny_vystup, spravny_vystup + 2), (std::vector<double>{7, 9}));
     EXPECT_EQ(m, pripravena);
     for (int j = 0; j < 3; ++j) EXPECT_EQ(w[j], 0.0);

@@ -4,6 +4,7 @@
 #define NEURON_COMPANION_MESSAGES_H
 
 #include "trainer/messages.h"
+#include "trainer/result_file.h"
 
 // --- Every companion --------------------------------------------------------
 
@@ -33,9 +34,15 @@ constexpr const char ZPRAVA_CHYBI_DATA[] = "Chybi soubor dat. Pouziti: %s\n";
 // The result file is not there: the trainer writes it.
 constexpr const char ZPRAVA_BEZ_BEHU[] =
     "Soubor vysledku zapise neuron: spustte nejdriv neuron v teto slozce.\n";
-// The output would be a file that is read: the output's name, the input's.
-constexpr const char ZPRAVA_STEJNY_SOUBOR[] =
-    "Do souboru %s nelze zapsat: je to soubor %s, ze ktereho se cte.\n";
+
+// Two outputs of one run would be one file: the later output's name, the
+// earlier's.
+constexpr const char ZPRAVA_STEJNE_VYSTUPY[] =
+    "Do souboru %s nelze zapsat: je to soubor %s, do ktereho se take zapisuje.\n";
+// The lock of an output stays taken: the output, the lock, the lock again.
+constexpr const char ZPRAVA_ZAMCENO[] =
+    "Do souboru %s ted nelze zapsat: zamyka ho jiny beh zamkem %s. Pokud zadny jiny beh "
+    "nebezi, zbyl zamek po behu, ktery byl ukoncen: smazte %s a spustte program znovu.\n";
 
 // --- neuron-apply -----------------------------------------------------------
 
@@ -43,7 +50,7 @@ constexpr const char POUZITI_APLIKACE[] = "neuron-apply [--funkce N] [--pruchod 
 // The help after the usage line.
 constexpr const char NAPOVEDA_APLIKACE[] =
     "Pouzije natrenovany neuron na vzory souboru dat: vezme vektor vah ze\n"
-    "souboru vysledku (radek \"Vektor vah je (...)\"), spocte pro kazdy vzor\n"
+    "souboru vysledku (radek \"" NEURON_ZACATEK_RADKU_VAH "...)\"), spocte pro kazdy vzor\n"
     "cisty vstup a vystup a zapise je, se spravnym vystupem, pokud ho data maji,\n"
     "do souboru <jmeno dat bez pripony>_aplikace.txt ve slozce dat, oddelene\n"
     "tabulatorem; soubor, ze ktereho cte, neprepise. Na konzoli\n"
@@ -293,6 +300,9 @@ constexpr const char KONTROLA_SOUBOR_PREPSAN[] = "  %s (existuje, bude prepsan)\
 // does not exist.
 constexpr const char KONTROLA_SOUBOR_SLOZKA[] = "  %s (je to slozka; neuron soubor neotevre)\n";
 constexpr const char KONTROLA_SOUBOR_NEOTEVRITELNY[] = "  %s (existuje, ale nelze ho prepsat)\n";
+// A name that is a file the run reads: the name, the file.
+constexpr const char KONTROLA_SOUBOR_VSTUP[] =
+    "  %s (je to soubor %s, ze ktereho neuron cte; neuron do nej nezapise)\n";
 constexpr const char KONTROLA_SOUBOR_BEZ_SLOZKY[] = "  %s (slozka %s neexistuje)\n";
 constexpr const char KONTROLA_SLOZKA_BEZ_ZAPISU[] =
     "slozka %s nikomu nedovoluje zapis; neuron v ni soubor nevytvori, leda spusteny spravcem";
@@ -343,7 +353,16 @@ constexpr const char ZPRAVA_JINY_RADEK[] =
 // The file goes on after the run's last line.
 constexpr const char ZPRAVA_NAVIC[] =
     "Soubor %s neodpovida behu: radek %lld \"%s\" uz beh nepise.\n";
-// After any of the three: what to do.
+// A line ends otherwise than the trainer's lines end: the line, how it
+// ends, and how the trainer would have ended it, with the names below.
+constexpr const char ZPRAVA_KONEC_RADKU[] =
+    "Soubor %s neodpovida behu: radek %lld konci %s, neuron by ho ukoncil %s.\n";
+constexpr const char KONEC_LF[] = "znakem LF";
+constexpr const char KONEC_CR_LF[] = "znaky CR LF";
+constexpr const char KONEC_CR[] = "znakem CR";
+constexpr const char KONEC_ZADNY[] = "bez konce radku";
+constexpr const char KONEC_PRVNI[] = "znakem LF (na Windows znaky CR LF)";
+// After any of these: what to do.
 constexpr const char ZPRAVA_BEH_ZNOVU[] =
     "Data nebo nastaveni se od behu zmenila: spustte neuron znovu, pak neuron-report.\n";
 // The test file, its columns, and the training data's.
@@ -385,10 +404,12 @@ constexpr const char STRANKA_OSA_PRUCHODU_LOG[] = "pruchod (logaritmicka osa)";
 constexpr const char STRANKA_VYBRANO_PRUCHODU[] =
     "Drzeno %d z %d pruchodu (a pruchod 0, nulove vahy): vsech prvnich %d, posledni, nejlepsi a "
     "ostatni rovnomerne po logaritmicke ose.";
-// The chosen pass and its sum, which the script changes.
-constexpr const char STRANKA_SOUCET_PRUCHODU[] =
-    "Vybrany pruchod <span id=\"pruchod_souctu\">%d</span>: soucet chyb "
-    "<span id=\"soucet_pruchodu\">%s</span>.";
+// A run of many weights keeps fewer passes: the weights, the bound on all
+// the weights kept and the passes it holds.
+constexpr const char STRANKA_MALO_PRUCHODU[] =
+    "Vah je %d a stranka drzi nejvyse %lld hodnot vah, proto nejvyse %d pruchodu.";
+// The chosen pass and its sum, elements that the script changes.
+constexpr const char STRANKA_SOUCET_PRUCHODU[] = "Vybrany pruchod %s: soucet chyb %s.";
 // The first pass whose error sum is NaN or infinite.
 constexpr const char STRANKA_NEKONECNY[] =
     "Od pruchodu %d uz soucet chyb neni konecne cislo (vahy prerostly rozsah realnych cisel), "
@@ -399,7 +420,8 @@ constexpr const char STRANKA_NEJLEPSI[] =
     "Zeleny krouzek: nejlepsi pruchod %d, soucet chyb %s.";
 constexpr const char STRANKA_UKAZ_NEJLEPSI[] = "ukazat jeho vahy a tabulku";
 constexpr const char STRANKA_PRUCHOD_ZA_PRUCHODEM[] = "Pruchod za pruchodem";
-constexpr const char STRANKA_PRUCHOD[] = "Pruchod <span id=\"cislo_pruchodu\">%d</span> z %d.";
+// The pass shown (an element that the script changes) of the passes run.
+constexpr const char STRANKA_PRUCHOD[] = "Pruchod %s z %d.";
 constexpr const char STRANKA_PRUCHOD_NULA[] = "Pruchod 0 jsou nulove vahy pred prvnim pruchodem.";
 constexpr const char STRANKA_PREHRAT[] = "prehrat";
 constexpr const char STRANKA_ZASTAVIT[] = "zastavit";
@@ -414,9 +436,10 @@ constexpr const char STRANKA_VZORKU[] =
 constexpr const char STRANKA_CIL[] = "spravny vystup %s";
 constexpr const char STRANKA_VAHY_KRIVKY[] = "Vahy po pruchodech (svisla cara je vybrany pruchod).";
 // The histograms of the net inputs, drawn for other than two inputs: the
-// pass, and what the unit gives right of the 0 line.
+// pass (an element that the script changes), and what the unit gives right
+// of the 0 line.
 constexpr const char STRANKA_HISTOGRAMY[] =
-    "Ciste vstupy vzoru po pruchodu <span id=\"histogram_pruchod\">%d</span>, jeden histogram pro "
+    "Ciste vstupy vzoru po pruchodu %s, jeden histogram pro "
     "kazdy spravny vystup. Svisla cara je cisty vstup 0: %s Cim mene se histogramy prekryvaji "
     "pres caru, tim lepe pruchod vzory rozdeluje.";
 constexpr const char STRANKA_HISTOGRAMY_PRAHOVA[] =
@@ -441,7 +464,9 @@ constexpr const char STRANKA_VAHA[] = "w%d (vstup %d)";
 // The bias weight, whose input is the constant 1: posun (the shift of the
 // line), never prah, which names the threshold unit.
 constexpr const char STRANKA_VAHA_PRAHU[] = "w%d (posun)";
-constexpr const char STRANKA_ZARAZENI[] = "Spravne zarazeno na %s: <span id=\"%s\">%s</span>";
+// Where the patterns were classified, and the share right (an element that
+// the script changes).
+constexpr const char STRANKA_ZARAZENI[] = "Spravne zarazeno na %s: %s";
 constexpr const char STRANKA_TRENOVACICH[] = "trenovacich datech";
 constexpr const char STRANKA_TESTOVACICH[] = "testovacich datech (%s)";
 constexpr const char STRANKA_SPRAVNE[] = "%lld z %d";
@@ -772,8 +797,6 @@ constexpr const char PRIPRAVA_RADKY_NASTAVENI[] =
     "Radky souboru %s pro tato data (funkce 0 je prahova jednotka, 1 sigmoida; rychlost uceni, presnost "
     "a pocet pruchodu jsou jen zacatek):\n";
 constexpr const char PRIPRAVA_NASTAVENI_ZAPSANO[] = "Zapsano do souboru %s:\n";
-constexpr const char PRIPRAVA_NASTAVENI_PRAH[] = "%s\n0\n0.1\n0\n1000\n";
-constexpr const char PRIPRAVA_NASTAVENI_SIGMOIDA[] = "%s\n1\n0.01\n0.01\n1000\n";
 // The prepared file's name cannot stand on the setup file's first line:
 // the name.
 constexpr const char PRIPRAVA_JMENO_S_MEZEROU[] =

@@ -151,7 +151,7 @@ Stav zapis_pripravu(std::FILE* fw, void* kontext);  // kontext: ZapisPripravy*
 constexpr std::size_t CITOVANYCH_ZNAKU = 60;
 
 // The cell text as a fault quotes it: in quotes, made visible as
-// viditelny_text (companions/apply.h) makes it (a zero byte as \x00, a
+// viditelny_text (companions/files/text.h) makes it (a zero byte as \x00, a
 // control byte as \x01, a byte order mark inside the text as
 // \xef\xbb\xbf); of a cell of more than CITOVANYCH_ZNAKU characters (a
 // UTF-8 character is one, and so is every other byte) only the first

@@ -20,6 +20,14 @@ struct Ctecka {
 // What cti_radek found.
 enum class Cteni { radek, konec, malo_pameti };
 
+// How a line handed out ended.
+enum class KonecRadku {
+  lf,      // a newline
+  cr_lf,   // a carriage return and a newline
+  cr,      // a carriage return as the file's last byte
+  zadny,   // the end of the file
+};
+
 // Makes c read fr, with a buffer of VELIKOST_BLOKU bytes. Returns false
 // without memory for it; c then holds nothing to release.
 bool otevri_ctecku(Ctecka* c, std::FILE* fr);
@@ -39,7 +47,8 @@ void zavri_ctecku(Ctecka* c);
 Cteni cti_radek(Ctecka* c, char** radek, std::size_t* delka);
 
 // cti_radek, but the line whole: zero bytes are part of it, as any other
-// byte, for a reader that must see every byte of a line.
-Cteni cti_cely_radek(Ctecka* c, char** radek, std::size_t* delka);
+// byte, for a reader that must see every byte of a line. With konec, sets
+// *konec to how the line ended.
+Cteni cti_cely_radek(Ctecka* c, char** radek, std::size_t* delka, KonecRadku* konec = nullptr);
 
 #endif

@@ -1,8 +1,7 @@
 // The data file: its analysis, which finds what the file holds and loads it
 // into the pattern matrix, printing nothing; the loader nacti, which prints
 // what the analysis found; and the echo file, the matrix written back, with
-// zapis, which ends the process when the write fails. The conversion of one
-// token that prints stands in the reference part at the end, for the tests.
+// zapis, which prints what failed.
 #ifndef NEURON_MATRIX_FILE_H
 #define NEURON_MATRIX_FILE_H
 
@@ -129,10 +128,10 @@ bool vytvor_matici(int r, int s, double*** x, double** p_i);
 // the close fails. Prints nothing.
 Stav zapis_matici(const char* jmeno_souboru, int r, int s, double** x);
 
-// Ends the process on failure: zapis_matici, which returns only on success;
-// on a failure it prints the file's message and ends the process with
-// status 1.
-void zapis(const char* jmeno_souboru, int r, int s, double** x);
+// zapis_matici that prints: on a failure the file's message. Returns 0
+// after the file is written and closed, 1 after a failure, as nacti does;
+// the caller ends the run.
+int zapis(const char* jmeno_souboru, int r, int s, double** x);
 
 // An r x s matrix x for zapis_matici_do.
 struct Matice {
@@ -158,19 +157,5 @@ Stav zapis_radky(const char* jmeno_souboru, int r, int s, ZdrojRadku radek, void
 // zapis_radky to the stream fw open for writing text, which stays open;
 // Stav::hotovo, or Stav::neuzavren when a write fails.
 Stav zapis_radky_do(std::FILE* fw, int r, int s, ZdrojRadku radek, void* kontext);
-
-// ===========================================================================
-// Reference part. No program uses what follows: the conversion of one token
-// that prints, kept as the reference that the tests hold the quiet
-// conversion and the loader's messages to.
-// ===========================================================================
-
-// Converts the token cislo_string with strtod and stores the result in
-// *cislo. r and s are the 0-based row and column, shown plus one in the
-// messages. Returns 1 after the invalid-number message when nothing was
-// converted or the value is out of range; otherwise returns 0, after the
-// "Zahozeno" message when characters are left over.
-int preved_retezec_na_double(const char* jmeno_souboru, int r, int s,
-                             const char* cislo_string, double* cislo);
 
 #endif

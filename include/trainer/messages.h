@@ -32,6 +32,10 @@ constexpr const char ZPRAVA_NEOTEVREN[] = "Soubor %s se nepodarilo otevrit.\n";
 constexpr const char ZPRAVA_NEUZAVREN[] = "Soubor %s se nepodarilo uzavrit.\n";
 // An allocation failed or a size does not fit the counts.
 constexpr const char ZPRAVA_MALO_PAMETI[] = "Malo pameti!\n";
+// An output would be a file that is read: the output's name, the input's.
+// The companions refuse such an output with the same words.
+constexpr const char ZPRAVA_STEJNY_SOUBOR[] =
+    "Do souboru %s nelze zapsat: je to soubor %s, ze ktereho se cte.\n";
 
 // --- The setup file --------------------------------------------------------
 
@@ -58,19 +62,6 @@ constexpr const char ZPRAVA_NEPLATNE_CISLO[] =
     "V souboru %s je na radku %d ve sloupci %d neplatne cislo %s!\t%s\n";
 // What was left after the number, the row and the column.
 constexpr const char ZPRAVA_ZAHOZENO[] = "Zahozeno \"%s\" na radku %d ve sloupci %d!\n";
-
-// --- The result file -------------------------------------------------------
-
-// The closing sentences, with the number of passes made: the pass limit was
-// reached, or the error sum came down to the precision first.
-constexpr const char VETA_LIMIT[] = "Bylo dosazeno %d pruchodu trenovaci davkou.\n";
-constexpr const char VETA_KONEC[] = "V %d. pruchodu trenovaci davkou se vahy jiz nezmenily.\n";
-// A pass's error sum, with PRESNOST_VYPISU digits.
-constexpr const char VETA_SOUCET[] = "%.*g\n";
-// The weight line: its start, every weight with VETA_VAHA and its end.
-constexpr const char VETA_VAHA[] = "%.*g ";
-constexpr const char VETA_VAHY[] = "Vektor vah je (";
-constexpr const char VETA_VAHY_KONEC[] = ")\n";
 
 // --- neuron's own command line ----------------------------------------------
 

@@ -1,7 +1,7 @@
-// Readers of the setup file. The quiet readers find each setting and record
-// how its line was read; the echo is printed from that record, so that the
-// trainer, the check and neuron-apply share one reading. The readers that
-// print as they read stand in the reference part at the end, for the tests.
+// The setup file: its readers, its echo and its writer. The readers find
+// each setting and record how its line was read; the echo is printed from
+// that record, so that the trainer and every companion share one reading;
+// the writer gives the text that reads back as the settings it was given.
 #ifndef NEURON_SETUP_FILE_H
 #define NEURON_SETUP_FILE_H
 
@@ -130,6 +130,27 @@ Stav nacti_nastaveni(const char* jmeno, ZaznamNastaveni* z);
 // not be opened. Returns 1 after that message, else 0.
 int vypis_nastaveni(std::FILE* ven, const ZaznamNastaveni& z);
 
+// --- The echo of one setting, as the trainer prints it: "Precteno" and the
+// value, the rest of its line and a newline; for a number after "Chybi
+// hodnota v souboru!" when its value is missing. A name ended by its newline
+// shows that newline before the echo's own.
+
+void vypis_jmeno(std::FILE* ven, const char* s, const RadekNastaveni& radek);
+void vypis_cele(std::FILE* ven, int hodnota, const RadekNastaveni& radek);
+void vypis_realne(std::FILE* ven, double hodnota, const RadekNastaveni& radek);
+
+// --- Writing the file
+
+// The setup file's text for a run of the data file jmeno: its five lines in
+// the order the readers read them, the name, the activation funkce, the
+// learning rate rychlost, the precision presnost and the pass limit
+// max_pruchody, each real in the fewest digits that read back as it. Read
+// back, it gives these settings, as long as the name can stand on the first
+// line (no token delimiter, zero byte or line end, at most DELKA_JMENA - 1
+// bytes) and the reals are finite. Without memory, bad_alloc.
+std::string text_nastaveni(const char* jmeno, int funkce, double rychlost, double presnost,
+                           int max_pruchody);
+
 // --- Helpers
 
 // Writes s without its last full stop and what follows it (the base name)
@@ -140,25 +161,5 @@ void odeber_priponu(const char* s, char* s_bez_pripony);
 // opened as a file, a read error), true at the end of an empty file. Reads
 // nothing away.
 bool lze_cist(std::FILE* fr);
-
-// ===========================================================================
-// Reference part. No program uses what follows: the readers that print as
-// they read, one setting at a time, kept as the reference that the tests and
-// the fuzz targets hold the quiet readers and vypis_nastaveni to.
-// ===========================================================================
-
-// As precti_jmeno, then prints on standard output, as vypis_nastaveni
-// prints it, "Precteno <name><stopping character>", the rest of the line
-// unless the stopping character ended it, and a newline.
-void cti_string_ze_souboru(std::FILE* fr, std::size_t max_delka, char* s,
-                           char* s_bez_pripony);
-
-// As precti_cele; prints "Chybi hodnota v souboru!" for a missing value,
-// then "Precteno <value>", the rest of the line and a newline. Returns the
-// value.
-int cti_int_ze_souboru(std::FILE* fr);
-
-// As cti_int_ze_souboru for precti_realne, the value echoed with "%g".
-double cti_double_ze_souboru(std::FILE* fr);
 
 #endif

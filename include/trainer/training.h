@@ -1,6 +1,6 @@
 // Training of one neuron with the error-correction rule, and the result file.
-// Every function here prints nothing and returns, but for zacni and pracuj,
-// the trainer's forms that end the process on failure.
+// Every function here prints nothing, but for zacni and pracuj, the
+// trainer's forms that print what failed; all of them return.
 #ifndef NEURON_TRAINING_H
 #define NEURON_TRAINING_H
 
@@ -25,10 +25,10 @@ Stav oddel_cile(int r, int s, double** x, double** spravny_vystup);
 // x unchanged and both *spravny_vystup and *w null.
 Stav priprav_trenink(int r, int s, double** x, double** spravny_vystup, double** w);
 
-// Ends the process on failure: priprav_trenink that returns only on
-// success; without memory it prints "Malo pameti!" and ends the process
-// with status 1.
-void zacni(int r, int s, double** x, double** spravny_vystup, double** w);
+// priprav_trenink that prints: without memory "Malo pameti!". Returns 0 on
+// success, 1 after a failure, the vectors then as priprav_trenink leaves
+// them.
+int zacni(int r, int s, double** x, double** spravny_vystup, double** w);
 
 // --- Training --------------------------------------------------------------
 
@@ -79,15 +79,6 @@ void ucici_zamet_doslova(int r, int s, double** x, const double* spravny_vystup,
 
 // --- The result file -------------------------------------------------------
 
-// Room for the closing sentence with any number of passes and its end.
-constexpr std::size_t DELKA_VETY = 96;
-
-// The closing sentence after pruchody passes of the limit max_pruchody, with
-// its newline, into veta (DELKA_VETY bytes): VETA_LIMIT when the limit was
-// reached, else VETA_KONEC. The one place that chooses between the two.
-// Returns its length; 0, veta empty, should the formatting fail.
-std::size_t zaverecna_veta(char* veta, int pruchody, int max_pruchody);
-
 // trenuj, writing the result file jmeno_souboru: every pass's error sum on
 // a line of its own, the closing sentence with the number of passes and
 // the weight line. w is trained in place as trenuj trains it. Prints
@@ -101,10 +92,10 @@ Stav trenuj_do_souboru(const char* jmeno_souboru, int r, int s, double** x,
                        const double* spravny_vystup, double* w, double rychlost,
                        double presnost, int funkce, int max_pruchody);
 
-// Ends the process on failure: trenuj_do_souboru that returns only after
-// the file is written and closed; when it cannot be opened, written or
-// closed it prints that file's message and ends the process with status 1.
-void pracuj(const char* jmeno_souboru, int r, int s, double** x,
+// trenuj_do_souboru that prints: when the file cannot be opened, written or
+// closed, that file's message. Returns 0 after the file is written and
+// closed, 1 after a failure.
+int pracuj(const char* jmeno_souboru, int r, int s, double** x,
             const double* spravny_vystup, double* w, double rychlost,
             double presnost, int funkce, int max_pruchody);
 

@@ -14,11 +14,9 @@
 
 #include "trainer/constants.h"
 #include "companions/files/file_names.h"
-#include "trainer/line_reader.h"
 #include "trainer/matrix_file.h"
 #include "trainer/memory.h"
 #include "trainer/messages.h"
-#include "trainer/tokens.h"
 #include "trainer/training.h"
 #include "companions/files/whole_file.h"
 
@@ -28,45 +26,6 @@ namespace {
 // a unit of its last digit of the trained one: 0.5 * 10^(1 - 15) of the
 // written value.
 constexpr double ZAOKROUHLENI_VAHY = 5e-15;
-
-// Converts the weights in [p, konec), line i of the file, into the vector
-// *w of *n; false, with the fault in *c, at the first that is no number.
-bool preved_vahy(long long i, const char* p, const char* konec, double** w, int* n,
-                 CteniVah* c) {
-  // Within the line: the bytes behind konec that the count reads are there.
-  const long long pocet = pocet_tokenu(p, static_cast<std::size_t>(konec - p));
-  if (pocet > INT_MAX) {
-    c->vada = VadaVah::malo_pameti;
-    return false;
-  }
-  *w = static_cast<double*>(std::malloc(static_cast<std::size_t>(pocet > 0 ? pocet : 1) * sizeof(double)));
-  if (*w == nullptr) {
-    c->vada = VadaVah::malo_pameti;
-    return false;
-  }
-  int j = 0;
-  const bool prevedeno = projdi_tokeny(p, konec, [&](const char* t) -> const char* {
-    const char* b = konec_tokenu(t, konec);
-    int chyba = 0;
-    if (preved_vahu(t, b, &(*w)[j], &chyba)) {
-      j += 1;
-      return b;
-    }
-    c->vada = VadaVah::neplatna_vaha;
-    c->radek = i + 1;
-    c->sloupec = j + 1;
-    c->chyba = chyba;
-    try {
-      c->token.assign(t, static_cast<std::size_t>(b - t));
-    } catch (const std::bad_alloc&) {
-      c->vada = VadaVah::malo_pameti;
-    }
-    return nullptr;
-  });
-  if (!prevedeno) uvolni_pamet_pro_vektor(w);
-  *n = prevedeno ? j : 0;
-  return prevedeno;
-}
 
 // The rows of the table aplikuj writes, made one at a time as the write
 // comes to them, with the summary of the patterns so far.
@@ -136,86 +95,6 @@ inline bool rozhoduje_znamenko(double suma) {
 
 }  // namespace
 
-bool preved_vahu(const char* a, const char* b, double* w, int* chyba) {
-  *chyba = 0;
-  // A sign of +, which a hand may write, is the only thing from_chars does
-  // not take of what strtod takes in a plain decimal.
-  const char* p = a;
-  if (b - p > 1 && *p == '+' && p[1] != '-' && p[1] != '+') ++p;
-  double v;
-  const std::from_chars_result vysledek = std::from_chars(p, b, v);
-  if (vysledek.ec == std::errc::result_out_of_range) {
-    // The largest double, written to PRESNOST_VYPISU digits, is a little
-    // larger still and reads as out of range; it stands for that double.
-    const char* cislo = p + (*p == '-' ? 1 : 0);
-    char nejvetsi[DELKA_CISLA];
-    std::snprintf(nejvetsi, sizeof(nejvetsi), "%.*g", PRESNOST_VYPISU, DBL_MAX);
-    const std::size_t delka = std::strlen(nejvetsi);
-    if (static_cast<std::size_t>(b - cislo) == delka && std::memcmp(cislo, nejvetsi, delka) == 0) {
-      *w = *p == '-' ? -DBL_MAX : DBL_MAX;
-      return true;
-    }
-    *chyba = ERANGE;
-    return false;
-  }
-  if (vysledek.ec != std::errc() || vysledek.ptr != b) return false;
-  *w = v;
-  return true;
-}
-
-void cti_vahy(std::FILE* fr, double** w, int* n, CteniVah* c) {
-  *c = CteniVah();
-  *w = nullptr;
-  *n = 0;
-  Ctecka ctecka;
-  if (!otevri_ctecku(&ctecka, fr)) {
-    c->vada = VadaVah::malo_pameti;
-    return;
-  }
-  // The weight line: its start, then the weights up to the closing
-  // parenthesis. The last such line counts.
-  const std::size_t uvod = std::strlen(VETA_VAHY);
-  bool nalezeno = false;
-  char* radek;
-  std::size_t delka;
-  Cteni stav = Cteni::radek;
-  for (long long i = 0;
-       c->vada == VadaVah::zadna && (stav = cti_radek(&ctecka, &radek, &delka)) == Cteni::radek;
-       ++i) {
-    if (delka < uvod || std::memcmp(radek, VETA_VAHY, uvod) != 0) continue;
-    const char* konec = static_cast<const char*>(std::memchr(radek + uvod, ')', delka - uvod));
-    if (konec == nullptr) continue;
-    uvolni_pamet_pro_vektor(w);
-    nalezeno = preved_vahy(i, radek + uvod, konec, w, n, c);
-    c->radek_vah = i + 1;
-  }
-  if (c->vada == VadaVah::zadna) {
-    if (stav == Cteni::malo_pameti) c->vada = VadaVah::malo_pameti;
-    else if (std::ferror(fr) != 0) c->vada = VadaVah::neotevren;
-    else if (!nalezeno) c->vada = VadaVah::bez_vah;
-  }
-  zavri_ctecku(&ctecka);
-  if (c->vada != VadaVah::zadna) {
-    uvolni_pamet_pro_vektor(w);
-    *n = 0;
-    c->radek_vah = 0;
-  }
-}
-
-void nacti_vahy(const char* jmeno_souboru, double** w, int* n, CteniVah* c) {
-  std::FILE* fr = std::fopen(jmeno_souboru, "r");
-  if (fr == nullptr) {
-    const Stav stav = stav_neotevreni();
-    *c = CteniVah();
-    *w = nullptr;
-    *n = 0;
-    c->vada = stav == Stav::malo_pameti ? VadaVah::malo_pameti : VadaVah::neotevren;
-    return;
-  }
-  cti_vahy(fr, w, n, c);
-  std::fclose(fr);
-}
-
 bool vystup_jedna(double suma, int funkce) {
   if (funkce != 0 && !rozhoduje_znamenko(suma)) return vystup_neuronu(suma, funkce) > 0.5;
   return suma > 0.0;
@@ -273,71 +152,6 @@ bool blizko_nuly(const double* xi, const double* w, int n) {
 }
 
 std::string jmeno_aplikace(const char* data) { return jmeno_vedle_dat(data, PRIPONA_APLIKACE); }
-
-namespace {
-
-// The length of the UTF-8 sequence of a character that shows at t[k]: 2 to
-// 4 for a character beyond ASCII written in its shortest form, no
-// surrogate, no C1 control, no byte order mark; 0 for anything else.
-std::size_t delka_znaku(const std::string& t, std::size_t k) {
-  const unsigned char c = static_cast<unsigned char>(t[k]);
-  std::size_t n = 0;
-  unsigned kod = 0;
-  if (c >= 0xc2 && c <= 0xdf) n = 2, kod = c & 0x1f;
-  else if (c >= 0xe0 && c <= 0xef) n = 3, kod = c & 0x0f;
-  else if (c >= 0xf0 && c <= 0xf4) n = 4, kod = c & 0x07;
-  else return 0;
-  if (t.size() - k < n) return 0;
-  for (std::size_t j = 1; j < n; ++j) {
-    const unsigned char d = static_cast<unsigned char>(t[k + j]);
-    if ((d & 0xc0) != 0x80) return 0;
-    kod = (kod << 6) | (d & 0x3f);
-  }
-  const bool nejkratsi = (n == 3 && kod >= 0x800) || (n == 4 && kod >= 0x10000) || n == 2;
-  const bool znak = kod >= 0xa0 && (kod < 0xd800 || kod > 0xdfff) && kod != 0xfeff &&
-                    kod <= 0x10ffff;
-  return nejkratsi && znak ? n : 0;
-}
-
-}  // namespace
-
-std::string viditelny_text(const std::string& t) {
-  static const char HEX[] = "0123456789abcdef";
-  std::string v;
-  for (std::size_t k = 0; k < t.size(); ++k) {
-    const unsigned char c = static_cast<unsigned char>(t[k]);
-    if (c >= 0x20 && c < 0x7f && c != '\\') {
-      v += static_cast<char>(c);
-      continue;
-    }
-    if (const std::size_t n = c >= 0x80 ? delka_znaku(t, k) : 0; n > 0) {
-      v.append(t, k, n);
-      k += n - 1;
-      continue;
-    }
-    switch (c) {
-      case '\\': v += "\\\\"; continue;
-      case '\r': v += "\\r"; continue;
-      case '\n': v += "\\n"; continue;
-      case '\t': v += "\\t"; continue;
-      default: break;
-    }
-    v += "\\x";
-    v += HEX[c >> 4];
-    v += HEX[c & 0xf];
-  }
-  return v;
-}
-
-bool je_text_utf8(const std::string& t) {
-  for (std::size_t k = 0; k < t.size(); ++k) {
-    if (static_cast<unsigned char>(t[k]) < 0x80) continue;
-    const std::size_t n = delka_znaku(t, k);
-    if (n == 0) return false;
-    k += n - 1;
-  }
-  return true;
-}
 
 Stav aplikuj(int r, int s, double** x, const double* w, int n, int funkce,
              const char* jmeno_vystupu, Souhrn* souhrn) {

@@ -3,6 +3,7 @@
 // all from one reading of the file by the trainer's readers.
 #include "companions/check.h"
 
+#include "companions/files/text.h"
 #include "companions/apply.h"
 #include "companions/companion_messages.h"
 

@@ -5,9 +5,9 @@
 
 #include <cstring>
 
-#include "companions/apply.h"
 #include "companions/companion_messages.h"
 #include "companions/files/file_names.h"
+#include "companions/files/text.h"
 #include "companions/prepare_numbers.h"
 #include "trainer/constants.h"
 #include "trainer/platform.h"

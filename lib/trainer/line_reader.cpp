@@ -31,6 +31,37 @@ bool dopln(Ctecka* c) {
   return true;
 }
 
+// cti_cely_radek; with KONEC, *konec set, which the trainer's own reading
+// of the data file does not pay for.
+template <bool KONEC>
+Cteni cely_radek(Ctecka* c, char** radek, std::size_t* delka, KonecRadku* konec) {
+  // Find the line's newline, reading more of the file until there is one or
+  // the file has ended; bytes already searched are not searched again.
+  std::size_t hledano_od = c->zacatek;
+  const char* nl;
+  for (;;) {
+    nl = static_cast<const char*>(
+        std::memchr(c->data + hledano_od, '\n', c->konec - hledano_od));
+    if (nl != nullptr || c->doctene) break;
+    const std::size_t prohledano = c->konec - c->zacatek;
+    if (!dopln(c)) return Cteni::malo_pameti;
+    hledano_od = prohledano;
+  }
+  if (nl == nullptr && c->zacatek == c->konec) return Cteni::konec;
+  char* zacatek = c->data + c->zacatek;
+  std::size_t n = nl != nullptr ? static_cast<std::size_t>(nl - zacatek) : c->konec - c->zacatek;
+  c->zacatek += n + (nl != nullptr ? 1 : 0);
+  const bool cr = n > 0 && zacatek[n - 1] == '\r';
+  if (cr) n -= 1;
+  if constexpr (KONEC) {
+    *konec = nl != nullptr ? (cr ? KonecRadku::cr_lf : KonecRadku::lf)
+                           : (cr ? KonecRadku::cr : KonecRadku::zadny);
+  }
+  *radek = zacatek;
+  *delka = n;
+  return Cteni::radek;
+}
+
 }  // namespace
 
 bool otevri_ctecku(Ctecka* c, std::FILE* fr) {
@@ -49,31 +80,13 @@ void zavri_ctecku(Ctecka* c) {
   c->data = nullptr;
 }
 
-Cteni cti_cely_radek(Ctecka* c, char** radek, std::size_t* delka) {
-  // Find the line's newline, reading more of the file until there is one or
-  // the file has ended; bytes already searched are not searched again.
-  std::size_t hledano_od = c->zacatek;
-  const char* nl;
-  for (;;) {
-    nl = static_cast<const char*>(
-        std::memchr(c->data + hledano_od, '\n', c->konec - hledano_od));
-    if (nl != nullptr || c->doctene) break;
-    const std::size_t prohledano = c->konec - c->zacatek;
-    if (!dopln(c)) return Cteni::malo_pameti;
-    hledano_od = prohledano;
-  }
-  if (nl == nullptr && c->zacatek == c->konec) return Cteni::konec;
-  char* zacatek = c->data + c->zacatek;
-  std::size_t n = nl != nullptr ? static_cast<std::size_t>(nl - zacatek) : c->konec - c->zacatek;
-  c->zacatek += n + (nl != nullptr ? 1 : 0);
-  if (n > 0 && zacatek[n - 1] == '\r') n -= 1;
-  *radek = zacatek;
-  *delka = n;
-  return Cteni::radek;
+Cteni cti_cely_radek(Ctecka* c, char** radek, std::size_t* delka, KonecRadku* konec) {
+  KonecRadku jak;
+  return cely_radek<true>(c, radek, delka, konec != nullptr ? konec : &jak);
 }
 
 Cteni cti_radek(Ctecka* c, char** radek, std::size_t* delka) {
-  const Cteni cteni = cti_cely_radek(c, radek, delka);
+  const Cteni cteni = cely_radek<false>(c, radek, delka, nullptr);
   if (cteni != Cteni::radek) return cteni;
   const void* nula = std::memchr(*radek, '\0', *delka);
   if (nula != nullptr) *delka = static_cast<std::size_t>(static_cast<const char*>(nula) - *radek);

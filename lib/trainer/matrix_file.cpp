@@ -432,21 +432,6 @@ bool vytvor_matici(int r, int s, double*** x, double** p_i) {
   return vytvor_tabulku_radku(r, s, x, p_i);
 }
 
-// Of the header's reference part: prints as it converts.
-int preved_retezec_na_double(const char* jmeno_souboru, int r, int s,
-                             const char* cislo_string, double* cislo) {
-  const char* odpad = nullptr;
-  int chyba = 0;
-  const Prevod prevod = rozeber_cislo(cislo_string, cislo, &odpad, &chyba);
-  if (prevod == Prevod::neplatne) {
-    std::printf(ZPRAVA_NEPLATNE_CISLO, jmeno_souboru, r + 1, s + 1,
-                cislo_string, std::strerror(chyba));
-    return 1;
-  }
-  if (prevod == Prevod::se_zbytkem) std::printf(ZPRAVA_ZAHOZENO, odpad, r + 1, s + 1);
-  return 0;
-}
-
 Stav zapis_matici(const char* jmeno_souboru, int r, int s, double** x) {
   return zapis_radky(jmeno_souboru, r, s,
                      [](void* m, int i) -> const double* { return static_cast<double**>(m)[i]; },
@@ -504,10 +489,9 @@ Stav zapis_radky_do(std::FILE* fw, int r, int s, ZdrojRadku radek, void* kontext
   return zapsano ? Stav::hotovo : Stav::neuzavren;
 }
 
-// Ends the process on failure.
-void zapis(const char* jmeno_souboru, int r, int s, double** x) {
+int zapis(const char* jmeno_souboru, int r, int s, double** x) {
   const Stav stav = zapis_matici(jmeno_souboru, r, s, x);
-  if (stav == Stav::hotovo) return;
+  if (stav == Stav::hotovo) return 0;
   ohlas_stav(stav, jmeno_souboru);
-  std::exit(1);
+  return 1;
 }

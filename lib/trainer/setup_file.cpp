@@ -2,6 +2,7 @@
 // record each line, and the console echo printed from that record.
 #include "trainer/setup_file.h"
 
+#include <charconv>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
@@ -152,6 +153,8 @@ void vypis_zbytek(std::FILE* ven, const RadekNastaveni& radek) {
   std::fputc('\n', ven);
 }
 
+}  // namespace
+
 void vypis_jmeno(std::FILE* ven, const char* s, const RadekNastaveni& radek) {
   std::fprintf(ven, ZPRAVA_PRECTENO_JMENO, s);
   // A name ended by its newline shows it, before the echo's own.
@@ -170,8 +173,6 @@ void vypis_realne(std::FILE* ven, double hodnota, const RadekNastaveni& radek) {
   std::fprintf(ven, ZPRAVA_PRECTENO_REALNE, hodnota);
   vypis_zbytek(ven, radek);
 }
-
-}  // namespace
 
 bool cti_cele_cislo(std::FILE* fr, int* hodnota, std::string* vzato) {
   int c = preskoc_mezery(fr);
@@ -328,29 +329,6 @@ int vypis_nastaveni(std::FILE* ven, const ZaznamNastaveni& z) {
   return 1;
 }
 
-// The three readers of the header's reference part, which print as they
-// read.
-void cti_string_ze_souboru(std::FILE* fr, std::size_t max_delka, char* s,
-                           char* s_bez_pripony) {
-  RadekNastaveni radek;
-  precti_jmeno(fr, max_delka, s, s_bez_pripony, &radek);
-  vypis_jmeno(stdout, s, radek);
-}
-
-int cti_int_ze_souboru(std::FILE* fr) {
-  RadekNastaveni radek;
-  const int hodnota = precti_cele(fr, &radek);
-  vypis_cele(stdout, hodnota, radek);
-  return hodnota;
-}
-
-double cti_double_ze_souboru(std::FILE* fr) {
-  RadekNastaveni radek;
-  const double hodnota = precti_realne(fr, &radek);
-  vypis_realne(stdout, hodnota, radek);
-  return hodnota;
-}
-
 void odeber_priponu(const char* s, char* s_bez_pripony) {
   std::strcpy(s_bez_pripony, s);
   char* tecka = std::strrchr(s_bez_pripony, '.');
@@ -362,4 +340,18 @@ bool lze_cist(std::FILE* fr) {
   if (c == EOF) return std::ferror(fr) == 0;
   std::ungetc(c, fr);
   return true;
+}
+
+std::string text_nastaveni(const char* jmeno, int funkce, double rychlost, double presnost,
+                           int max_pruchody) {
+  // The lines in the order NASTAVENI_JMENO to NASTAVENI_PRUCHODY.
+  static_assert(NASTAVENI_JMENO == 0 && NASTAVENI_FUNKCE == 1 && NASTAVENI_RYCHLOST == 2 &&
+                    NASTAVENI_PRESNOST == 3 && NASTAVENI_PRUCHODY == 4,
+                "the lines as the readers read them");
+  // The reals in the fewest digits that read back as the same double.
+  char r[DELKA_CISLA];
+  char p[DELKA_CISLA];
+  *std::to_chars(r, r + sizeof(r) - 1, rychlost).ptr = '\0';
+  *std::to_chars(p, p + sizeof(p) - 1, presnost).ptr = '\0';
+  return vypln("%s\n%d\n%s\n%s\n%d\n", jmeno, funkce, r, p, max_pruchody);
 }

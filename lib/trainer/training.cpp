@@ -12,6 +12,7 @@
 #include "trainer/memory.h"
 #include "trainer/messages.h"
 #include "trainer/platform.h"
+#include "trainer/result_file.h"
 #include "training_sweeps.h"
 
 namespace {
@@ -303,19 +304,8 @@ struct Vysledek {
 // Stops training when the line cannot be written.
 bool zapis_pruchod(void* kontext, int, double suma_chyb, const double*, int) {
   Vysledek* v = static_cast<Vysledek*>(kontext);
-  v->selhal = std::fprintf(v->fw, VETA_SOUCET, PRESNOST_VYPISU, suma_chyb) < 0;
+  v->selhal = !zapis_soucet(v->fw, suma_chyb);
   return !v->selhal;
-}
-
-// The closing sentence after pruchody passes of the limit max_pruchody and
-// the line of the s weights w; false when a write failed.
-bool zapis_zaver(std::FILE* fw, int pruchody, int max_pruchody, const double* w, int s) {
-  char veta[DELKA_VETY];
-  bool zapsano = zaverecna_veta(veta, pruchody, max_pruchody) > 0 && std::fputs(veta, fw) >= 0 &&
-                 std::fputs(VETA_VAHY, fw) >= 0;
-  for (int j = 0; j < s && zapsano; ++j)
-    zapsano = std::fprintf(fw, VETA_VAHA, PRESNOST_VYPISU, w[j]) >= 0;
-  return zapsano && std::fputs(VETA_VAHY_KONEC, fw) >= 0;
 }
 
 }  // namespace
@@ -352,16 +342,6 @@ int trenuj_s_kopii(int r, int s, double** x, const double* spravny_vystup, doubl
   return pruchody;
 }
 
-std::size_t zaverecna_veta(char* veta, int pruchody, int max_pruchody) {
-  static_assert(sizeof(VETA_LIMIT) + 11 <= DELKA_VETY && sizeof(VETA_KONEC) + 11 <= DELKA_VETY,
-                "a sentence with the digits of any int");
-  const int n = std::snprintf(veta, DELKA_VETY, pruchody == max_pruchody ? VETA_LIMIT : VETA_KONEC,
-                              pruchody);
-  if (n > 0) return static_cast<std::size_t>(n);
-  veta[0] = '\0';
-  return 0;
-}
-
 int trenuj(int r, int s, double** x, const double* spravny_vystup, double* w,
            double rychlost, double presnost, int funkce, int max_pruchody,
            PoPruchodu po_pruchodu, void* kontext) {
@@ -387,16 +367,14 @@ Stav trenuj_do_souboru(const char* jmeno_souboru, int r, int s, double** x,
   return zapsano && zavreno ? Stav::hotovo : Stav::neuzavren;
 }
 
-// Ends the process on failure.
-void pracuj(const char* jmeno_souboru, int r, int s, double** x,
+int pracuj(const char* jmeno_souboru, int r, int s, double** x,
             const double* spravny_vystup, double* w, double rychlost,
             double presnost, int funkce, int max_pruchody) {
   const Stav stav = trenuj_do_souboru(jmeno_souboru, r, s, x, spravny_vystup, w, rychlost,
                                       presnost, funkce, max_pruchody);
-  if (stav != Stav::hotovo) {
-    ohlas_stav(stav, jmeno_souboru);
-    std::exit(1);
-  }
+  if (stav == Stav::hotovo) return 0;
+  ohlas_stav(stav, jmeno_souboru);
+  return 1;
 }
 
 Stav oddel_cile(int r, int s, double** x, double** spravny_vystup) {
@@ -422,13 +400,11 @@ Stav priprav_trenink(int r, int s, double** x, double** spravny_vystup, double**
   return stav;
 }
 
-// Ends the process on failure.
-void zacni(int r, int s, double** x, double** spravny_vystup, double** w) {
+int zacni(int r, int s, double** x, double** spravny_vystup, double** w) {
   const Stav stav = priprav_trenink(r, s, x, spravny_vystup, w);
-  if (stav != Stav::hotovo) {
-    ohlas_stav(stav, "");
-    std::exit(1);
-  }
+  if (stav == Stav::hotovo) return 0;
+  ohlas_stav(stav, "");
+  return 1;
 }
 
 double cisty_vstup_vzoru(const double* xi, const double* w, int s) {

@@ -1,5 +1,5 @@
 // The report of a run: the run trained once more and held line by line to
-// its result file, what is kept of its passes for the page, and the page.
+// its result file, and what is kept of its passes for the page.
 #ifndef NEURON_REPORT_H
 #define NEURON_REPORT_H
 
@@ -9,7 +9,8 @@
 
 #include "companions/apply.h"
 #include "trainer/outcome.h"
-#include "companions/scale.h"
+#include "trainer/line_reader.h"
+#include "trainer/result_file.h"
 #include "trainer/setup_file.h"
 
 // Passes kept for the page at most, and patterns drawn at most.
@@ -26,20 +27,31 @@ constexpr long long NEJVIC_CISEL_KROKU = 1000000;
 // What the report file adds to the result file's base name.
 constexpr const char PRIPONA_ZPRAVY[] = "_zprava.html";
 
-// The passes of the run whose result file has its weight line on line
-// radek_vah (from 1), as the trainer writes it: the lines before it but the
-// closing sentence; at least 1.
-int pruchodu_v_souboru(long long radek_vah);
 
 // Passes kept always: 0 (the zero weights) and the first ones.
 constexpr int PRVNICH_PRUCHODU = 100;
 
+// The weights the page keeps of all its kept passes together, at most: a
+// run of many inputs keeps fewer passes, so that its page stays of a size
+// a browser opens. Passes kept at least, whatever the inputs.
+constexpr long long NEJVIC_HODNOT_VAH = 1000000;
+constexpr int NEJMENE_PRUCHODU = 4;
+
+// The passes kept at most for a run of s weights, the best pass among
+// them: NEJVIC_PRUCHODU, or as many as NEJVIC_HODNOT_VAH weights hold, at
+// least NEJMENE_PRUCHODU.
+int nejvic_pruchodu(int s);
+
+// The passes kept from the first of a plan of nejvic: PRVNICH_PRUCHODU, or
+// for a plan of fewer than PRVNICH_PRUCHODU + 4 passes half of them.
+int prvnich_pruchodu(int nejvic);
+
 // The passes planned to be kept of 0 (the zero weights) to pruchodu: all
-// when they are at most nejvic, else 0 to PRVNICH_PRUCHODU and nejvic -
-// PRVNICH_PRUCHODU - 2 more from the next pass to pruchodu, at even steps
-// of the pass's logarithm (rounded down, and at least one pass apart),
-// which leaves room for the best pass. Rising.
-// nejvic > PRVNICH_PRUCHODU + 3.
+// when they are fewer than nejvic, else 0 to prvnich_pruchodu(nejvic) and
+// the rest of nejvic but one more from the next pass to pruchodu, at even
+// steps of the pass's logarithm (rounded down, and at least one pass
+// apart), which leaves room for the best pass. Rising.
+// nejvic >= NEJMENE_PRUCHODU.
 std::vector<int> vyber_pruchody(int pruchodu, int nejvic);
 
 // The patterns drawn of r: all when they are at most nejvic, else every
@@ -56,6 +68,7 @@ enum class Neshoda {
   pruchod,  // a pass's error sum
   radek,    // the closing sentence or the weight line
   navic,    // the file goes on after the run's last line
+  konec_radku,  // a line ends otherwise than the trainer ends it
 };
 struct Rozdil {
   Neshoda neshoda = Neshoda::zadna;
@@ -64,7 +77,17 @@ struct Rozdil {
   std::string beh;        // what the run writes there, without the line end
   std::string soubor;     // what the file holds there, a zero byte written
                           //   \0; empty where the file has ended
+  // Neshoda::konec_radku: how the line ends, and how the file's lines end
+  // (KonecRadku::zadny for its first line: a newline, or a carriage return
+  // and a newline).
+  KonecRadku konec = KonecRadku::lf;
+  KonecRadku ocekavany = KonecRadku::lf;
 };
+
+// Tells, on standard output, how the run differs from its result file
+// jmeno, quoting the file's text so that every byte of it shows; nothing
+// for Neshoda::zadna.
+void ohlas_rozdil(const Rozdil& r, const char* jmeno);
 
 // Patterns prepared as oddel_cile prepares them.
 struct Vzory {
@@ -98,6 +121,8 @@ struct Histogramy {
 struct Prubeh {
   int s = 0;                     // weights
   int pruchodu = 0;              // passes run
+  int nejvic = 0;                // the passes the plan could keep (nejvic_pruchodu)
+  int prvnich = 0;               // the first passes kept all, when not all are
   std::string veta;              // the closing sentence, without its line end
   std::vector<int> pruchod;      // the passes kept, 0 first: those of
                                  //   vyber_pruchody and the best pass
@@ -134,7 +159,7 @@ struct Prubeh {
 // from where it stands to its end one line at a time; a line is every byte
 // up to its line end, zero bytes too. Stops at the first difference, which
 // it describes in *rozdil. Otherwise fills *prubeh with the passes of
-// vyber_pruchody(pruchodu, NEJVIC_PRUCHODU), pruchodu being the passes the
+// vyber_pruchody(pruchodu, nejvic_pruchodu(trenink.s)), pruchodu being the passes the
 // file holds (pruchodu_v_souboru), and the best pass, with their steps, taken by the rule
 // literally from the weights before each kept pass and held bit for bit to
 // the pass's weights, when they are within NEJVIC_KROKU and
@@ -167,36 +192,5 @@ std::vector<std::string> varovani_matice_dat(double** x, int r, int s, const Nas
 // tells nothing. pruchod >= 1.
 Stav vahy_pruchodu(const Vzory& trenink, double* w, const Nastaveni& n, std::FILE* vysledek,
                    int pruchod, Rozdil* rozdil);
-
-// Everything the page tells.
-struct Podklady {
-  const ZaznamNastaveni* nastaveni = nullptr;
-  std::vector<std::string> varovani[POCET_NASTAVENI];  // neuron-check's, per setting
-  std::string jmeno_dat;       // the files' names as the page shows them
-  std::string jmeno_vysledku;
-  std::string jmeno_testu;     // empty without a test file
-  int radku = 0;               // the data file's rows and columns
-  int sloupcu = 0;
-  std::string veta;            // the closing sentence
-  std::vector<Statistika> statistika;
-  // neuron-check's warnings on the data file, its values and its targets.
-  std::vector<std::string> varovani_dat;
-  const Prubeh* prubeh = nullptr;
-  // The training data, for the picture of two inputs and the note on inputs
-  // of very different scales: its inputs and targets.
-  Vzory vzory;
-  int testu = 0;               // patterns of the test file
-  // The test file's inputs and targets, drawn hollow in the picture of two
-  // inputs; x null without a test file.
-  Vzory test_vzory;
-};
-
-// The page: one self-contained HTML document, the same bytes for the same
-// run. Without memory, the standard library's bad_alloc.
-std::string stranka(const Podklady& p);
-
-// A number as the result file writes it, "%.15g"; for JSON "nan", "inf"
-// and "-inf" as strings.
-std::string cislo_json(double v);
 
 #endif

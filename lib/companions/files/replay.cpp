@@ -4,20 +4,22 @@
 
 #include <algorithm>
 #include <cfloat>
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <utility>
 
+#include "companions/files/text.h"
 #include "companions/apply.h"
 #include "companions/check.h"
+#include "companions/companion_messages.h"
 #include "trainer/constants.h"
 #include "trainer/line_reader.h"
 #include "trainer/matrix_file.h"
 #include "trainer/memory.h"
 #include "trainer/messages.h"
+#include "trainer/result_file.h"
 #include "trainer/training.h"
 
 namespace {
@@ -27,6 +29,13 @@ struct Radky {
   Ctecka ctecka{};           // its buffer released however the replay ends
   Stav stav = Stav::hotovo;  // Stav::malo_pameti or Stav::neotevren once
                              //   reading has failed
+  long long cislo = 0;       // the lines handed out
+  // Every line of a result file ends as its first does, with a newline or
+  // (as a Windows run's read on another system) a carriage return and a
+  // newline. The first line that does not, from 1, and how it ends.
+  KonecRadku konec = KonecRadku::lf;
+  long long spatny = 0;
+  KonecRadku spatny_konec = KonecRadku::lf;
   Radky() = default;
   Radky(const Radky&) = delete;
   Radky& operator=(const Radky&) = delete;
@@ -37,8 +46,15 @@ struct Radky {
 // of the file or when reading fails, which r->stav then says.
 bool dalsi_radek(Radky* r, const char** radek, std::size_t* delka) {
   char* z;
-  const Cteni cteni = cti_cely_radek(&r->ctecka, &z, delka);
+  KonecRadku konec = KonecRadku::lf;
+  const Cteni cteni = cti_cely_radek(&r->ctecka, &z, delka, &konec);
   if (cteni == Cteni::radek) {
+    r->cislo += 1;
+    if (r->cislo == 1 && (konec == KonecRadku::lf || konec == KonecRadku::cr_lf)) r->konec = konec;
+    if (konec != r->konec && r->spatny == 0) {
+      r->spatny = r->cislo;
+      r->spatny_konec = konec;
+    }
     *radek = z;
     return true;
   }
@@ -47,60 +63,15 @@ bool dalsi_radek(Radky* r, const char** radek, std::size_t* delka) {
   return false;
 }
 
-// Whether the word [a, a + n) is a number that is NaN, and nothing else.
-bool je_nan(const char* a, std::size_t n) {
-  // strtod wants a zero byte at the end, which a line need not have there,
-  // and must not stop at one within the word.
-  if (n == 0 || n > 64 || std::memchr(a, '\0', n) != nullptr) return false;
-  char slovo[65];
-  std::memcpy(slovo, a, n);
-  slovo[n] = '\0';
-  char* konec = nullptr;
-  return std::isnan(std::strtod(slovo, &konec)) && konec == slovo + n;
-}
-
-// Whether a line of the file, [radek, radek + delka), is the text that the
-// run writes there, [beh, beh + delka_behu): the same bytes, or the same
-// words but for numbers that are NaN in both, which one C library writes
-// "nan" and another "-nan" (or "nan(ind)"). The one place where the two are
-// compared.
-bool stejny_radek(const char* radek, std::size_t delka, const char* beh, std::size_t delka_behu) {
-  if (delka == delka_behu && std::memcmp(radek, beh, delka) == 0) return true;
-  const char* a = radek;
-  const char* konec_a = radek + delka;
-  const char* b = beh;
-  const char* konec_b = beh + delka_behu;
-  for (;;) {
-    const char* za = std::find(a, konec_a, ' ');
-    const char* zb = std::find(b, konec_b, ' ');
-    const std::size_t na = static_cast<std::size_t>(za - a);
-    const std::size_t nb = static_cast<std::size_t>(zb - b);
-    if (na != nb || std::memcmp(a, b, na) != 0) {
-      // The weight line's first number follows its parenthesis.
-      const std::size_t od = na > 0 && nb > 0 && a[0] == '(' && b[0] == '(' ? 1 : 0;
-      if (!je_nan(a + od, na - od) || !je_nan(b + od, nb - od)) return false;
-    }
-    if (za == konec_a || zb == konec_b) return za == konec_a && zb == konec_b;
-    a = za + 1;
-    b = zb + 1;
-  }
-}
-
-// The text of the run without its line end, the newline the trainer writes
-// after every line.
-std::size_t bez_konce(const char* text, std::size_t delka) {
-  return delka > 0 && text[delka - 1] == '\n' ? delka - 1 : delka;
-}
-
-// The weight line of the s weights w, without its line end.
-std::string radek_vah(const double* w, int s) {
-  std::string text = VETA_VAHY;
-  char vaha[DELKA_CISLA];
-  for (int j = 0; j < s; ++j) {
-    const int n = std::snprintf(vaha, sizeof(vaha), VETA_VAHA, PRESNOST_VYPISU, w[j]);
-    text.append(vaha, n > 0 ? static_cast<std::size_t>(n) : 0);
-  }
-  return text.append(VETA_VAHY_KONEC, bez_konce(VETA_VAHY_KONEC, std::strlen(VETA_VAHY_KONEC)));
+// Where a line read ended otherwise than the trainer ends its lines, before
+// any other difference, that is the difference *rozdil describes.
+void konec_radku(const Radky& r, Rozdil* rozdil) {
+  if (r.spatny == 0 || (rozdil->neshoda != Neshoda::zadna && rozdil->radek < r.spatny)) return;
+  *rozdil = Rozdil();
+  rozdil->neshoda = Neshoda::konec_radku;
+  rozdil->radek = r.spatny;
+  rozdil->konec = r.spatny_konec;
+  rozdil->ocekavany = r.spatny == 1 ? KonecRadku::zadny : r.konec;
 }
 
 // The replay's state, for the pass receiver.
@@ -299,8 +270,7 @@ bool porovnej(Prehravani* p, long long radek, const char* beh, std::size_t delka
 bool po_pruchodu(void* kontext, int pruchod, double suma_chyb, const double* w, int s) {
   Prehravani* p = static_cast<Prehravani*>(kontext);
   char soucet[DELKA_CISLA];
-  const int n = std::snprintf(soucet, sizeof(soucet), VETA_SOUCET, PRESNOST_VYPISU, suma_chyb);
-  const std::size_t delka = bez_konce(soucet, n > 0 ? static_cast<std::size_t>(n) : 0);
+  const std::size_t delka = text_souctu(soucet, suma_chyb);
   if (!porovnej(p, pruchod, soucet, delka, Neshoda::pruchod, pruchod)) return false;
   if (p->nejlepsi == 0 || suma_chyb < p->nejlepsi_suma ||
       (std::isnan(p->nejlepsi_suma) && !std::isnan(suma_chyb))) {
@@ -371,11 +341,15 @@ std::vector<std::string> varovani_matice_dat(double** x, int r, int s, const Nas
   return varovani;
 }
 
-int pruchodu_v_souboru(long long radek_vah) {
-  // Before the weight line the sentence, and before it the sums.
-  const long long pruchodu = radek_vah - 2;
-  if (pruchodu < 1) return 1;
-  return pruchodu > 2147483647LL ? 2147483647 : static_cast<int>(pruchodu);
+
+int nejvic_pruchodu(int s) {
+  const long long vejde_se = NEJVIC_HODNOT_VAH / (s > 0 ? s : 1);
+  if (vejde_se >= NEJVIC_PRUCHODU) return NEJVIC_PRUCHODU;
+  return vejde_se < NEJMENE_PRUCHODU ? NEJMENE_PRUCHODU : static_cast<int>(vejde_se);
+}
+
+int prvnich_pruchodu(int nejvic) {
+  return nejvic >= PRVNICH_PRUCHODU + 4 ? PRVNICH_PRUCHODU : (nejvic - 2) / 2;
 }
 
 std::vector<int> vyber_pruchody(int pruchodu, int nejvic) {
@@ -384,16 +358,21 @@ std::vector<int> vyber_pruchody(int pruchodu, int nejvic) {
     for (int k = 0; k <= pruchodu; ++k) v.push_back(k);
     return v;
   }
-  for (int k = 0; k <= PRVNICH_PRUCHODU; ++k) v.push_back(k);
+  const int prvnich = prvnich_pruchodu(nejvic);
+  for (int k = 0; k <= prvnich; ++k) v.push_back(k);
   // The rest at even steps of the logarithm, from the first pass after
   // those to the last, each at least one pass after the one before: where
   // the steps are shorter than a pass, every pass is kept.
-  const int zbyva = nejvic - PRVNICH_PRUCHODU - 2;  // one place for the best pass
-  const double od = PRVNICH_PRUCHODU + 1;
+  const int zbyva = nejvic - prvnich - 2;  // one place for the best pass
+  const double od = prvnich + 1;
   const double pomer = std::log(pruchodu / od);
   for (int k = 0; k < zbyva; ++k) {
+    if (k + 1 == zbyva) {
+      v.push_back(std::max(pruchodu, v.back() + 1));
+      break;
+    }
     const double cil = od * std::exp(pomer * k / (zbyva - 1));
-    const int p = k + 1 == zbyva ? pruchodu : static_cast<int>(std::min(cil, static_cast<double>(pruchodu)));
+    const int p = static_cast<int>(std::min(cil, static_cast<double>(pruchodu)));
     v.push_back(std::max(p, v.back() + 1));
   }
   return v;
@@ -422,7 +401,10 @@ Stav prehrej_beh(const Vzory& trenink, const Vzory& test, double* w, const Nasta
   prubeh->nula_jedna = nula_jedna(trenink);
   Prehravani p{};
   p.radky = &radky;
-  p.plan = vyber_pruchody(pruchodu, NEJVIC_PRUCHODU);
+  const int nejvic = nejvic_pruchodu(trenink.s);
+  p.plan = vyber_pruchody(pruchodu, nejvic);
+  prubeh->nejvic = nejvic;
+  prubeh->prvnich = prvnich_pruchodu(nejvic);
   p.dalsi = 1;
   p.prubeh = prubeh;
   p.rozdil = rozdil;
@@ -441,8 +423,8 @@ Stav prehrej_beh(const Vzory& trenink, const Vzory& test, double* w, const Nasta
     prubeh->pruchodu = probehlo;
     const long long k = probehlo;
     char veta[DELKA_VETY];
-    const std::size_t delka = bez_konce(veta, zaverecna_veta(veta, probehlo, n.max_pruchody));
-    const std::string vahy = radek_vah(w, trenink.s);
+    const std::size_t delka = text_vety(veta, probehlo, n.max_pruchody);
+    const std::string vahy = text_radku_vah(w, trenink.s);
     const char* navic = nullptr;
     std::size_t delka_navic = 0;
     if (porovnej(&p, k + 1, veta, delka, Neshoda::radek, 0) &&
@@ -461,6 +443,7 @@ Stav prehrej_beh(const Vzory& trenink, const Vzory& test, double* w, const Nasta
     *rozdil = Rozdil();
     return radky.stav;
   }
+  konec_radku(radky, rozdil);
   if (rozdil->neshoda != Neshoda::zadna) return Stav::hotovo;
   Histogramy* h = nullptr;
   if (histogramy) {
@@ -490,8 +473,7 @@ struct DoPruchodu {
 bool do_pruchodu(void* kontext, int pruchod, double suma_chyb, const double* w, int s) {
   DoPruchodu* d = static_cast<DoPruchodu*>(kontext);
   char soucet[DELKA_CISLA];
-  const int n = std::snprintf(soucet, sizeof(soucet), VETA_SOUCET, PRESNOST_VYPISU, suma_chyb);
-  const std::size_t delka = bez_konce(soucet, n > 0 ? static_cast<std::size_t>(n) : 0);
+  const std::size_t delka = text_souctu(soucet, suma_chyb);
   const char* text = nullptr;
   std::size_t delka_textu = 0;
   const bool je = dalsi_radek(d->radky, &text, &delka_textu);
@@ -529,7 +511,7 @@ Stav vahy_pruchodu(const Vzory& trenink, double* w, const Nastaveni& n, std::FIL
     // The run ended before the pass: where the file goes on with sums, the
     // run writes its closing sentence.
     char veta[DELKA_VETY];
-    const std::size_t delka = bez_konce(veta, zaverecna_veta(veta, probehlo, n.max_pruchody));
+    const std::size_t delka = text_vety(veta, probehlo, n.max_pruchody);
     const char* text = nullptr;
     std::size_t delka_textu = 0;
     const bool je = dalsi_radek(&radky, &text, &delka_textu);
@@ -542,16 +524,43 @@ Stav vahy_pruchodu(const Vzory& trenink, double* w, const Nastaveni& n, std::FIL
     rozdil->beh.assign(veta, delka);
     rozdil->soubor = je ? std::string(text, delka_textu) : "";
   }
+  konec_radku(radky, rozdil);
   return Stav::hotovo;
 }
 
-std::string cislo_json(double v) {
-  if (std::isnan(v)) return "\"nan\"";
-  if (std::isinf(v)) return v > 0 ? "\"inf\"" : "\"-inf\"";
-  // The digits of "%.*g", without the C library's formatting machinery,
-  // which a page of millions of numbers would wait for.
-  char text[DELKA_CISLA];
-  const std::to_chars_result r =
-      std::to_chars(text, text + sizeof(text), v, std::chars_format::general, PRESNOST_VYPISU);
-  return std::string(text, r.ptr);
+namespace {
+
+// How a line ends, as ZPRAVA_KONEC_RADKU names it; KonecRadku::zadny as the
+// trainer's line end stands for either of its two.
+const char* jmeno_konce(KonecRadku konec, bool ocekavany) {
+  switch (konec) {
+    case KonecRadku::lf: return KONEC_LF;
+    case KonecRadku::cr_lf: return KONEC_CR_LF;
+    case KonecRadku::cr: return KONEC_CR;
+    case KonecRadku::zadny: break;
+  }
+  return ocekavany ? KONEC_PRVNI : KONEC_ZADNY;
+}
+
+}  // namespace
+
+void ohlas_rozdil(const Rozdil& r, const char* jmeno) {
+  switch (r.neshoda) {
+    case Neshoda::zadna: break;
+    case Neshoda::pruchod:
+      std::printf(ZPRAVA_JINY_PRUCHOD, jmeno, r.pruchod, r.radek, r.beh.c_str(),
+                  viditelny_text(r.soubor).c_str());
+      break;
+    case Neshoda::radek:
+      std::printf(ZPRAVA_JINY_RADEK, jmeno, r.radek, r.beh.c_str(),
+                  viditelny_text(r.soubor).c_str());
+      break;
+    case Neshoda::navic:
+      std::printf(ZPRAVA_NAVIC, jmeno, r.radek, viditelny_text(r.soubor).c_str());
+      break;
+    case Neshoda::konec_radku:
+      std::printf(ZPRAVA_KONEC_RADKU, jmeno, r.radek, jmeno_konce(r.konec, false),
+                  jmeno_konce(r.ocekavany, true));
+      break;
+  }
 }
