@@ -7,9 +7,10 @@
 // cell's own digits, in order, none added or dropped, into a token that
 // the trainer reads whole. Through neuron-prepare's judgement and its
 // write, as the program runs them: the judgement alone finds the fault the
-// write finds, a fault's quote of a cell shows no control byte, and a data
-// file written is one that the trainer loads, with the rows and columns
-// judged.
+// write finds, a fault's quote of a cell shows no control byte, the rows
+// written as the file is judged are those written from the judgement made,
+// and a data file written is one that the trainer loads, with the rows and
+// columns judged.
 #include <cerrno>
 #include <cstddef>
 #include <cstdint>
@@ -25,8 +26,21 @@
 
 namespace {
 
-// A file in the working folder; run each fuzzer in a folder of its own.
+// Files in the working folder; run each fuzzer in a folder of its own.
 constexpr const char PRIPRAVENO[] = "fuzz_export_pripraveno.txt";
+constexpr const char ZNOVU[] = "fuzz_export_znovu.txt";
+
+// The bytes of the file jmeno, or "" when it cannot be read.
+std::string obsah(const char* jmeno) {
+  std::string s;
+  std::FILE* f = std::fopen(jmeno, "rb");
+  if (f == nullptr) return s;
+  char blok[4096];
+  std::size_t n = 0;
+  while ((n = std::fread(blok, 1, sizeof(blok), f)) > 0) s.append(blok, n);
+  std::fclose(f);
+  return s;
+}
 
 const unsigned char* bajty(const std::uint8_t* data) {
   return reinterpret_cast<const unsigned char*>(data);
@@ -180,6 +194,16 @@ void priprav(const std::uint8_t* data, std::size_t size, const ZadaniPripravy& z
     return;
   }
   if (stav != Stav::hotovo) __builtin_trap();
+  // The rows the first pass wrote as it judged are the rows the second
+  // pass writes from the judgement made.
+  if (!zp.znovu) {
+    zp.znovu = true;
+    std::FILE* fw = std::fopen(ZNOVU, "w");
+    if (fw == nullptr) return;
+    stav = zapis_pripravu(fw, &zp);
+    std::fclose(fw);
+    if (stav != Stav::hotovo || obsah(ZNOVU) != obsah(PRIPRAVENO)) __builtin_trap();
+  }
   RozborDat d;
   double** x = nullptr;
   double* p_i = nullptr;
