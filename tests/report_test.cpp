@@ -23,6 +23,7 @@
 #include "trainer/memory.h"
 #include "companions/apply.h"
 #include "companions/companion_messages.h"
+#include "companions/page/page_texts.h"
 #include "trainer/messages.h"
 #include "test_files.h"
 #include "trainer/training.h"

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "companions/companion_messages.h"
+#include "companions/page/page_texts.h"
 #include "page_parts.h"
 #include "trainer/messages.h"
 

@@ -10,6 +10,7 @@
 #include "companions/apply.h"
 #include "companions/check.h"
 #include "companions/companion_messages.h"
+#include "companions/page/page_texts.h"
 #include "page_ids.h"
 #include "page_parts.h"
 #include "trainer/messages.h"
