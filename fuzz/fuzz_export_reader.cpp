@@ -5,7 +5,7 @@
 // separator and no line end, and every record starts on a later line than
 // the one before; every number the grammar takes is rewritten from the
 // cell's own digits, in order, none added or dropped, into a token that
-// the trainer reads whole. Through neuron-prepare's judgement and its
+// the trainer reads whole (a percent cell's as its hundredth). Through neuron-prepare's judgement and its
 // write, as the program runs them: the judgement alone finds the fault the
 // write finds, a fault's quote of a cell shows no control byte, the rows
 // written as the file is judged are those written from the judgement made,
@@ -55,6 +55,13 @@ std::string cislice(const char* t, std::size_t n) {
   return c;
 }
 
+// The digits c without the zeros at either end.
+std::string bez_nul(const std::string& c) {
+  const std::size_t od = c.find_first_not_of('0');
+  if (od == std::string::npos) return std::string();
+  return c.substr(od, c.find_last_not_of('0') + 1 - od);
+}
+
 // Whether v is [+-]digits[.digits][(e|E)[+-]digits], a digit before the
 // exponent: the form the grammar writes.
 bool ma_tvar_cisla(const std::string& v) {
@@ -84,7 +91,12 @@ void over_cislo(const char* t, std::size_t n, char desetinna) {
     return;
   }
   const std::string v = ven.substr(1);
-  if (v.size() > n || !ma_tvar_cisla(v) || cislice(v.data(), v.size()) != cislice(t, n) ||
+  // A percent cell's number is its hundredth: its digits with zeros before
+  // and after them, no other added or dropped.
+  const bool shodne = p.procento ? bez_nul(cislice(v.data(), v.size())) == bez_nul(cislice(t, n))
+                                 : cislice(v.data(), v.size()) == cislice(t, n);
+  if (v.size() > n + (p.procento ? PRESAH_PROCENTA : 0) || !ma_tvar_cisla(v) || !shodne ||
+      (p.procento && (v.find_first_of("eE") != std::string::npos || !std::memchr(t, '%', n))) ||
       (p.carka && desetinna != ',') || p.s_desetinnou != (v.find('.') != std::string::npos))
     __builtin_trap();
   const std::string token = v + std::string(PRESAH_CTENI, '\0');

@@ -135,18 +135,11 @@ std::string seznam_trid(const Priprava& p) {
 // The input columns of p but column sloupec (from 1), from 1, as --vstupy
 // takes them: runs of neighbours as ranges. Empty when no other is left.
 std::string vstupy_bez(const Priprava& p, long long sloupec) {
-  std::string v;
-  const std::vector<std::size_t>& u = p.vstupy;
-  for (std::size_t k = 0; k < u.size(); ++k) {
-    const long long a = static_cast<long long>(u[k]) + 1;
-    if (a == sloupec) continue;
-    std::size_t l = k;
-    while (l + 1 < u.size() && u[l + 1] == u[l] + 1 && static_cast<long long>(u[l + 1]) + 1 != sloupec) ++l;
-    const long long b = static_cast<long long>(u[l]) + 1;
-    v += (v.empty() ? "" : ",") + (b > a ? vypln("%lld-%lld", a, b) : vypln("%lld", a));
-    k = l;
+  std::vector<std::size_t> u;
+  for (std::size_t j : p.vstupy) {
+    if (static_cast<long long>(j) + 1 != sloupec) u.push_back(j);
   }
-  return v;
+  return vycet_sloupcu(u);
 }
 
 // The separator c as the report names it, and as --oddelovac takes it.
@@ -196,6 +189,10 @@ void ohlas_desetinnou(const Priprava& p, const char* f) {
       break;
     case VadaPripravy::mimo_rozsah:
       std::printf(ZPRAVA_MIMO_ROZSAH, f, p.radek, p.sloupec, jmeno(p, p.sloupec).c_str(), t.c_str());
+      break;
+    case VadaPripravy::smisena_procenta:
+      std::printf(ZPRAVA_SMISENA_PROCENTA, f, p.sloupec, jmeno(p, p.sloupec).c_str(), p.radek,
+                  t.c_str(), p.radek2, t2.c_str());
       break;
     default: break;
   }
@@ -265,7 +262,8 @@ void ohlas_pripravu(const Priprava& p, const char* f) {
     case VadaPripravy::jina_desetinna:
     case VadaPripravy::nula_v_tisicich:
     case VadaPripravy::nedolozena_desetinna:
-    case VadaPripravy::mimo_rozsah: ohlas_desetinnou(p, f); break;
+    case VadaPripravy::mimo_rozsah:
+    case VadaPripravy::smisena_procenta: ohlas_desetinnou(p, f); break;
   }
 }
 
@@ -304,7 +302,8 @@ void vypis_pripravu(const Priprava& p, const char* f, const std::string& vystup)
     std::printf(PRIPRAVA_SLOUPEC, k++, p.jmena[j].c_str(), static_cast<long long>(j) + 1);
   }
   std::printf(PRIPRAVA_SLOUPEC_CILE, k, p.jmena[p.cil].c_str(), static_cast<long long>(p.cil) + 1);
-  if (p.carek == 0 && p.s_tisici == 0 && p.s_okraji == 0 && p.v_uvozovkach == 0) {
+  if (p.carek == 0 && p.s_tisici == 0 && p.s_okraji == 0 && p.v_uvozovkach == 0 &&
+      p.procent == 0 && p.prazdne_sloupce.empty()) {
     std::fputs(PRIPRAVA_NIC, stdout);
   } else {
     std::fputs(PRIPRAVA_PREVEDENO, stdout);
@@ -312,7 +311,13 @@ void vypis_pripravu(const Priprava& p, const char* f, const std::string& vystup)
     if (p.s_tisici > 0) std::printf(PRIPRAVA_TISICE, p.s_tisici);
     if (p.s_okraji > 0) std::printf(PRIPRAVA_OKRAJE, p.s_okraji);
     if (p.v_uvozovkach > 0) std::printf(PRIPRAVA_UVOZOVKY, p.v_uvozovkach);
+    if (p.procent > 0) std::printf(PRIPRAVA_PROCENTA, p.procent);
+    if (!p.prazdne_sloupce.empty())
+      std::printf(PRIPRAVA_PRAZDNE_SLOUPCE, static_cast<long long>(p.prazdne_sloupce.size()),
+                  vycet_sloupcu(p.prazdne_sloupce).c_str());
   }
+  if (p.opakovani > 0)
+    std::printf(PRIPRAVA_OPAKOVANE_JMENO, viditelne_jmeno(p.opakovane_jmeno).c_str(), p.opakovani);
   if (p.cil_tridy && p.proti_ostatnim) {
     std::printf(PRIPRAVA_PROTI_OSTATNIM, p.trida1.c_str(), p.trid1, p.trid0);
   } else if (p.cil_tridy && p.trid1 > 0) {

@@ -63,7 +63,9 @@ TEST(PrepisCisla, RefusesWhatIsNoNumber) {
       {"10 65", '.'},   {"1 065 5", '.'},  {"1  065", '.'},    {"1234 567", '.'},
       {"1 065'000", '.'}, {"1,065,5", ','}, {"ano", '.'},      {"1e", '.'},
       {"1e+", '.'},     {"e5", '.'},       {"0x1A", '.'},      {"inf", '.'},
-      {"nan", '.'},     {"12 %", '.'},     {"1.5.", '.'},      {"\"1\"", '.'},
+      {"nan", '.'},     {"12 %%", '.'},    {"1.5.", '.'},      {"\"1\"", '.'},
+      {"%", '.'},       {"% 5", '.'},      {"5%5", '.'},       {"1e2%", '.'},
+      {"12,5 %", '.'},  {"-%", '.'},       {"5 % %", '.'},
       {"1'065,5", '.'}, {"1 0650", ','},   {"--1", '.'},       {"1-", '.'},
       // A group of thousands does not begin with 0.
       {"0,123", '.'},   {"-0.123", ','},   {"00,123", '.'},    {"0 123", ','},
@@ -76,6 +78,38 @@ TEST(PrepisCisla, RefusesWhatIsNoNumber) {
         << c.text << " with " << c.desetinna;
     EXPECT_EQ(ven, "x") << c.text;
   }
+}
+
+// A percent cell as its hundredth, its digits as written with the point two
+// places to the left, whatever blank stands before the sign.
+TEST(PrepisCisla, WritesAPercentAsItsHundredth) {
+  struct Pripad {
+    const char* text;
+    char desetinna;
+    const char* vysledek;
+  } pripady[] = {
+      {"63%", '.', "0.63"},         {"63 %", ',', "0.63"},
+      {"12,5 %", ',', "0.125"},     {"12.5\xc2\xa0%", '.', "0.125"},
+      {"100%", '.', "1"},           {"150%", '.', "1.5"},
+      {"100,0 %", ',', "1.000"},    {"5%", '.', "0.05"},
+      {"0%", '.', "0"},             {"-7,25 %", ',', "-0.0725"},
+      {"0,5%", ',', "0.005"},       {",5%", ',', "0.005"},
+      {"1 234,5\xe2\x80\xaf%", ',', "12.345"}, {"1,234%", '.', "12.34"},
+      {"+12345%", '.', "+123.45"},  {" 8 % ", '.', "0.08"},
+      {"1000%", ',', "10"},         {"0.10%", '.', "0.0010"},
+  };
+  for (const Pripad& c : pripady) {
+    std::string ven = "x";
+    PrevodCisla p;
+    ASSERT_TRUE(prepis_cislo(c.text, std::strlen(c.text), c.desetinna, &ven, &p)) << c.text;
+    EXPECT_EQ(ven, std::string("x") + c.vysledek) << c.text;
+    EXPECT_TRUE(p.procento) << c.text;
+    EXPECT_LE(ven.size() - 1, std::strlen(c.text) + PRESAH_PROCENTA) << c.text;
+  }
+  std::string ven;
+  PrevodCisla p;
+  ASSERT_TRUE(prepis_cislo("63", 2, '.', &ven, &p));
+  EXPECT_FALSE(p.procento);
 }
 
 // Which of the two marks stands as the decimal mark and which parts the

@@ -76,6 +76,9 @@ enum class VadaPripravy {
   mimo_rozsah,         // a number the trainer refuses, out of the range of
                        //   doubles, read with the mark decided (radek,
                        //   sloupec, text)
+  smisena_procenta,    // a column of percent cells and of plain numbers
+                       //   (radek, sloupec, text: its first percent cell;
+                       //   radek2, sloupec2, text2: its first plain number)
 };
 
 // The number of classes listed when there are more than two.
@@ -117,12 +120,22 @@ struct Priprava {
   long long s_tisici = 0;             // numbers with thousands separators
   long long s_okraji = 0;             // numbers with blanks around them
   long long v_uvozovkach = 0;         // cells written that were quoted
+  long long procent = 0;              // percent cells, written as their hundredth
+  std::vector<std::size_t> prazdne_sloupce;  // columns empty in the first record
+                                      //   and every row, which the options
+                                      //   left to the file: left out (from 0)
+  std::string opakovane_jmeno;        // a name of the header that more than one
+  long long opakovani = 0;            //   column written bears, and how many
 };
 
 // Judges the text of *zdroj as zadani asks: finds the separator (in the
 // first records), the header, the columns, the decimal mark and the
 // classes, and checks every cell that is to be written, into *p; p->vada
-// names the first fault. Writes nothing. Without memory, bad_alloc.
+// names the first fault. The first record is the header when none of its
+// fields is a number, or when a field of it that is none stands over a
+// number in the next record. A column whose every cell is empty, in the
+// first record too, is no input and no target unless the options name it.
+// Writes nothing. Without memory, bad_alloc.
 void rozeber_pripravu(ZdrojTextu* zdroj, const ZadaniPripravy& zadani, Priprava* p);
 
 // For zapis_vedle: judges the text as rozeber_pripravu does, into
@@ -161,6 +174,10 @@ std::string citace_bunky(const std::string& text);
 
 // The same for a column's name, without the quotes.
 std::string viditelne_jmeno(const std::string& text);
+
+// The columns sloupce (from 0) as --vstupy takes them, from 1: runs of
+// neighbours as ranges ("1-13,15"). Without memory, bad_alloc.
+std::string vycet_sloupcu(const std::vector<std::size_t>& sloupce);
 
 // --- The columns' names ------------------------------------------------
 

@@ -145,6 +145,12 @@ constexpr const char PRIPRAVA_TECKOU[] = "teckou";
 constexpr const char ZPRAVA_MIMO_ROZSAH[] =
     "V souboru %s na radku %lld ve sloupci %lld (%s) je cislo %s mimo rozsah, ktery neuron cte: "
     "vetsi nez asi 1.8e308, nebo mensi nez asi 2.2e-308 a ne 0. Neuron by soubor odmitl.\n";
+// The file, the column and its name, the first percent cell's line and the
+// cell quoted, the first plain number's line and the cell quoted.
+constexpr const char ZPRAVA_SMISENA_PROCENTA[] =
+    "V souboru %s ma sloupec %lld (%s) procenta (radek %lld: %s) i cisla bez znaku %% (radek "
+    "%lld: %s); neni jasne, zda je 63 0.63, nebo 63. Opravte v tabulce bunky bez znaku %%, nebo "
+    "sloupec vynechte volbou --vstupy.\n";
 // The file, the target column and its name, the first word quoted and its
 // line, the first number quoted and its line.
 constexpr const char ZPRAVA_CISLA_A_SLOVA[] =
@@ -204,6 +210,16 @@ constexpr const char PRIPRAVA_CARKY[] = "  desetinna carka na tecku: %lld cisel\
 constexpr const char PRIPRAVA_TISICE[] = "  vypustene oddelovace tisicu: %lld cisel\n";
 constexpr const char PRIPRAVA_OKRAJE[] = "  vypustene mezery pred cislem nebo za nim: %lld cisel\n";
 constexpr const char PRIPRAVA_UVOZOVKY[] = "  bunky v uvozovkach: %lld\n";
+constexpr const char PRIPRAVA_PROCENTA[] = "  procenta na podil (63 %% -> 0.63): %lld cisel\n";
+// Columns empty in the header and in every row, as a spreadsheet writes
+// those formatted but left empty: how many, and which, as --vstupy takes
+// them.
+constexpr const char PRIPRAVA_PRAZDNE_SLOUPCE[] =
+    "  vynechane prazdne sloupce (bez jmena i hodnot): %lld (sloupce %s)\n";
+// A name that more than one column written bears, and how many do.
+constexpr const char PRIPRAVA_OPAKOVANE_JMENO[] =
+    "VAROVANI: jmeno \"%s\" ma v hlavicce %lld zapsanych sloupcu; ve zpravach je rozlisi jen "
+    "cislo sloupce. Dejte sloupcum v tabulce ruzna jmena.\n";
 // The classes of the target: each with the number it becomes and its rows.
 constexpr const char PRIPRAVA_TRIDY[] =
     "Spravny vystup: \"%s\" -> 0 (%lld radku), \"%s\" -> 1 (%lld radku)\n";

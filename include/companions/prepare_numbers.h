@@ -63,19 +63,22 @@ inline bool muze_byt_mimo_rozsah(const char* t, std::size_t n) {
          std::memchr(t, 'E', n) != nullptr;
 }
 
-// posud_cislo for a cell without the plain form.
+// posud_cislo for a cell without the plain form; *procento tells whether
+// it is a percent cell.
 bool posud_jine_cislo(const char* t, std::size_t n, long long radek, std::size_t sloupec,
-                      Desetinne* d);
+                      Desetinne* d, bool* procento);
 
 // Whether the cell [t, t + n) is a number with a decimal mark of either
 // kind, noting in *d what it says of the mark and what it was written with;
-// *v is the cell's plain form, when it has one (v->prosty). A cell that is
+// *v is the cell's plain form, when it has one (v->prosty), and whether it
+// is a percent cell (v->procento). A cell that is
 // a number with both marks reads differently with each, as one mark stands
 // in it: 1,065 is 1.065 or 1065.
 NEURON_V_RADKU bool posud_cislo(const char* t, std::size_t n, long long radek,
                                 std::size_t sloupec, Desetinne* d, ProstyTvar* v) {
   v->prosty = prosty_tvar(t, n, v);
-  if (!v->prosty) return posud_jine_cislo(t, n, radek, sloupec, d);
+  v->procento = false;
+  if (!v->prosty) return posud_jine_cislo(t, n, radek, sloupec, d, &v->procento);
   if (n > BEZ_MEZI_ROZSAHU) d->k_overeni = true;
   if (v->znacka == 0) return true;
   const bool s_carkou = prosty_s_desetinnou(*v, ',');

@@ -3,6 +3,7 @@
 // writes.
 #include "companions/prepare.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "companions/companion_messages.h"
@@ -34,9 +35,12 @@ struct Psani {
   bool chyba = false;         // a write to fw failed
 };
 
-// The bytes of the record z's fields from the first to the last: room for
-// its row, whose numbers are never longer than their cells.
-inline std::size_t delka_zaznamu(const Zaznam& z) { return z.pole[z.poli - 1].po; }
+// Room for the row of the record z: the bytes of its fields from the first
+// to the last, and for each field its tab and what a percent cell's number
+// takes beyond the cell, with a line end.
+inline std::size_t misto_radku(const Zaznam& z) {
+  return z.pole[z.poli - 1].po + (PRESAH_PROCENTA + 1) * z.poli + 2;
+}
 
 // Room for at least n bytes behind the rows of *w, after writing them to
 // w->fw when they fill its buffer; false (w->chyba) when that write fails.
@@ -97,6 +101,46 @@ NEURON_V_RADKU char* zapis_cislo(const char* t, std::size_t n, const ProstyTvar&
   return w + n - 1;
 }
 
+// What the first pass follows of the columns: whether each chosen one
+// holds percent cells or plain numbers, with its first number, and the
+// columns that are to be empty in every row.
+struct Sloupce {
+  std::vector<char> druh;            // 0 no number yet, 1 plain numbers, 2 percent cells
+  std::vector<Stopa> prvni;          // the first number of each
+  std::vector<std::size_t> prazdne;  // the columns left out as empty
+  std::vector<char> neprazdne;       // columns found to hold a cell after all
+  bool znovu = false;                //   one was found in this pass: judge again
+};
+
+// A number of column j that is a percent cell or is not, against the
+// column's first: false after the fault of a column of both.
+NEURON_MIMO_RADEK bool novy_druh(char druh, long long radek, std::size_t j, const char* t,
+                                 std::size_t n, Sloupce* sl, Priprava* p) {
+  if (sl->druh[j] == 0) {
+    sl->druh[j] = druh;
+    zapamatuj_stopu(&sl->prvni[j], radek, j, t, n);
+    return true;
+  }
+  Stopa tato;
+  zapamatuj_stopu(&tato, radek, j, t, n);
+  const Stopa& procento = druh == 2 ? tato : sl->prvni[j];
+  const Stopa& prosty = druh == 2 ? sl->prvni[j] : tato;
+  p->vada = VadaPripravy::smisena_procenta;
+  p->radek = procento.radek;
+  p->sloupec = procento.sloupec;
+  p->text = procento.text;
+  p->radek2 = prosty.radek;
+  p->sloupec2 = prosty.sloupec;
+  p->text2 = prosty.text;
+  return false;
+}
+
+inline bool posud_druh(bool procento, long long radek, std::size_t j, const char* t,
+                       std::size_t n, Sloupce* sl, Priprava* p) {
+  const char druh = procento ? 2 : 1;
+  return sl->druh[j] == druh || novy_druh(druh, radek, j, t, n, sl, p);
+}
+
 // Whether the record's every field is empty.
 bool cely_prazdny(const Zaznam& z) {
   for (std::size_t j = 0; j < pocet_poli(z); ++j) {
@@ -151,6 +195,15 @@ char najdi_oddelovac(ZdrojTextu* zdroj) {
   return nejlepsi;
 }
 
+// The empty columns that stay left out, those marked in prazdny, into
+// sl->prazdne.
+void nech_prazdne(const std::vector<char>& prazdny, Sloupce* sl) {
+  sl->prazdne.clear();
+  for (std::size_t j = 0; j < prazdny.size(); ++j) {
+    if (prazdny[j]) sl->prazdne.push_back(j);
+  }
+}
+
 // The column [t, e) names: its number from 1, or a name of the header;
 // -1 when none.
 long long najdi_sloupec(const char* t, const char* e, const Priprava& p) {
@@ -173,10 +226,14 @@ long long najdi_sloupec(const char* t, const char* e, const Priprava& p) {
   return -1;
 }
 
-// The target and input columns the options name, into *p; false after the
-// fault.
-bool vyber_sloupce(const ZadaniPripravy& zadani, Priprava* p) {
+// The target and input columns the options name, into *p, those the
+// options leave to the file of the columns but the empty ones sl->prazdne,
+// which keeps those left out; false after the fault.
+bool vyber_sloupce(const ZadaniPripravy& zadani, Priprava* p, Sloupce* sl) {
+  std::vector<char> prazdny(static_cast<std::size_t>(p->poli), 0);
+  for (std::size_t j : sl->prazdne) prazdny[j] = 1;
   p->cil = static_cast<std::size_t>(p->poli - 1);
+  while (p->cil > 0 && prazdny[p->cil]) --p->cil;
   if (zadani.cil != nullptr) {
     const long long j = najdi_sloupec(zadani.cil, zadani.cil + std::strlen(zadani.cil), *p);
     if (j < 0) {
@@ -186,11 +243,13 @@ bool vyber_sloupce(const ZadaniPripravy& zadani, Priprava* p) {
     }
     p->cil = static_cast<std::size_t>(j);
   }
+  prazdny[p->cil] = 0;
   std::vector<char> vybrany(static_cast<std::size_t>(p->poli), 0);
   if (zadani.vstupy == nullptr) {
     for (std::size_t j = 0; j < vybrany.size(); ++j) {
-      if (j != p->cil) p->vstupy.push_back(j);
+      if (j != p->cil && !prazdny[j]) p->vstupy.push_back(j);
     }
+    nech_prazdne(prazdny, sl);
     return true;
   }
   const char* t = zadani.vstupy;
@@ -218,11 +277,16 @@ bool vyber_sloupce(const ZadaniPripravy& zadani, Priprava* p) {
         return false;
       }
       vybrany[u] = 1;
+      prazdny[u] = 0;
       p->vstupy.push_back(u);
     }
-    if (*e == '\0') return true;
+    if (*e == '\0') break;
     t = e + 1;
   }
+  // Both given: no column is left to the file.
+  if (zadani.cil != nullptr) prazdny.assign(prazdny.size(), 0);
+  nech_prazdne(prazdny, sl);
+  return true;
 }
 
 // Whether the cell [t, t + n) holds a zero byte, which no text of a
@@ -367,13 +431,15 @@ bool vadny_radek(const Zaznam& z, Priprava* p, std::size_t j) {
 // with a digit, a sign or a mark, most words with none of them), and as
 // the trainer reads it while they are all numbers. False after a fault.
 bool posud_cil(const char* t, std::size_t n, long long radek, char zadana, Tridy* tr,
-               ProstyTvar* tvar, Priprava* p) {
+               ProstyTvar* tvar, Sloupce* sl, Priprava* p) {
   const bool obe = tr->cislo.radek != 0 && tr->slovo.radek != 0;
   if (obe) return true;  // a fault at the end
   const bool muze_byt_cislo = je_cislice(t[0]) || t[0] == '-' || t[0] == '+' || t[0] == ',' ||
                               t[0] == '.';
   if (muze_byt_cislo && posud_cislo(t, n, radek, p->cil, &tr->desetinne, tvar)) {
     zapamatuj_stopu(&tr->cislo, radek, p->cil, t, n);
+    if (!posud_druh(tvar->procento, radek, p->cil, t, n, sl, p)) return false;
+    p->procent += tvar->procento;
   } else {
     if (s_nulou(t, n, radek, p->cil, p)) return false;
     zapamatuj_stopu(&tr->slovo, radek, p->cil, t, n);
@@ -387,7 +453,8 @@ bool posud_cil(const char* t, std::size_t n, long long radek, char zadana, Tridy
 
 // One data record of the first pass, and with *w its row written; false
 // after a fault.
-bool posud_radek(const Zaznam& z, Priprava* p, Desetinne* d, Tridy* tr, char zadana, Psani* w) {
+bool posud_radek(const Zaznam& z, Priprava* p, Desetinne* d, Tridy* tr, Sloupce* sl,
+                 char zadana, Psani* w) {
   if (static_cast<long long>(pocet_poli(z)) != p->poli) {
     p->vada = VadaPripravy::jiny_pocet_poli;
     p->radek = z.radek;
@@ -395,19 +462,29 @@ bool posud_radek(const Zaznam& z, Priprava* p, Desetinne* d, Tridy* tr, char zad
     p->sloupcu = p->poli;
     return false;
   }
+  std::size_t n = 0;
+  for (std::size_t j : sl->prazdne) {
+    const char* t = pole(z, j, &n);
+    if (prazdna_bunka(t, n)) continue;
+    // A column left out as empty holds a cell: it is one of the file's.
+    sl->neprazdne[j] = 1;
+    sl->znovu = true;
+    return false;
+  }
   d->k_overeni = false;
   tr->desetinne.k_overeni = false;
   char* v = nullptr;  // where the row is written, while it is
-  if (w != nullptr && w->plati && pripravit_misto(w, delka_zaznamu(z) + 2 * z.poli + 2 + PRESAH_PRIPRAVY)) {
+  if (w != nullptr && w->plati && pripravit_misto(w, misto_radku(z) + PRESAH_PRIPRAVY)) {
     v = w->ven.data() + w->uzito;
   }
-  std::size_t n = 0;
   ProstyTvar tvar;
   long long uvozovek = 0;
   for (std::size_t j : p->vstupy) {
     const char* t = pole(z, j, &n);
     uvozovek += z.pole[j].v_uvozovkach;
     if (!posud_cislo(t, n, z.radek, j, d, &tvar)) return vadny_radek(z, p, j);
+    if (!posud_druh(tvar.procento, z.radek, j, t, n, sl, p)) return false;
+    p->procent += tvar.procento;
     if (v != nullptr) v = zapis_cislo(t, n, tvar, desetinna_ted(*d, zadana), v);
     if (v != nullptr) *v++ = '\t';
   }
@@ -421,7 +498,7 @@ bool posud_radek(const Zaznam& z, Priprava* p, Desetinne* d, Tridy* tr, char zad
       *v++ = jedna ? '1' : '0';
     }
   } else {
-    if (!posud_cil(t, n, z.radek, zadana, tr, &tvar, p)) return false;
+    if (!posud_cil(t, n, z.radek, zadana, tr, &tvar, sl, p)) return false;
     const bool cisla = tr->slovo.radek == 0;
     if (v != nullptr && cisla) {
       // The targets' mark is the inputs' when they tell one.
@@ -514,6 +591,47 @@ bool dalsi_zaznam(ZdrojTextu* zdroj, long long* radek, Zaznam* z, Priprava* p) {
   }
 }
 
+// Whether the first record *z, of which a field is a number, is the header
+// all the same: more of its fields are no numbers than numbers, and one of
+// them stands over a number in the next record ("a;b-c;3;d" over
+// "1;2;3;4"). Reads the next record, then the
+// first again into *z, *radek after it; p->vada when it cannot be read
+// again.
+bool slova_nad_cisly(ZdrojTextu* zdroj, long long* radek, Zaznam* z, Priprava* p) {
+  std::vector<char> slovo(pocet_poli(*z), 0);
+  std::size_t slov = 0, cisel = 0;
+  Desetinne d;
+  ProstyTvar v;
+  for (std::size_t j = 0; j < pocet_poli(*z); ++j) {
+    std::size_t n = 0;
+    const char* t = pole(*z, j, &n);
+    if (prazdna_bunka(t, n)) continue;
+    if (posud_cislo(t, n, 1, j, &d, &v)) {
+      ++cisel;
+      continue;
+    }
+    slovo[j] = 1;
+    ++slov;
+  }
+  // A row of numbers with a word among them is data, with a fault.
+  if (slov <= cisel) return false;
+  bool hlavicka = false;
+  Zaznam druhy;
+  if (dalsi_zaznam(zdroj, radek, &druhy, p) && pocet_poli(druhy) == slovo.size()) {
+    for (std::size_t j = 0; j < slovo.size() && !hlavicka; ++j) {
+      std::size_t n = 0;
+      const char* t = pole(druhy, j, &n);
+      hlavicka = slovo[j] && posud_cislo(t, n, 2, j, &d, &v);
+    }
+  }
+  // A fault of the next record is the pass's to find.
+  p->vada = VadaPripravy::zadna;
+  p->prazdnych_radku = 0;
+  *radek = 1;
+  if (!pretoc_zdroj(zdroj) || !dalsi_zaznam(zdroj, radek, z, p)) p->vada = VadaPripravy::neotevren;
+  return hlavicka;
+}
+
 // The separator and the header: the first record read into *z.
 bool zacni_rozbor(ZdrojTextu* zdroj, const ZadaniPripravy& zadani, long long* radek, Zaznam* z,
                   Priprava* p) {
@@ -552,6 +670,8 @@ bool zacni_rozbor(ZdrojTextu* zdroj, const ZadaniPripravy& zadani, long long* ra
     }
   }
   p->hlavicka = zadani.hlavicka == -1 ? vypada_jako_hlavicka(*z) : zadani.hlavicka == 1;
+  if (zadani.hlavicka == -1 && !p->hlavicka) p->hlavicka = slova_nad_cisly(zdroj, radek, z, p);
+  if (p->vada != VadaPripravy::zadna) return false;
   if (p->hlavicka) p->radek_hlavicky = z->radek;
   pojmenuj(*z, p);
   return true;
@@ -561,22 +681,48 @@ bool zacni_rozbor(ZdrojTextu* zdroj, const ZadaniPripravy& zadani, long long* ra
 
 namespace {
 
-// The first pass, writing with *w as it judges when w is not null.
-void rozeber(ZdrojTextu* zdroj, const ZadaniPripravy& zadani, Priprava* p, Psani* w) {
-  *p = Priprava();
-  p->vynechat_prazdne = zadani.vynechat_prazdne;
-  long long radek = 1;
-  Zaznam z;
-  if (!zacni_rozbor(zdroj, zadani, &radek, &z, p)) return;
-  if (!vyber_sloupce(zadani, p) || !jmena_bez_nuly(z, p)) return;
-  nastav_tridy(zadani, p);
-  Desetinne d;
-  Tridy tr;
-  bool dalsi = p->hlavicka ? dalsi_zaznam(zdroj, &radek, &z, p) : true;
-  while (dalsi) {
-    if (!posud_radek(z, p, &d, &tr, zadani.desetinna, w)) return;
-    dalsi = dalsi_zaznam(zdroj, &radek, &z, p);
+// The columns of the first record z that are empty, but those found to
+// hold a cell in a pass before, into sl.
+void najdi_prazdne(const Zaznam& z, Sloupce* sl) {
+  sl->prazdne.clear();
+  sl->druh.assign(pocet_poli(z), 0);
+  sl->prvni.assign(pocet_poli(z), Stopa());
+  sl->neprazdne.resize(pocet_poli(z), 0);
+  sl->znovu = false;
+  for (std::size_t j = 0; j < pocet_poli(z); ++j) {
+    std::size_t n = 0;
+    const char* t = pole(z, j, &n);
+    if (!sl->neprazdne[j] && prazdna_bunka(t, n)) sl->prazdne.push_back(j);
   }
+}
+
+// The first name of the columns written that another of them bears too,
+// and how many do, into *p.
+void najdi_opakovane(Priprava* p) {
+  if (!p->hlavicka) return;
+  std::vector<std::size_t> sloupce = p->vstupy;
+  sloupce.push_back(p->cil);
+  std::vector<std::size_t> poradi(sloupce.size());
+  for (std::size_t k = 0; k < poradi.size(); ++k) poradi[k] = k;
+  std::stable_sort(poradi.begin(), poradi.end(), [&](std::size_t a, std::size_t b) {
+    return p->jmena[sloupce[a]] < p->jmena[sloupce[b]];
+  });
+  std::size_t prvni = poradi.size();  // the earliest of a name borne twice
+  for (std::size_t k = 0; k < poradi.size();) {
+    std::size_t l = k + 1;
+    while (l < poradi.size() && p->jmena[sloupce[poradi[l]]] == p->jmena[sloupce[poradi[k]]]) ++l;
+    if (l - k > 1 && (prvni == poradi.size() || poradi[k] < prvni)) {
+      prvni = poradi[k];
+      p->opakovani = static_cast<long long>(l - k);
+    }
+    k = l;
+  }
+  if (prvni < poradi.size()) p->opakovane_jmeno = p->jmena[sloupce[prvni]];
+}
+
+// What the whole file decides after its rows were judged, d and tr their
+// numbers and targets, into *p.
+void dokonci_rozbor(const ZadaniPripravy& zadani, Desetinne d, const Tridy& tr, Priprava* p) {
   if (p->vada != VadaPripravy::zadna) return;
   if (p->radku == 0) {
     p->vada = p->vynechanych > 0 ? VadaPripravy::bez_radku : VadaPripravy::bez_dat;
@@ -588,6 +734,41 @@ void rozeber(ZdrojTextu* zdroj, const ZadaniPripravy& zadani, Priprava* p, Psani
   p->carek = p->desetinna == ',' ? d.carek : 0;
   p->s_tisici = p->desetinna == ',' ? d.tisice_carka : d.tisice_tecka;
   p->s_okraji = d.okraje;
+  najdi_opakovane(p);
+}
+
+// One pass of the judgement, writing with *w as it judges when w is not
+// null; false when a column left out as empty held a cell, and the pass is
+// void.
+bool rozeber_jednou(ZdrojTextu* zdroj, const ZadaniPripravy& zadani, Priprava* p, Sloupce* sl,
+                    Psani* w) {
+  *p = Priprava();
+  p->vynechat_prazdne = zadani.vynechat_prazdne;
+  long long radek = 1;
+  Zaznam z;
+  if (!zacni_rozbor(zdroj, zadani, &radek, &z, p)) return true;
+  najdi_prazdne(z, sl);
+  if (!vyber_sloupce(zadani, p, sl) || !jmena_bez_nuly(z, p)) return true;
+  nastav_tridy(zadani, p);
+  Desetinne d;
+  Tridy tr;
+  bool dalsi = p->hlavicka ? dalsi_zaznam(zdroj, &radek, &z, p) : true;
+  while (dalsi) {
+    if (!posud_radek(z, p, &d, &tr, sl, zadani.desetinna, w)) return !sl->znovu;
+    dalsi = dalsi_zaznam(zdroj, &radek, &z, p);
+  }
+  p->prazdne_sloupce = sl->prazdne;
+  dokonci_rozbor(zadani, d, tr, p);
+  return true;
+}
+
+// The first pass, writing with *w as it judges when w is not null: again,
+// without writing, each time a column taken as empty holds a cell.
+void rozeber(ZdrojTextu* zdroj, const ZadaniPripravy& zadani, Priprava* p, Psani* w) {
+  Sloupce sl;
+  while (!rozeber_jednou(zdroj, zadani, p, &sl, w)) {
+    if (w != nullptr) w->plati = false;
+  }
 }
 
 }  // namespace
@@ -596,12 +777,13 @@ void rozeber_pripravu(ZdrojTextu* zdroj, const ZadaniPripravy& zadani, Priprava*
   rozeber(zdroj, zadani, p, nullptr);
 }
 
+
 // --- The second pass ---------------------------------------------------
 
 namespace {
 
 // The row of z as the prepared file holds it, written at w, which has room
-// for z's text and two bytes a field more; the end of what was written, or
+// for misto_radku(z) bytes; the end of what was written, or
 // w itself when the row is dropped for an empty cell.
 char* prepis_radek(const Zaznam& z, const Priprava& p, char* w) {
   std::size_t n = 0;
@@ -646,7 +828,7 @@ bool zapis_radky_pripravy(ZdrojTextu* zdroj, const Priprava& p, std::FILE* fw) {
   bool dalsi = dalsi_zaznam(zdroj, &radek, &z, &q);
   if (dalsi && p.hlavicka) dalsi = dalsi_zaznam(zdroj, &radek, &z, &q);
   while (dalsi) {
-    const std::size_t nejvic = delka_zaznamu(z) + 2 * pocet_poli(z) + 2;
+    const std::size_t nejvic = misto_radku(z);
     if (uzito + nejvic > ven.size()) {
       if (std::fwrite(ven.data(), 1, uzito, fw) != uzito) return false;
       uzito = 0;
@@ -726,6 +908,18 @@ std::string viditelne_jmeno(const std::string& text) {
   if (k == text.size()) return viditelny_text(text);
   return vypln(PRIPRAVA_JMENO_ZKRACENE, viditelny_text(text.substr(0, k)).c_str(),
                static_cast<long long>(text.size()));
+}
+
+std::string vycet_sloupcu(const std::vector<std::size_t>& u) {
+  std::string v;
+  for (std::size_t k = 0; k < u.size(); ++k) {
+    std::size_t l = k;
+    while (l + 1 < u.size() && u[l + 1] == u[l] + 1) ++l;
+    const long long a = static_cast<long long>(u[k]) + 1, b = static_cast<long long>(u[l]) + 1;
+    v += (v.empty() ? "" : ",") + (b > a ? vypln("%lld-%lld", a, b) : vypln("%lld", a));
+    k = l;
+  }
+  return v;
 }
 
 // --- The columns' names ------------------------------------------------

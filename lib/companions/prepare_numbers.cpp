@@ -36,10 +36,11 @@ void spoj_desetinne(Desetinne* d, const Desetinne& c) {
 }
 
 NEURON_MIMO_RADEK bool posud_jine_cislo(const char* t, std::size_t n, long long radek,
-                                        std::size_t sloupec, Desetinne* d) {
+                                        std::size_t sloupec, Desetinne* d, bool* procento) {
   PrevodCisla p, q;
   bool znacka = false;
   const bool s_carkou = projdi_cislo(t, n, ',', nullptr, nullptr, &p, &znacka);
+  *procento = s_carkou && p.procento;
   if (!znacka) {
     if (!s_carkou) return false;
     d->tisice_carka += p.tisice;
@@ -50,6 +51,7 @@ NEURON_MIMO_RADEK bool posud_jine_cislo(const char* t, std::size_t n, long long 
   }
   const bool s_teckou = projdi_cislo(t, n, '.', nullptr, nullptr, &q, &znacka);
   if (!s_carkou && !s_teckou) return false;
+  *procento = s_carkou ? p.procento : q.procento;
   if (s_carkou) {
     d->carek += p.carka;
     d->tisice_carka += p.tisice;

@@ -113,7 +113,13 @@ struct PrevodCisla {
   bool s_desetinnou = false;    // a decimal mark of either kind, now a point
   bool tisice_znackou = false;  // the thousands separators are the mark that
                                 //   is not the decimal one (',' or '.')
+  bool procento = false;        // a percent sign after it: written as the
+                                //   hundredth it is, the point moved two places
 };
+
+// Bytes that the number of a percent cell takes beyond the cell's: "5%"
+// becomes "0.05".
+constexpr std::size_t PRESAH_PROCENTA = 3;
 
 // Rewrites the text [t, t + n) of a cell, when it is a number written with
 // the decimal mark desetinna (',' or '.'), into the form the trainer reads,
@@ -127,8 +133,13 @@ struct PrevodCisla {
 // code page, narrow no-break space U+202F, apostrophe, or the mark that is
 // not desetinna), then optionally desetinna and digits, then optionally an
 // exponent (e or E, a sign, digits); at least one digit before the
-// exponent. Returns false, with *ven as it was, for any other text; else
-// true and what was converted in *p.
+// exponent. A number without an exponent may be followed by a percent
+// sign, with blanks or no-break spaces before it or none: it is written
+// as its hundredth, the decimal point moved two places to the left in its
+// digits ("12,5 %" becomes 0.125, "63%" 0.63), zeros that this puts after
+// the point of a number written without one left out ("100%" becomes 1).
+// Returns false, with *ven as it was, for any other text; else true and
+// what was converted in *p.
 bool prepis_cislo(const char* t, std::size_t n, char desetinna, std::string* ven, PrevodCisla* p);
 
 // Whether [t, t + n) holds only blanks and no-break spaces, or nothing.
@@ -161,6 +172,7 @@ struct ProstyTvar {
   char znacka = 0;
   bool nula = false;    // the first digit before the mark is 0
   bool prosty = false;  // for a judgement of the cell: it has this form
+  bool procento = false;  //   or it is a percent cell
 };
 
 // Whether [t, t + n) has the plain form, into *v.
@@ -191,7 +203,8 @@ inline bool prosty_s_desetinnou(const ProstyTvar& v, char desetinna) {
 }
 
 // Walks the number in [t, t + n) as prepis_cislo reads it. With ven not
-// null writes its rewritten text there (at most n bytes) and its length to
+// null writes its rewritten text there (at most n bytes, or
+// n + PRESAH_PROCENTA for a percent cell) and its length to
 // *delka. *znacka tells whether a comma or a point stands in it, where the
 // other decimal mark might read it otherwise. Returns whether it is one;
 // *p is set only then.

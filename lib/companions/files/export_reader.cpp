@@ -182,6 +182,38 @@ int oddelovac_tisicu(const char* t, const char* e, char desetinna, std::size_t* 
   return static_cast<unsigned char>(*t);
 }
 
+// The digits [od, w) of a number, "I" or "I.F", rewritten in place as
+// their hundredth: the point two digits to the left, "0." and a zero before
+// digits that are fewer, and, where the number had no point (s_teckou
+// false), the zeros after the point at its end left out with a point left
+// bare. Returns the new end, at most PRESAH_PROCENTA bytes behind w.
+char* posun_procenta(char* od, char* w, bool s_teckou) {
+  std::size_t n = static_cast<std::size_t>(w - od);
+  std::size_t tecka = n;  // the digits before the point
+  if (s_teckou) {
+    tecka = static_cast<std::size_t>(static_cast<char*>(std::memchr(od, '.', n)) - od);
+    std::memmove(od + tecka, od + tecka + 1, n - tecka - 1);
+    --n;
+  }
+  if (tecka > 2) {
+    std::memmove(od + tecka - 1, od + tecka - 2, n - tecka + 2);
+    od[tecka - 2] = '.';
+    w = od + n + 1;
+  } else {
+    const std::size_t nul = 2 - tecka;  // zeros between the point and the digits
+    std::memmove(od + 2 + nul, od, n);
+    od[0] = '0';
+    od[1] = '.';
+    for (std::size_t k = 0; k < nul; ++k) od[2 + k] = '0';
+    w = od + 2 + nul + n;
+  }
+  if (!s_teckou) {
+    while (w[-1] == '0') --w;
+    if (w[-1] == '.') --w;
+  }
+  return w;
+}
+
 }  // namespace
 
 bool otevri_zdroj(ZdrojTextu* z, std::FILE* f, const unsigned char* pamet, std::size_t n) {
@@ -454,6 +486,7 @@ bool projdi_cislo(const char* t, std::size_t n, char desetinna, char* ven, std::
     p->okraje = false;
     p->s_desetinnou = v.znacka != 0 && !tisice;
     p->tisice_znackou = tisice;
+    p->procento = false;
     return true;
   }
   const std::size_t puvodne = n;
@@ -466,6 +499,7 @@ bool projdi_cislo(const char* t, std::size_t n, char desetinna, char* ven, std::
     if (w) *w++ = *c;
     ++c;
   }
+  char* const cislo_od = w;  // the digits' start, after the sign
   const bool nula = c < e && *c == '0';  // the first digit: no group of thousands
   int skupina = 0;     // digits since the last thousands separator
   int skupin = 0;      // thousands separators passed
@@ -482,7 +516,9 @@ bool projdi_cislo(const char* t, std::size_t n, char desetinna, char* ven, std::
     std::size_t d = 0;
     const int druh_zde = oddelovac_tisicu(c, e, desetinna, &d);
     if (druh_zde == 0) break;
-    if (druh_zde == ',' || druh_zde == '.') *znacka = true;
+    const bool znak = druh_zde == ',' || druh_zde == '.';
+    if (!znak && druh_zde != '\'' && (c + d >= e || !je_cislice(c[d]))) break;  // a blank before a %
+    if (znak) *znacka = true;
     if (skupina == 0 || skupina > 3 || (skupin > 0 && skupina != 3) || (skupin == 0 && nula) ||
         (druh != 0 && druh_zde != druh) || c + d >= e || !je_cislice(c[d]))
       return false;
@@ -502,7 +538,9 @@ bool projdi_cislo(const char* t, std::size_t n, char desetinna, char* ven, std::
     }
   }
   if (cislic == 0) return false;
-  if (c < e && (*c == 'e' || *c == 'E')) {
+  bool procento = false;
+  const bool exponent = c < e && (*c == 'e' || *c == 'E');
+  if (exponent) {
     if (w) *w++ = *c;
     ++c;
     if (c < e && (*c == '+' || *c == '-')) {
@@ -515,8 +553,16 @@ bool projdi_cislo(const char* t, std::size_t n, char desetinna, char* ven, std::
     }
     if (c == cislice) return false;
   }
+  if (c < e && !exponent) {
+    // A percent sign, after blanks or none.
+    for (std::size_t d = 0; c < e && (d = delka_mezery(c, e)) > 0;) c += d;
+    procento = c + 1 == e && *c == '%';
+    if (procento) c = e;
+  }
   if (c != e) return false;
+  if (w && procento) w = posun_procenta(cislo_od, w, s_desetinnou);
   if (w) *delka = static_cast<std::size_t>(w - ven);
+  p->procento = procento;
   p->carka = s_desetinnou && desetinna == ',';
   p->tisice = skupin > 0;
   p->okraje = okraje;
@@ -527,7 +573,7 @@ bool projdi_cislo(const char* t, std::size_t n, char desetinna, char* ven, std::
 
 bool prepis_cislo(const char* t, std::size_t n, char desetinna, std::string* ven, PrevodCisla* p) {
   const std::size_t zacatek = ven->size();
-  ven->resize(zacatek + n);
+  ven->resize(zacatek + n + PRESAH_PROCENTA);
   std::size_t delka = 0;
   bool znacka = false;
   const bool cislo = projdi_cislo(t, n, desetinna, &(*ven)[0] + zacatek, &delka, p, &znacka);
