@@ -11,6 +11,7 @@
 #include "companions/check.h"
 #include "companion.h"
 #include "companions/companion_messages.h"
+#include "companions/prepare.h"
 #include "trainer/matrix_file.h"
 #include "trainer/memory.h"
 #include "trainer/outcome.h"
@@ -67,22 +68,27 @@ int vypis_data(const char* jmeno, const PosudekDat& posudek) {
                 static_cast<int>(d.jiny_pocet), static_cast<int>(d.sloupcu));
   if (d.neplatny_radek != 0)
     std::printf(KONTROLA_NEPLATNE, static_cast<int>(d.neplatny_radek),
-                static_cast<int>(d.neplatny_sloupec), viditelny_text(d.neplatny_token).c_str());
+                static_cast<int>(d.neplatny_sloupec),
+                jmeno_sloupce(&posudek.jmena, d.neplatny_sloupec).c_str(),
+                citace_bunky(d.neplatny_token).c_str());
   int varovani = 0;
   for (const std::string& v : posudek.varovani) varuj(v, &varovani);
   return varovani;
 }
 
-int vypis_hodnoty(double** x, int r, int s, const Nastaveni& n) {
+int vypis_hodnoty(double** x, int r, int s, const Nastaveni& n,
+                  const std::vector<std::string>& jmena) {
   int varovani = 0;
-  for (const std::string& v : varovani_hodnot(x, r, s)) varuj(v, &varovani);
-  for (const std::string& v : varovani_rozsahu(x, r, s, n)) varuj(v, &varovani);
+  for (const std::string& v : varovani_hodnot(x, r, s, &jmena)) varuj(v, &varovani);
+  for (const std::string& v : varovani_rozsahu(x, r, s, n, &jmena)) varuj(v, &varovani);
   return varovani;
 }
 
-int vypis_cile(double** x, int r, int s, const Nastaveni& n) {
+int vypis_cile(double** x, int r, int s, const Nastaveni& n,
+               const std::vector<std::string>& jmena) {
   const PosudekCilu cile = posud_cile(x, r, s, n);
-  std::printf(KONTROLA_CILE, cile.seznam.c_str());
+  std::printf(KONTROLA_CILE, jmeno_sloupce(&jmena, s, KONTROLA_JMENO_CILE).c_str(),
+              cile.seznam.c_str());
   int varovani = 0;
   for (const std::string& v : cile.varovani) varuj(v, &varovani);
   return varovani;
@@ -146,8 +152,8 @@ int zkontroluj_beh(void*) {
   }
   const int r = static_cast<int>(d.radku);
   const int s = static_cast<int>(d.sloupcu);
-  varovani += vypis_hodnoty(x, r, s, n);
-  varovani += vypis_cile(x, r, s, n);
+  varovani += vypis_hodnoty(x, r, s, n, posudek.jmena);
+  varovani += vypis_cile(x, r, s, n, posudek.jmena);
   uvolni_pamet_pro_matici(&x, &p_i);
   const std::vector<SouborBehu> soubory = soubory_behu(n.bez_pripony, n.jmeno);
   varovani += vypis_soubory(soubory);

@@ -36,32 +36,36 @@ std::vector<std::string> varovani_souboru(const std::string& obsah) {
 }
 
 TEST(VarovaniDat, WhatTheFindingsLookLike) {
-  const std::string zbytky = KONTROLA_ZBYTKY;
+  // Without an export to prepare, each warning says how an editor mends it.
+  const std::string bom = std::string(KONTROLA_BOM_DATA) + KONTROLA_BOM_DATA_OPRAVA;
+  const std::string zahlavi = std::string(KONTROLA_ZAHLAVI) + KONTROLA_ZAHLAVI_OPRAVA;
+  const std::string carka = std::string(KONTROLA_DESETINNA_CARKA) + KONTROLA_DESETINNA_CARKA_OPRAVA;
+  const std::string csv = std::string(KONTROLA_CSV) + KONTROLA_CSV_OPRAVA;
   struct {
     const char* nazev;
     std::string obsah;
     std::vector<std::string> varovani;
   } cases[] = {
       {"plain numbers", "0 0 0\n1 1 1\n", {}},
-      {"byte order mark", "\xEF\xBB\xBF" "0 0 0\n1 1 1\n", {KONTROLA_BOM_DATA}},
-      {"header over numbers", "x1 x2 y\n0 0 0\n1 1 1\n", {KONTROLA_ZAHLAVI}},
+      {"byte order mark", "\xEF\xBB\xBF" "0 0 0\n1 1 1\n", {bom}},
+      {"header over numbers", "x1 x2 y\n0 0 0\n1 1 1\n", {zahlavi}},
       {"header after a byte order mark", "\xEF\xBB\xBF" "x1 x2 y\n0 0 0\n",
-       {KONTROLA_BOM_DATA, KONTROLA_ZAHLAVI}},
+       {bom, zahlavi}},
       // Words on the second row too are no header.
       {"words on two rows", "a b\nc d\n1 2\n", {}},
       {"decimal commas", "0,5 1,25 0\n1,5 2 1\n",
-       {vypln(KONTROLA_ZBYTKY, 2, 1, 1, ",5"), KONTROLA_DESETINNA_CARKA}},
+       {vypln(KONTROLA_ZBYTKY, 2, 1, 1, "\",5\""), carka}},
       {"comma-separated values", "0,0,0\n1,1,1\n",
-       {vypln(KONTROLA_ZBYTKY, 2, 1, 1, ",0,0"), KONTROLA_CSV}},
+       {vypln(KONTROLA_ZBYTKY, 2, 1, 1, "\",0,0\""), csv}},
       // Two numbers joined by one comma, one token a row: values, not a
       // decimal comma.
       {"two values joined by a comma", "0.5,1\n0.25,0\n",
-       {vypln(KONTROLA_ZBYTKY, 2, 1, 1, ",1"), KONTROLA_CSV}},
+       {vypln(KONTROLA_ZBYTKY, 2, 1, 1, "\",1\""), csv}},
       // A rest of another kind names only the dropped rest; each row counts once.
-      {"other rests", "1x 2y\n3 4\n5 6z\n", {vypln(KONTROLA_ZBYTKY, 2, 1, 1, "x")}},
+      {"other rests", "1x 2y\n3 4\n5 6z\n", {vypln(KONTROLA_ZBYTKY, 2, 1, 1, "\"x\"")}},
       // Findings after the trainer's first fault count as well.
       {"rests after a bad token", "a 1,5\n2 2,5\n",
-       {KONTROLA_ZAHLAVI, vypln(KONTROLA_ZBYTKY, 2, 1, 2, ",5"), KONTROLA_DESETINNA_CARKA}},
+       {zahlavi, vypln(KONTROLA_ZBYTKY, 2, 1, 2, "\",5\""), carka}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.nazev);
@@ -160,16 +164,19 @@ TEST(PosudExportu, WarningsEndWithTheCommand) {
   const std::string oprava =
       vypln(KONTROLA_PRIPRAVA, prikaz.c_str(), jmeno_vedle_dat(cesta.c_str(), PRIPONA_PRIPRAVENO).c_str());
   const std::vector<std::string> varovani = {
-      vypln(KONTROLA_ZBYTKY, 2, 2, 1, ",23"),
-      KONTROLA_DESETINNA_CARKA + vypln(KONTROLA_NEBO_PRIPRAVA, prikaz.c_str()),
+      vypln(KONTROLA_ZBYTKY, 2, 2, 1, "\",23\""),
+      // Replacing the commas would leave the quotes and the thousands: only
+      // the preparation mends this file.
+      KONTROLA_DESETINNA_CARKA + oprava,
       vypln(KONTROLA_UVOZOVKY, 1LL, "\"1\xc2\xa0" "065\"") + oprava,
-      vypln(KONTROLA_SLOVA_CILE, 3LL, "ano", "ne", "ano", "ne") + oprava,
-      vypln(KONTROLA_TISICE_CSV, 2LL, 2LL, "1\xc2\xa0" "065") + oprava,
+      vypln(KONTROLA_SLOVA_CILE, 3LL, "\"ano\"", "\"ne\"", "\"ano\"", "\"ne\"") + oprava,
+      vypln(KONTROLA_TISICE_CSV, 2LL, 2LL, "\"1\xc2\xa0" "065\"") + oprava,
   };
   EXPECT_EQ(varovani_dat(d, p, &e), varovani);
-  // Without a preparation to name, the hints stay as they were.
+  // Without a preparation to name, the editor's hints.
   EXPECT_EQ(varovani_dat(d, p),
-            (std::vector<std::string>{varovani[0], KONTROLA_DESETINNA_CARKA}));
+            (std::vector<std::string>{varovani[0], std::string(KONTROLA_DESETINNA_CARKA) +
+                                                       KONTROLA_DESETINNA_CARKA_OPRAVA}));
 }
 
 // Settings of a run on the data file jmeno, for the judgements that need
@@ -290,7 +297,7 @@ TEST(VarovaniRozsahu, InputsOfVeryDifferentScales) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
   const double inf = std::numeric_limits<double>::infinity();
   auto rozsahy = [](const char* kolikrat, int a, const char* ra, int b, const char* rb) {
-    return vypln(KONTROLA_ROZSAHY, kolikrat, a, ra, b, rb, "d.txt", "d_skalovano.txt");
+    return vypln(KONTROLA_ROZSAHY, kolikrat, a, "", ra, b, "", rb, "d.txt", "d_skalovano.txt");
   };
   struct {
     const char* nazev;
@@ -332,7 +339,7 @@ TEST(VarovaniRozsahu, InputsOfVeryDifferentScales) {
   std::vector<double> m = {0, 0, 0, 1, 100, 1};
   std::vector<double*> x = radky_matice(&m, 3);
   EXPECT_EQ(varovani_rozsahu(x.data(), 2, 3, nastaveni(0, 0, 100, "data.v1/wine")),
-            std::vector<std::string>{vypln(KONTROLA_ROZSAHY, "100", 1, "1", 2, "100",
+            std::vector<std::string>{vypln(KONTROLA_ROZSAHY, "100", 1, "", "1", 2, "", "100",
                                            "data.v1/wine", "data.v1/wine_skalovano.txt")});
 }
 
@@ -371,10 +378,10 @@ TEST(VarovaniHodnot, TheFirstValueThatIsNoFiniteNumberAndHowMany) {
     std::vector<std::string> varovani;
   } cases[] = {
       {"finite values", {0, 1e308, -1e-308, 1}, 2, {}},
-      {"one inf", {0, 0, 0, 1, inf, 1}, 3, {vypln(KONTROLA_NEKONECNE, "inf", 2, 2, 1LL)}},
+      {"one inf", {0, 0, 0, 1, inf, 1}, 3, {vypln(KONTROLA_NEKONECNE, "inf", 2, 2, "", 1LL)}},
       {"nan in a target, then -inf", {0, nan, -inf, 1}, 2,
-       {vypln(KONTROLA_NEKONECNE, "nan", 1, 2, 2LL)}},
-      {"row by row", {1, -inf, inf, 0}, 2, {vypln(KONTROLA_NEKONECNE, "-inf", 1, 2, 2LL)}},
+       {vypln(KONTROLA_NEKONECNE, "nan", 1, 2, "", 2LL)}},
+      {"row by row", {1, -inf, inf, 0}, 2, {vypln(KONTROLA_NEKONECNE, "-inf", 1, 2, "", 2LL)}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.nazev);
@@ -397,7 +404,7 @@ TEST(VarovaniHodnot, EverySpellingOfInfinityAndNotANumber) {
   rozeber_soubor_dat(cesta.c_str(), Rozsah::cely_soubor, nullptr, &d, &x, &p_i);
   ASSERT_EQ(d.vada, Vada::zadna);
   EXPECT_EQ(varovani_hodnot(x, static_cast<int>(d.radku), static_cast<int>(d.sloupcu)),
-            std::vector<std::string>{vypln(KONTROLA_NEKONECNE, "inf", 1, 2, 5LL)});
+            std::vector<std::string>{vypln(KONTROLA_NEKONECNE, "inf", 1, 2, "", 5LL)});
   uvolni_pamet_pro_matici(&x, &p_i);
 }
 

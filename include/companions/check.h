@@ -91,6 +91,21 @@ struct PosudekExportu {
   std::string tisice;           //   its text
   std::string neuron_cte;       //   and what neuron reads of it, when the cells are its tokens
   long long carek = 0;          // numbers with a decimal comma
+  bool konce_cr = false;        // lines that end with CR alone, which the trainer
+                                //   reads as one line
+  bool kodova_stranka = false;  // names or classes not in UTF-8, without a byte order mark
+  bool hlavicka = false;        // the first record is a header of names
+  long long procent = 0;        // percent cells
+  long long procento_radek = 0, procento_sloupec = 0;  // the first: its line, column from 1
+  std::string procento;                                //   and text
+  long long vynechany = 0;      // the first column of no numbers left out of the
+  std::string vynechany_jmeno;  //   inputs, from 1, its name,
+  long long vynechany_radek = 0;  // the line of its first cell that is no number
+  std::string vynechany_text;   //   and that cell
+  bool vynechany_datum = false; //   which looks like a date
+  long long vynechanych = 0;    // such columns
+  bool jen_znaky = false;       // commas or decimal commas are all that the trainer
+                                //   misreads: an editor's Replace All mends the file
 };
 
 // The first bytes of a file and whether they look like UTF-16 without a
@@ -101,10 +116,12 @@ bool vypada_na_utf16(const unsigned char* b, std::size_t n);
 // Judges the data file jmeno, which the trainer's analysis d could open, as
 // neuron-prepare would: whether it is an export of fields parted by commas,
 // semicolons or tabs, and what neuron-prepare would convert. Builds the
-// command that would prepare it, with the target column of words and a
-// class against the rest as options where the last column or two classes
-// would not do. Reads the file again; nothing when it cannot. Without
-// memory, bad_alloc.
+// command that would prepare it, with the options that the file needs
+// where they can be known: the column of words as the target where the
+// last column holds numbers and one other column a few words, the columns
+// of other words or of dates left out of the inputs, and a class against
+// the rest where there are more than two. Reads the file again; nothing
+// when it cannot. Without memory, bad_alloc.
 PosudekExportu posud_export(const char* jmeno, const RozborDat& d);
 
 // The warnings on the data file, in the order of the report, from what the
@@ -125,10 +142,14 @@ struct PosudekDat {
   RozborDat rozbor;
   Postrehy postrehy;
   std::vector<std::string> varovani;
+  std::vector<std::string> jmena;  // the columns' names from the side file beside
+                                   //   it (nacti_jmena_sloupcu), one for each
+                                   //   column, or none
 };
 
 // Analyses the data file jmeno as the trainer reads all of it and judges
-// it. The matrix loaded, when the file loads, is left in *x and *p_i for the
+// it, and reads the names of its columns where a side file beside it names
+// as many as the file has. The matrix loaded, when the file loads, is left in *x and *p_i for the
 // caller to free (uvolni_pamet_pro_matici), or freed where x is null.
 // Without memory for the judgement, bad_alloc.
 PosudekDat posud_soubor_dat(const char* jmeno, double*** x, double** p_i);
@@ -169,12 +190,16 @@ PosudekCilu posud_cile(double** x, int r, int s, const Nastaveni& n);
 // The warning on the input columns of the r x s matrix x (all but the last)
 // of very different scales, as rozsahy_se_lisi finds and names them, with
 // the command that standardises the data file of n; none when it finds none.
-std::vector<std::string> varovani_rozsahu(double** x, int r, int s, const Nastaveni& n);
+// With jmena (the s columns' names), the columns are named by them too.
+std::vector<std::string> varovani_rozsahu(double** x, int r, int s, const Nastaveni& n,
+                                          const std::vector<std::string>* jmena = nullptr);
 
 // The warning on the values of the r x s matrix x that are no finite
 // numbers (an "inf" or a "nan" in the file), with the first of them and
-// how many there are; none when every value is finite.
-std::vector<std::string> varovani_hodnot(double** x, int r, int s);
+// how many there are; none when every value is finite. With jmena (the s
+// columns' names), its column is named by it too.
+std::vector<std::string> varovani_hodnot(double** x, int r, int s,
+                                         const std::vector<std::string>* jmena = nullptr);
 
 // What a run would meet at the name of a file it writes.
 enum class MistoSouboru {

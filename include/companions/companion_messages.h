@@ -193,32 +193,42 @@ constexpr const char KONTROLA_TVAR_ZAHLAVI[] =
     "zahlavi)\n";
 constexpr const char KONTROLA_JINY_RADEK[] =
     "  prvni radek s jinym poctem cisel: radek %d ma %d, prvni radek s daty %d\n";
+// What the trainer misreads in a file, each followed by the fix with an
+// editor or a spreadsheet, where that mends the file, and by
+// neuron-prepare's command line where it prepares it.
 constexpr const char KONTROLA_BOM_DATA[] =
-    "soubor zacina znackou poradi bajtu (BOM); prvni cislo je pro neuron neplatne. Ulozte ho "
-    "bez BOM: v Poznamkovem bloku \"Save As\" s kodovanim ANSI, v Excelu \"Save As\" \"Text "
-    "(Tab delimited)\", ne \"CSV UTF-8\".";
+    "soubor zacina znackou poradi bajtu (BOM); prvni cislo je pro neuron neplatne.";
+constexpr const char KONTROLA_BOM_DATA_OPRAVA[] =
+    " Ulozte ho bez BOM: v Poznamkovem bloku \"Save As\" s kodovanim ANSI, v Excelu \"Save As\" "
+    "\"Text (Tab delimited)\", ne \"CSV UTF-8\".";
 constexpr const char KONTROLA_ZAHLAVI[] =
-    "prvni radek vypada jako zahlavi (nazvy sloupcu); neuron ho cte jako data. Smazte ho v "
-    "textovem editoru, nebo v tabulce radek 1 pred ulozenim.";
-constexpr const char KONTROLA_NEPLATNE[] = "  radek %d, sloupec %d: \"%s\" neni cislo\n";
+    "prvni radek vypada jako zahlavi (nazvy sloupcu); neuron ho cte jako data.";
+constexpr const char KONTROLA_ZAHLAVI_OPRAVA[] =
+    " Smazte ho v textovem editoru, nebo v tabulce radek 1 pred ulozenim.";
+// The row, the column and its name (KONTROLA_JMENO_SLOUPCE or nothing), the
+// token quoted.
+constexpr const char KONTROLA_NEPLATNE[] = "  radek %d, sloupec %d%s: %s neni cislo\n";
 constexpr const char KONTROLA_ZBYTKY[] =
-    "zbytek za cislem zahozen v %d radcich (prvni: radek %d, sloupec %d, \"%s\")";
+    "zbytek za cislem zahozen v %d radcich (prvni: radek %d, sloupec %d, %s)";
 constexpr const char KONTROLA_CSV[] =
     "vypada to na soubor oddeleny carkami (CSV): carka neni oddelovac, neuron bere jen prvni "
-    "cislo kazde skupiny. Nahradte v textovem editoru vsechny carky mezerou (\"Replace All\"), "
-    "nebo ulozte tabulku s tabulatory: LibreOffice Calc \"Save As\" Text CSV, \"Edit filter "
-    "settings\", oddelovac {Tab}; Excel \"Save As\" \"Text (Tab delimited)\".";
+    "cislo kazde skupiny.";
+constexpr const char KONTROLA_CSV_OPRAVA[] =
+    " Nahradte v textovem editoru vsechny carky mezerou (\"Replace All\"), nebo ulozte tabulku "
+    "s tabulatory: LibreOffice Calc \"Save As\" Text CSV, \"Edit filter settings\", oddelovac "
+    "{Tab}; Excel \"Save As\" \"Text (Tab delimited)\".";
 constexpr const char KONTROLA_DESETINNA_CARKA[] =
-    "vypada to na desetinnou carku: neuron bere jen cast pred ni. Nahradte v textovem editoru "
-    "vsechny carky teckou (\"Replace All\"); v Excelu pred ulozenim vypnete \"Use system "
-    "separators\" (File > Options > Advanced) a dejte \"Decimal separator\" tecku.";
-// After the CSV or the decimal comma warning, when neuron-prepare prepares
-// the file: its command line.
-constexpr const char KONTROLA_NEBO_PRIPRAVA[] =
-    " Nebo soubor pripravi %s a nazvy sloupcu z hlavicky zachova.";
+    "vypada to na desetinnou carku: neuron bere jen cast pred ni.";
+constexpr const char KONTROLA_DESETINNA_CARKA_OPRAVA[] =
+    " Nahradte v textovem editoru vsechny carky teckou (\"Replace All\"); v Excelu pred ulozenim "
+    "vypnete \"Use system separators\" (File > Options > Advanced) a dejte \"Decimal "
+    "separator\" tecku.";
 // neuron-prepare's command line after the warnings of an export: the command
-// and the file it writes, which is to be named on the setup file's line 1;
-// or, when it would not prepare the file as it stands, the command alone.
+// and the file it writes, which is to be named on the setup file's line 1,
+// after an editor's fix or alone; or, when it would not prepare the file as
+// it stands, the command alone.
+constexpr const char KONTROLA_NEBO_PRIPRAVA[] =
+    " Nebo ho pripravi %s: zapise %s, to jmenujte na 1. radku.";
 constexpr const char KONTROLA_PRIPRAVA[] =
     " Pripravi ho %s: zapise %s, to jmenujte na 1. radku.";
 constexpr const char KONTROLA_PRIPRAVA_SELZE[] =
@@ -227,6 +237,27 @@ constexpr const char KONTROLA_PRIPRAVA_SELZE[] =
 constexpr const char KONTROLA_UTF16[] =
     "soubor je v UTF-16 (\"Unicode text\"): neuron cte bajty, za kazdym znakem je nulovy bajt a "
     "cisla tak nenajde.";
+// Lines ended by CR alone, as old Mac programs write them.
+constexpr const char KONTROLA_KONCE_CR[] =
+    "radky konci jen znakem CR (bez LF): neuron cte cely soubor jako jediny radek.";
+// Names or classes in the bytes of a code page.
+constexpr const char KONTROLA_KODOVA_STRANKA[] =
+    "jmena sloupcu nebo trid nejsou v UTF-8 a soubor nema BOM: je nejspis v kodove strance "
+    "systemu (napr. Windows-1250 z ceskeho Excelu \"CSV\"); neuron-prepare je zapise v jejich "
+    "bajtech, ulozeni jako \"CSV UTF-8\" je zachova ciste.";
+// A column of words or dates among the inputs: the column, its name, what it
+// holds, the line of its first such cell and the cell quoted, how many such
+// columns there are.
+constexpr const char KONTROLA_VYNECHANY[] =
+    "sloupec %lld (%s) ma %s (radek %lld: %s), neuron cte jen cisla (takovych sloupcu %lld); "
+    "neuron-prepare ho vynecha ze vstupu volbou --vstupy.";
+constexpr const char KONTROLA_DATA_DATUM[] = "data";
+constexpr const char KONTROLA_DATA_SLOVA[] = "slova";
+// Percent cells: how many, the first one's line and column and the cell
+// quoted.
+constexpr const char KONTROLA_PROCENTA[] =
+    "bunky s procenty (%lld bunek, prvni na radku %lld ve sloupci %lld: %s): neuron cte jen cislo "
+    "pred znakem %%, ne podil; neuron-prepare zapise podil (63 %% -> 0.63).";
 constexpr const char KONTROLA_UTF16_BEZ_BOM[] =
     "soubor vypada na UTF-16 bez znacky poradi bajtu (kazdy druhy bajt je nulovy): neuron ani "
     "neuron-prepare ho tak neprecte. Ulozte ho jako UTF-8 (v Poznamkovem bloku \"Save As\" s "
@@ -237,39 +268,44 @@ constexpr const char KONTROLA_UVOZOVKY[] =
     "takovou bunku necte.";
 // Words as targets: the column, the two classes and the numbers they become.
 constexpr const char KONTROLA_SLOVA_CILE[] =
-    "ve sloupci %lld jsou slova \"%s\" a \"%s\", neuron cte jen cisla; je-li to spravny vystup, "
-    "neuron-prepare z nich udela 0 a 1 (\"%s\" -> 0, \"%s\" -> 1).";
+    "ve sloupci %lld jsou slova %s a %s, neuron cte jen cisla; je-li to spravny vystup, "
+    "neuron-prepare z nich udela 0 a 1 (%s -> 0, %s -> 1).";
 // More classes: the column and their list, the class taken against the rest.
 constexpr const char KONTROLA_MNOHO_TRID[] =
     "ve sloupci %lld jsou slova, vic nez dve tridy (%s), neuron cte jen cisla a rozlisi jen dve; "
     "je-li to spravny vystup, neuron-prepare s volbou --trida vezme jednu proti ostatnim, napr. "
-    "\"%s\" -> 1, ostatni -> 0.";
+    "%s -> 1, ostatni -> 0.";
 // A number with thousands separators: its line, column and text, and what
 // neuron reads of it (the values its tokens begin with), or, in a file of
 // commas, nothing said of that.
 constexpr const char KONTROLA_TISICE[] =
-    "cislo s oddelovacem tisicu (radek %lld, sloupec %lld: \"%s\"); neuron z nej cte %s.";
+    "cislo s oddelovacem tisicu (radek %lld, sloupec %lld: %s); neuron z nej cte %s.";
 constexpr const char KONTROLA_TISICE_CSV[] =
-    "cislo s oddelovacem tisicu (radek %lld, sloupec %lld: \"%s\"); neuron cte jen cislice pred "
+    "cislo s oddelovacem tisicu (radek %lld, sloupec %lld: %s); neuron cte jen cislice pred "
     "oddelovacem.";
 // Between the values neuron reads of one number.
 constexpr const char KONTROLA_A[] = " a ";
 // The first value that is no finite number, its row and column, and how
 // many there are.
 constexpr const char KONTROLA_NEKONECNE[] =
-    "hodnota %s na radku %d ve sloupci %d neni konecne cislo (takovych hodnot %lld); "
+    "hodnota %s na radku %d ve sloupci %d%s neni konecne cislo (takovych hodnot %lld); "
     "vahy z ni vyjdou nekonecne nebo NaN. Napiste misto ni cislo, nebo radek smazte.";
 // Input columns whose ranges (max - min) differ 100 times or more: the
 // ratio, the column of the smallest range and that range, the column of the
 // largest and its range, the data file and the file neuron-scale writes.
 constexpr const char KONTROLA_ROZSAHY[] =
-    "rozsahy vstupu (max - min) se lisi %s krat: nejmensi ma sloupec %d (%s), nejvetsi sloupec "
-    "%d (%s). Vaha se meni umerne svemu vstupu, takze rychlost uceni vhodna pro velky sloupec "
+    "rozsahy vstupu (max - min) se lisi %s krat: nejmensi ma sloupec %d (%s%s), nejvetsi sloupec "
+    "%d (%s%s). Vaha se meni umerne svemu vstupu, takze rychlost uceni vhodna pro velky sloupec "
     "uci maly pomalu. Standardizujte vstupy: neuron-scale %s zapise %s, to "
     "jmenujte na 1. radku a rychlost uceni zvolte znovu (pro skalovana data casto 0.01).";
 constexpr const char KONTROLA_NEOTEVREN[] = "  soubor nelze otevrit ani cist\n";
 constexpr const char KONTROLA_SELHANI[] = "neuron by skoncil touto zpravou:\n";
-constexpr const char KONTROLA_CILE[] = "Spravne vystupy (posledni sloupec): %s\n";
+// The targets' column's name (KONTROLA_JMENO_CILE or nothing), the targets.
+constexpr const char KONTROLA_CILE[] = "Spravne vystupy (posledni sloupec%s): %s\n";
+constexpr const char KONTROLA_JMENO_CILE[] = ", %s";
+// A column's name, after its number, and before its range.
+constexpr const char JMENO_SLOUPCE[] = " (%s)";
+constexpr const char JMENO_PRED_ROZSAHEM[] = "%s: ";
 // After the first five distinct targets: how many more there are.
 constexpr const char KONTROLA_DALSI_CILE[] = " a %d dalsich";
 // Targets the unit never gives, as seznam_cilu lists them.

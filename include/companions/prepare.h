@@ -158,6 +158,30 @@ struct ZapisPripravy {
 };
 Stav zapis_pripravu(std::FILE* fw, void* kontext);  // kontext: ZapisPripravy*
 
+// --- What the columns hold ---------------------------------------------
+
+// A column of an export as neuron-check weighs it, for the options that
+// would prepare the file: whether its data cells are all numbers, and what
+// else they hold.
+struct DruhSloupce {
+  bool slova = false;               // a data cell that is not empty and no number
+  bool datum = false;               //   the first of them looks like a date or a time
+  long long radek = 0;              //   that cell's line
+  std::string text;                 //   and text
+  std::vector<std::string> ruzne;   //   the distinct ones, up to VYPSANYCH_TRID + 1
+};
+
+// Reads the data records of the text of *zdroj, as the judgement p found
+// them (its separator and header), and says of every column what
+// DruhSloupce says, into *druhy (one per field of p). Returns false when
+// the text cannot be read again. Without memory, bad_alloc.
+bool posud_druhy_sloupcu(ZdrojTextu* zdroj, const Priprava& p, std::vector<DruhSloupce>* druhy);
+
+// Whether the cell text looks like a date or a time, as a spreadsheet
+// writes one: digits in two groups or more parted by one kind of the marks
+// . / - : (blanks beside them allowed), "1.5.2023", "2023-05-01", "12:30".
+bool vypada_na_datum(const char* t, std::size_t n);
+
 // --- Cells quoted --------------------------------------------------------
 
 // The characters of a cell that a fault quotes at most.
@@ -196,6 +220,17 @@ std::string jmeno_souboru_sloupcu(const char* jmeno);
 // Writes the names, a line each, to the file jmeno_souboru (for
 // zapis_vedle: kontext is a const std::vector<std::string>*).
 Stav zapis_jmena_sloupcu(std::FILE* fw, void* kontext);
+
+// The name of the column sloupec (from 1) of jmena as a report writes it
+// after the column's number, by the format JMENO_SLOUPCE or another with one
+// %s: made visible and cut as viditelne_jmeno cuts it; nothing where jmena
+// names no such column. Without memory, bad_alloc.
+std::string jmeno_sloupce(const std::vector<std::string>* jmena, long long sloupec,
+                          const char* format = nullptr);
+
+// The names of the side file of the data file jmeno_dat, when it names s
+// columns; else none. Without memory, bad_alloc.
+std::vector<std::string> jmena_pro_data(const char* jmeno_dat, long long s);
 
 // Reads the side file jmeno_souboru into *jmena, a name per line, a CR
 // before a line end left out. Returns Stav::hotovo; Stav::neotevren when

@@ -293,8 +293,10 @@ void najdi_priklady(ZdrojTextu* zdroj, const Priprava& pr, PosudekExportu* e) {
   Zaznam z;
   bool hlavicka = pr.hlavicka;
   const bool hledat_uvozovky = pr.v_uvozovkach > 0, hledat_tisice = pr.s_tisici > 0;
+  const bool hledat_procenta = pr.procent > 0;
   std::string prepsano;
-  while ((hledat_uvozovky && e->uvozovky.empty()) || (hledat_tisice && e->tisice.empty())) {
+  while ((hledat_uvozovky && e->uvozovky.empty()) || (hledat_tisice && e->tisice.empty()) ||
+         (hledat_procenta && e->procento.empty())) {
     if (cti_zaznam(zdroj, pr.oddelovac, &radek, &z) != CteniZaznamu::zaznam) return;
     for (std::size_t j = 0; j < pocet_poli(z); ++j) {
       std::size_t n = 0;
@@ -306,8 +308,15 @@ void najdi_priklady(ZdrojTextu* zdroj, const Priprava& pr, PosudekExportu* e) {
       }
       PrevodCisla prevod;
       prepsano.clear();
-      if (!hlavicka && e->tisice.empty() && prepis_cislo(t, n, pr.desetinna, &prepsano, &prevod) &&
-          prevod.tisice) {
+      const bool cislo = !hlavicka && prepis_cislo(t, n, pr.desetinna, &prepsano, &prevod);
+      if (cislo && prevod.procento && e->procento.empty()) {
+        e->procento_radek = z.radek;
+        e->procento_sloupec = static_cast<long long>(j) + 1;
+        std::size_t m = n;
+        const char* o = orez(t, &m);
+        e->procento.assign(o, m);
+      }
+      if (cislo && e->tisice.empty() && prevod.tisice) {
         e->tisice_radek = z.radek;
         e->tisice_sloupec = static_cast<long long>(j) + 1;
         std::size_t m = n;
@@ -324,13 +333,101 @@ void najdi_priklady(ZdrojTextu* zdroj, const Priprava& pr, PosudekExportu* e) {
   }
 }
 
+// Whether the first line of the bytes b[0, n) ends with a CR that no LF
+// follows: a file of CR line ends, one line to the trainer.
+bool konci_cr(const unsigned char* b, std::size_t n) {
+  for (std::size_t k = 0; k + 1 < n; ++k) {
+    if (b[k] == '\n') return false;
+    if (b[k] == '\r') return b[k + 1] != '\n';
+  }
+  return false;
+}
+
+// Whether the names and the classes of pr are UTF-8.
+bool vse_utf8(const Priprava& pr) {
+  bool utf8 = je_text_utf8(pr.trida0) && je_text_utf8(pr.trida1);
+  for (const std::string& j : pr.jmena) utf8 = utf8 && je_text_utf8(j);
+  return utf8;
+}
+
+// The options that would prepare an export, as posud_export finds them.
+struct VolbyPripravy {
+  ZadaniPripravy zadani;
+  std::string cil, vstupy, trida;
+};
+
+// Where the judgement pr refuses a cell of an input column that is no
+// number: of the columns that hold more than numbers, one of a few words
+// becomes the target, where the target column holds numbers and no other
+// column words, and the others are left out of the inputs. Into *v, and
+// the first column left out into *e; false when the columns cannot be read
+// or nothing changes. Without memory, bad_alloc.
+bool vyber_sloupce_slov(ZdrojTextu* zdroj, const Priprava& pr, VolbyPripravy* v,
+                        PosudekExportu* e) {
+  std::vector<DruhSloupce> druhy;
+  if (!posud_druhy_sloupcu(zdroj, pr, &druhy)) return false;
+  std::vector<char> vstup(druhy.size(), 0), slova(druhy.size(), 0);
+  std::vector<std::size_t> se_slovy;
+  for (std::size_t j : pr.vstupy) {
+    vstup[j] = 1;
+    if (druhy[j].slova) se_slovy.push_back(j);
+  }
+  if (se_slovy.empty()) return false;
+  std::size_t cil = pr.cil;
+  const DruhSloupce& jediny = druhy[se_slovy[0]];
+  if (!druhy[pr.cil].slova && se_slovy.size() == 1 && !jediny.datum &&
+      jediny.ruzne.size() <= VYPSANYCH_TRID) {
+    cil = se_slovy[0];
+    vstup[pr.cil] = 1;
+    se_slovy.clear();
+  }
+  std::vector<std::size_t> vstupy;
+  for (std::size_t j : se_slovy) slova[j] = 1;
+  for (std::size_t j = 0; j < druhy.size(); ++j) {
+    if (vstup[j] && j != cil && !slova[j]) vstupy.push_back(j);
+  }
+  if (vstupy.empty()) return false;
+  if (cil != pr.cil) {
+    v->cil = std::to_string(cil + 1);
+    v->zadani.cil = v->cil.c_str();
+  }
+  if (!se_slovy.empty()) {
+    v->vstupy = vycet_sloupcu(vstupy);
+    v->zadani.vstupy = v->vstupy.c_str();
+    const DruhSloupce& prvni = druhy[se_slovy[0]];
+    e->vynechanych = static_cast<long long>(se_slovy.size());
+    e->vynechany = static_cast<long long>(se_slovy[0]) + 1;
+    e->vynechany_jmeno = pr.jmena[se_slovy[0]];
+    e->vynechany_radek = prvni.radek;
+    e->vynechany_text = prvni.text;
+    e->vynechany_datum = prvni.datum;
+  }
+  return true;
+}
+
 // The classes of pr listed, as neuron-prepare lists them.
 std::string seznam_trid(const Priprava& pr) {
   std::string seznam;
-  for (const std::string& t : pr.tridy)
-    seznam += (seznam.empty() ? "\"" : ", \"") + t + "\"";
+  for (const std::string& t : pr.tridy) seznam += (seznam.empty() ? "" : ", ") + citace_bunky(t);
   if (pr.dalsi_tridy) seznam += PRIPRAVA_DALSI_TRIDY;
   return seznam;
+}
+
+// The options that prepare the text of *zdroj where the judgement *pr
+// made without them refuses it, into *v, the judgement made with them into
+// *pr: the columns of words, then a class against the rest where there are
+// more than two classes.
+void najdi_volby(ZdrojTextu* zdroj, VolbyPripravy* v, Priprava* pr, PosudekExportu* e) {
+  if (pr->vada == VadaPripravy::neni_cislo && pr->sloupec >= 1 &&
+      static_cast<std::size_t>(pr->sloupec) != pr->cil + 1 && vyber_sloupce_slov(zdroj, *pr, v, e)) {
+    rozeber_pripravu(zdroj, v->zadani, pr);
+  }
+  if (pr->vada == VadaPripravy::mnoho_trid && !pr->tridy.empty()) {
+    e->tridy = seznam_trid(*pr);
+    v->trida = pr->tridy.front();
+    v->zadani.trida = v->trida.c_str();
+    rozeber_pripravu(zdroj, v->zadani, pr);
+  }
 }
 
 }  // namespace
@@ -361,51 +458,42 @@ PosudekExportu posud_export(const char* jmeno, const RozborDat& d) {
     std::fclose(f);
     return e;
   }
-  ZadaniPripravy zadani;
+  VolbyPripravy v;
   Priprava pr;
-  rozeber_pripravu(&zdroj, zadani, &pr);
-  // Words in a column before the last: that column as the target.
-  std::string cil;
-  if (pr.vada == VadaPripravy::neni_cislo && pr.sloupec >= 1 &&
-      static_cast<std::size_t>(pr.sloupec) != pr.cil + 1 && pretoc_zdroj(&zdroj)) {
-    cil = std::to_string(pr.sloupec);
-    zadani.cil = cil.c_str();
-    Priprava jinak;
-    rozeber_pripravu(&zdroj, zadani, &jinak);
-    if (jinak.vada == VadaPripravy::zadna || jinak.vada == VadaPripravy::mnoho_trid) {
-      pr = std::move(jinak);
-    } else {
-      zadani.cil = nullptr;
-      cil.clear();
-    }
-  }
-  // More than two classes: the first against the rest.
-  std::string trida;
-  if (pr.vada == VadaPripravy::mnoho_trid && !pr.tridy.empty() && pretoc_zdroj(&zdroj)) {
-    e.tridy = seznam_trid(pr);
-    trida = pr.tridy.front();
-    zadani.trida = trida.c_str();
-    Priprava jinak;
-    rozeber_pripravu(&zdroj, zadani, &jinak);
-    pr = std::move(jinak);
+  rozeber_pripravu(&zdroj, v.zadani, &pr);
+  najdi_volby(&zdroj, &v, &pr, &e);
+  if (pr.vada != VadaPripravy::zadna && (!v.cil.empty() || !v.vstupy.empty())) {
+    // Options that do not prepare the file are no hint: the command as
+    // it stands, whose refusal says why.
+    v = VolbyPripravy();
+    e = PosudekExportu();
+    rozeber_pripravu(&zdroj, v.zadani, &pr);
   }
   const bool cte_pole = pr.vada != VadaPripravy::neotevren && pr.vada != VadaPripravy::bez_dat &&
                         pr.vada != VadaPripravy::bez_oddelovace;
   if (cte_pole) {
     e.posouzen = true;
     e.utf16 = pr.kodovani == Kodovani::utf16le || pr.kodovani == Kodovani::utf16be;
+    e.konce_cr = !e.utf16 && konci_cr(zacatek, n);
+    e.kodova_stranka = pr.kodovani == Kodovani::utf8 && !vse_utf8(pr);
+    e.hlavicka = pr.hlavicka;
     e.v_uvozovkach = pr.v_uvozovkach;
     e.carek = pr.carek;
-    if (pr.cil_tridy || !trida.empty()) {
+    e.procent = pr.procent;
+    if (pr.cil_tridy || !v.trida.empty()) {
       e.cil = static_cast<long long>(pr.cil) + 1;
       e.trida0 = pr.trida0;
-      e.trida1 = trida.empty() ? pr.trida1 : trida;
+      e.trida1 = v.trida.empty() ? pr.trida1 : v.trida;
     }
-    if (!cil.empty()) prikaz += " --cil " + cil;
-    if (!trida.empty()) prikaz += " --trida " + slovo_prikazu(trida);
+    if (!v.cil.empty()) prikaz += " --cil " + v.cil;
+    if (!v.vstupy.empty()) prikaz += " --vstupy " + v.vstupy;
+    if (!v.trida.empty()) prikaz += " --trida " + slovo_prikazu(v.trida);
     e.prikaz = prikaz + " " + jmeno;
     e.projde = pr.vada == VadaPripravy::zadna;
     e.pripraveno = jmeno_vedle_dat(jmeno, PRIPONA_PRIPRAVENO);
+    e.jen_znaky = e.projde && !e.utf16 && !e.konce_cr && pr.v_uvozovkach == 0 &&
+                  pr.s_tisici == 0 && pr.procent == 0 && !pr.cil_tridy && e.vynechanych == 0 &&
+                  pr.prazdne_sloupce.empty();
     najdi_priklady(&zdroj, pr, &e);
   }
   std::fclose(f);
@@ -416,44 +504,68 @@ std::vector<std::string> varovani_dat(const RozborDat& d, const Postrehy& p,
                                       const PosudekExportu* e) {
   std::vector<std::string> varovani;
   const bool priprava = e != nullptr && e->posouzen && !e->utf16_bez_bom;
-  const std::string nebo =
-      priprava && e->projde ? vypln(KONTROLA_NEBO_PRIPRAVA, e->prikaz.c_str()) : std::string();
-  if (p.bom) varovani.push_back(KONTROLA_BOM_DATA);
-  if (ma_zahlavi(d, p)) varovani.push_back(KONTROLA_ZAHLAVI);
+  // The editor's fixes where they mend the file; else the preparation
+  // alone, which takes the rest of the export too.
+  const bool projde = priprava && e->projde;
+  const bool editor = !projde || e->jen_znaky;
+  std::string oprava;
+  if (priprava) {
+    oprava = !projde  ? vypln(KONTROLA_PRIPRAVA_SELZE, e->prikaz.c_str())
+             : editor ? vypln(KONTROLA_NEBO_PRIPRAVA, e->prikaz.c_str(), e->pripraveno.c_str())
+                      : vypln(KONTROLA_PRIPRAVA, e->prikaz.c_str(), e->pripraveno.c_str());
+  }
+  // What the trainer misreads of any file: the editor's fix, and the
+  // preparation where it prepares the file.
+  const auto s_opravou = [&](const char* nalez, const char* editorem) {
+    return std::string(nalez) + (editor ? editorem : "") + (projde ? oprava : std::string());
+  };
+  if (p.bom) varovani.push_back(s_opravou(KONTROLA_BOM_DATA, KONTROLA_BOM_DATA_OPRAVA));
+  if (ma_zahlavi(d, p)) varovani.push_back(s_opravou(KONTROLA_ZAHLAVI, KONTROLA_ZAHLAVI_OPRAVA));
   if (p.radku_se_zbytkem > 0) {
     varovani.push_back(vypln(KONTROLA_ZBYTKY, static_cast<int>(p.radku_se_zbytkem),
                              static_cast<int>(p.zbytek_radek), static_cast<int>(p.zbytek_sloupec),
-                             viditelny_text(p.zbytek).c_str()));
-    if (p.carek_mezi_cisly > p.desetinnych_carek) varovani.push_back(KONTROLA_CSV + nebo);
-    else if (p.desetinnych_carek > 0) varovani.push_back(KONTROLA_DESETINNA_CARKA + nebo);
+                             citace_bunky(p.zbytek).c_str()));
+    if (p.carek_mezi_cisly > p.desetinnych_carek)
+      varovani.push_back(s_opravou(KONTROLA_CSV, KONTROLA_CSV_OPRAVA));
+    else if (p.desetinnych_carek > 0)
+      varovani.push_back(s_opravou(KONTROLA_DESETINNA_CARKA, KONTROLA_DESETINNA_CARKA_OPRAVA));
   }
   if (e != nullptr && e->utf16_bez_bom)
     varovani.push_back(vypln(KONTROLA_UTF16_BEZ_BOM, e->prikaz.c_str()));
   if (!priprava) return varovani;
-  const std::string oprava =
-      e->projde ? vypln(KONTROLA_PRIPRAVA, e->prikaz.c_str(), e->pripraveno.c_str())
-                : vypln(KONTROLA_PRIPRAVA_SELZE, e->prikaz.c_str());
+  if (e->konce_cr) varovani.push_back(KONTROLA_KONCE_CR + oprava);
   if (e->utf16) varovani.push_back(KONTROLA_UTF16 + oprava);
+  if (e->kodova_stranka) varovani.push_back(KONTROLA_KODOVA_STRANKA + oprava);
   if (e->v_uvozovkach > 0)
     varovani.push_back(vypln(KONTROLA_UVOZOVKY, e->v_uvozovkach,
-                             viditelny_text(e->uvozovky).c_str()) + oprava);
+                             viditelne_jmeno(e->uvozovky).c_str()) + oprava);
+  if (e->vynechanych > 0)
+    varovani.push_back(vypln(KONTROLA_VYNECHANY, e->vynechany,
+                             viditelne_jmeno(e->vynechany_jmeno).c_str(),
+                             e->vynechany_datum ? KONTROLA_DATA_DATUM : KONTROLA_DATA_SLOVA,
+                             e->vynechany_radek, citace_bunky(e->vynechany_text).c_str(),
+                             e->vynechanych) + oprava);
   if (!e->tridy.empty()) {
-    varovani.push_back(vypln(KONTROLA_MNOHO_TRID, e->cil, viditelny_text(e->tridy).c_str(),
-                             viditelny_text(e->trida1).c_str()) + oprava);
+    varovani.push_back(vypln(KONTROLA_MNOHO_TRID, e->cil, e->tridy.c_str(),
+                             citace_bunky(e->trida1).c_str()) + oprava);
   } else if (e->cil > 0) {
-    const std::string t0 = viditelny_text(e->trida0), t1 = viditelny_text(e->trida1);
+    const std::string t0 = citace_bunky(e->trida0), t1 = citace_bunky(e->trida1);
     varovani.push_back(
         vypln(KONTROLA_SLOVA_CILE, e->cil, t0.c_str(), t1.c_str(), t0.c_str(), t1.c_str()) +
         oprava);
   }
   if (!e->tisice.empty()) {
-    const std::string t = viditelny_text(e->tisice);
+    const std::string t = citace_bunky(e->tisice);
     varovani.push_back((e->neuron_cte.empty()
                             ? vypln(KONTROLA_TISICE_CSV, e->tisice_radek, e->tisice_sloupec, t.c_str())
                             : vypln(KONTROLA_TISICE, e->tisice_radek, e->tisice_sloupec, t.c_str(),
                                     e->neuron_cte.c_str())) +
                        oprava);
   }
+  if (!e->procento.empty())
+    varovani.push_back(vypln(KONTROLA_PROCENTA, e->procent, e->procento_radek,
+                             e->procento_sloupec, citace_bunky(e->procento).c_str()) +
+                       oprava);
   return varovani;
 }
 
@@ -510,14 +622,18 @@ PosudekCilu posud_cile(double** x, int r, int s, const Nastaveni& n) {
   return {vycet(ruzne), varovani_cilu_z(x, r, s, n, ruzne)};
 }
 
-std::vector<std::string> varovani_rozsahu(double** x, int r, int s, const Nastaveni& n) {
+std::vector<std::string> varovani_rozsahu(double** x, int r, int s, const Nastaveni& n,
+                                          const std::vector<std::string>* jmena) {
   RozdilRozsahu d;
   if (!rozsahy_se_lisi(x, r, s, &d)) return {};
-  return {vypln(KONTROLA_ROZSAHY, d.pomer.c_str(), d.mensi, d.rozsah_mensi.c_str(), d.vetsi,
+  return {vypln(KONTROLA_ROZSAHY, d.pomer.c_str(), d.mensi,
+                jmeno_sloupce(jmena, d.mensi, JMENO_PRED_ROZSAHEM).c_str(), d.rozsah_mensi.c_str(),
+                d.vetsi, jmeno_sloupce(jmena, d.vetsi, JMENO_PRED_ROZSAHEM).c_str(),
                 d.rozsah_vetsi.c_str(), n.jmeno, jmeno_vedle_dat(n.jmeno, PRIPONA_SKALOVANI).c_str())};
 }
 
-std::vector<std::string> varovani_hodnot(double** x, int r, int s) {
+std::vector<std::string> varovani_hodnot(double** x, int r, int s,
+                                         const std::vector<std::string>* jmena) {
   long long nekonecnych = 0;
   int prvni_i = 0, prvni_j = 0;
   for (int i = 0; i < r; ++i)
@@ -530,7 +646,7 @@ std::vector<std::string> varovani_hodnot(double** x, int r, int s) {
     }
   if (nekonecnych == 0) return {};
   return {vypln(KONTROLA_NEKONECNE, vypln("%g", x[prvni_i][prvni_j]).c_str(), prvni_i + 1,
-                prvni_j + 1, nekonecnych)};
+                prvni_j + 1, jmeno_sloupce(jmena, prvni_j + 1).c_str(), nekonecnych)};
 }
 
 bool soubor_selze(MistoSouboru misto) {
@@ -606,6 +722,7 @@ PosudekDat posud_soubor_dat(const char* jmeno, double*** x, double** p_i) {
     uvolni_pamet_pro_matici(&matice, &pamet);
   }
   if (p.rozbor.vada == Vada::neotevren || p.rozbor.vada == Vada::malo_pameti) return p;
+  p.jmena = jmena_pro_data(jmeno, p.rozbor.sloupcu);
   const PosudekExportu e = posud_export(jmeno, p.rozbor);
   p.varovani = varovani_dat(p.rozbor, p.postrehy, &e);
   return p;

@@ -867,6 +867,61 @@ Stav zapis_pripravu(std::FILE* fw, void* kontext) {
   return zapsano ? Stav::hotovo : Stav::neuzavren;
 }
 
+// --- What the columns hold ---------------------------------------------
+
+bool vypada_na_datum(const char* t, std::size_t n) {
+  t = orez(t, &n);
+  int skupin = 0;
+  char znak = 0;  // the mark between the groups
+  std::size_t k = 0;
+  while (k < n) {
+    if (!je_cislice(t[k])) return false;
+    while (k < n && je_cislice(t[k])) ++k;
+    ++skupin;
+    if (k == n) break;
+    while (k < n && t[k] == ' ') ++k;
+    if (k == n || std::strchr("./-:", t[k]) == nullptr || (znak != 0 && t[k] != znak)) {
+      return false;
+    }
+    znak = t[k++];
+    while (k < n && t[k] == ' ') ++k;
+    if (k == n && znak == '.') break;  // "1. 5. 2023."
+  }
+  return skupin >= 2;
+}
+
+bool posud_druhy_sloupcu(ZdrojTextu* zdroj, const Priprava& p, std::vector<DruhSloupce>* druhy) {
+  druhy->assign(static_cast<std::size_t>(p.poli), DruhSloupce());
+  if (!pretoc_zdroj(zdroj)) return false;
+  Priprava q;  // the counts of this reading, unused
+  q.oddelovac = p.oddelovac;
+  long long radek = 1;
+  Zaznam z;
+  bool dalsi = dalsi_zaznam(zdroj, &radek, &z, &q);
+  if (dalsi && p.hlavicka) dalsi = dalsi_zaznam(zdroj, &radek, &z, &q);
+  Desetinne d;
+  ProstyTvar v;
+  for (; dalsi; dalsi = dalsi_zaznam(zdroj, &radek, &z, &q)) {
+    for (std::size_t j = 0; j < pocet_poli(z) && j < druhy->size(); ++j) {
+      std::size_t n = 0;
+      const char* t = orez_bunku(pole(z, j, &n), &n);
+      if (n == 0 || posud_cislo(t, n, z.radek, j, &d, &v)) continue;
+      DruhSloupce& c = (*druhy)[j];
+      if (!c.slova) {
+        c.slova = true;
+        c.datum = vypada_na_datum(t, n);
+        c.radek = z.radek;
+        c.text.assign(t, n);
+      }
+      if (c.ruzne.size() <= VYPSANYCH_TRID &&
+          std::find(c.ruzne.begin(), c.ruzne.end(), std::string(t, n)) == c.ruzne.end()) {
+        c.ruzne.emplace_back(t, n);
+      }
+    }
+  }
+  return q.vada == VadaPripravy::zadna || q.vada == VadaPripravy::neuzavrene_uvozovky;
+}
+
 // --- Cells quoted --------------------------------------------------------
 
 namespace {
@@ -935,6 +990,21 @@ Stav zapis_jmena_sloupcu(std::FILE* fw, void* kontext) {
     dobre = dobre && std::fwrite(j.data(), 1, j.size(), fw) == j.size() && std::fputc('\n', fw) != EOF;
   }
   return dobre ? Stav::hotovo : Stav::neuzavren;
+}
+
+std::string jmeno_sloupce(const std::vector<std::string>* jmena, long long sloupec,
+                          const char* format) {
+  if (jmena == nullptr || sloupec < 1 || sloupec > static_cast<long long>(jmena->size())) return {};
+  return vypln(format != nullptr ? format : JMENO_SLOUPCE,
+               viditelne_jmeno((*jmena)[static_cast<std::size_t>(sloupec - 1)]).c_str());
+}
+
+std::vector<std::string> jmena_pro_data(const char* jmeno_dat, long long s) {
+  std::vector<std::string> jmena;
+  if (nacti_jmena_sloupcu(jmeno_souboru_sloupcu(jmeno_dat).c_str(), &jmena) != Stav::hotovo ||
+      static_cast<long long>(jmena.size()) != s)
+    jmena.clear();
+  return jmena;
 }
 
 Stav nacti_jmena_sloupcu(const char* jmeno_souboru, std::vector<std::string>* jmena) {
