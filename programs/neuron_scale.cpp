@@ -13,6 +13,7 @@
 #include "trainer/matrix_file.h"
 #include "trainer/memory.h"
 #include "trainer/outcome.h"
+#include "companions/prepare.h"
 #include "companions/scale.h"
 #include "companions/files/whole_file.h"
 
@@ -31,6 +32,9 @@ struct SkalovanySoubor {
   double** x = nullptr;
   double* p_i = nullptr;
   std::string vystup;
+  std::vector<std::string> jmena;  // the columns' names, from the data file's side
+                                   //   file, or none
+  std::string vystup_jmen;         // the side file of vystup, when there are names
 };
 
 // Whether no output is a file read and the two outputs are two files;
@@ -71,39 +75,48 @@ void vypis_meritka(const SkalovanySoubor& d, const std::vector<Statistika>& st) 
   if (st.empty()) std::fputs(SKALOVANI_BEZ_VSTUPU, stdout);
   for (std::size_t j = 0; j < st.size(); ++j) {
     const int sloupec = static_cast<int>(j) + 1;
-    std::printf(SKALOVANI_SLOUPEC, sloupec, PRESNOST_VYPISU, st[j].prumer, PRESNOST_VYPISU,
-                st[j].odchylka);
-    if (stala(st[j])) std::printf(SKALOVANI_STALY, sloupec);
+    const std::string jmeno = jmeno_sloupce(&d.jmena, sloupec);
+    std::printf(SKALOVANI_SLOUPEC, sloupec, jmeno.c_str(), PRESNOST_VYPISU, st[j].prumer,
+                PRESNOST_VYPISU, st[j].odchylka);
+    if (stala(st[j])) std::printf(SKALOVANI_STALY, sloupec, jmeno.c_str());
   }
 }
 
 // Writes the scaled matrices of d and, when it was loaded, t to their
-// outputs, one set: each to a new file beside its output first, and only
-// when both are complete do they take their names, so that a failed write,
-// a rename that fails or an interrupt leaves the old files (an output that
-// is a FIFO or a device takes its rows as they are written). Returns 0, or
-// 1 after the failure's message.
+// outputs, and with the data file's names the names beside each, one set:
+// each to a new file beside its output first, and only when all are
+// complete do they take their names, so that a failed write, a rename that
+// fails or an interrupt leaves the old files (an output that is a FIFO or a
+// device takes its rows as they are written). Returns 0, or 1 after the
+// failure's message.
 int zapis_vystupy(const SkalovanySoubor& d, const SkalovanySoubor& t) {
   const SkalovanySoubor* soubory[] = {&d, &t};
-  const int pocet = t.x != nullptr ? 2 : 1;
-  const char* vystupy[] = {d.vystup.c_str(), t.vystup.c_str()};
+  const int matic = t.x != nullptr ? 2 : 1;
+  const char* vystupy[4] = {d.vystup.c_str(), t.vystup.c_str()};
+  int pocet = matic;
+  for (int k = 0; k < matic && !d.jmena.empty(); ++k) vystupy[pocet++] = soubory[k]->vystup_jmen.c_str();
   Sada sada;
   if (!zacni_sadu_behu(&sada, vystupy, pocet, {d.jmeno, t.jmeno})) return 1;
   Stav stav = Stav::hotovo;
   int k = 0;  // the file of a failure
   for (; k < pocet; ++k) {
-    const SkalovanySoubor& f = *soubory[k];
+    const SkalovanySoubor& f = *soubory[k < matic ? k : k - matic];
     Matice m = {f.r, f.s, f.x};
-    stav = zapis_do_sady(&sada, k, Podoba::text, zapis_matici_do, &m);
+    if (k < matic) {
+      stav = zapis_do_sady(&sada, k, Podoba::text, zapis_matici_do, &m);
+    } else {
+      std::vector<std::string> jmena = d.jmena;
+      stav = zapis_do_sady(&sada, k, Podoba::text, zapis_jmena_sloupcu, &jmena);
+    }
     if (stav != Stav::hotovo) break;
   }
   if (stav == Stav::hotovo) stav = dokonci_sadu(&sada, &k);
   zrus_sadu(&sada);
   if (stav != Stav::hotovo) {
-    ohlas_stav(stav, soubory[k]->vystup.c_str());
+    ohlas_stav(stav, vystupy[k]);
     return 1;
   }
-  for (k = 0; k < pocet; ++k) std::printf(ZPRAVA_ZAPSANO, soubory[k]->vystup.c_str());
+  for (k = 0; k < pocet; ++k) std::printf(ZPRAVA_ZAPSANO, vystupy[k]);
   std::printf(SKALOVANI_RYCHLOST, d.vystup.c_str());
   return 0;
 }
@@ -125,6 +138,11 @@ int skaluj_soubory(const Volby& v, SkalovanySoubor* d, SkalovanySoubor* t) {
     t->vystup = jmeno_vedle_dat(t->jmeno, PRIPONA_SKALOVANI);
   }
   d->vystup = jmeno_vedle_dat(d->jmeno, PRIPONA_SKALOVANI);
+  d->jmena = jmena_pro_data(d->jmeno, d->s);
+  if (!d->jmena.empty()) {
+    d->vystup_jmen = jmeno_souboru_sloupcu(d->vystup.c_str());
+    if (t->jmeno != nullptr) t->vystup_jmen = jmeno_souboru_sloupcu(t->vystup.c_str());
+  }
   if (!vystupy_necte(*d, *t)) return 1;
 
   Skalovani c;

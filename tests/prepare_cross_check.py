@@ -22,9 +22,14 @@ What pandas is told about each export:
     none and with each separator pandas can take, and every read that
     parses the whole column must give the same values, at least one must;
   - double quotes as the quote character, doubled inside a field
-    (read_csv's default); no text but an empty cell is a missing value.
+    (read_csv's default); no text but an empty cell is a missing value;
+  - a column of percent cells without its percent signs: the program's
+    number times 100, exactly in decimal, must be the double pandas parses;
+  - the columns that the program leaves out, those empty in the first
+    record and in every row, from the cells pandas splits.
 """
 import codecs
+import decimal
 import io
 import os
 import re
@@ -82,11 +87,12 @@ class Export:
                          "utf-16-be": "utf-16"}.get(self.codec, self.codec)
 
     def with_blanks(self):
-        """The bytes with the no-break spaces made blanks, encoded alike."""
+        """The bytes with the no-break spaces made blanks and without percent
+        signs, encoded alike: for the reads of number columns."""
         text = self.raw[len(self.bom):].decode(self.codec)
         for c in WIDE_SPACES:
             text = text.replace(c, " ")
-        return self.bom + text.encode(self.codec)
+        return self.bom + text.replace("%", "").encode(self.codec)
 
 
 def report_format(report):
@@ -130,11 +136,13 @@ def column(wanted, names):
     return int(wanted) - 1 if wanted.isdigit() else names.index(wanted)
 
 
-def chosen_columns(opt, names):
-    """The input columns in their order and the target's, from 0."""
-    target = column(opt["--cil"], names) if "--cil" in opt else len(names) - 1
+def chosen_columns(opt, names, empty):
+    """The input columns in their order and the target's, from 0; the
+    columns of empty are left to no default."""
+    target = column(opt["--cil"], names) if "--cil" in opt else \
+        max(j for j in range(len(names)) if j not in empty or j == 0)
     if "--vstupy" not in opt:
-        return [j for j in range(len(names)) if j != target], target
+        return [j for j in range(len(names)) if j != target and j not in empty], target
     inputs = []
     for item in opt["--vstupy"].split(","):
         if "-" in item and item not in names:
@@ -211,11 +219,14 @@ def cross_check(case, copy):
     # A line end in a name becomes a blank, and blanks around it go.
     names = [re.sub("\r\n|\r|\n", " ", n).strip(BLANKS) for n in names]
     opt = options(args[:-1])
-    inputs, target = chosen_columns(opt, names)
-    used = inputs + [target]
-
     texts = reader.texts()
     blank = texts.apply(lambda c: c.str.strip(BLANKS) == "")
+    # Empty in the first record and in every row (of those not all empty).
+    rows_kept = ~blank.all(axis=1)
+    empty = {j for j in range(len(reader.first)) if reader.first[j].strip(BLANKS) == "" and
+             blank.iloc[:, j][rows_kept].all()}
+    inputs, target = chosen_columns(opt, names, empty)
+    used = inputs + [target]
     # Records of empty fields only are passed over; with --prazdne vynechat
     # so are those with an empty cell in a chosen column.
     keep = ~blank.all(axis=1)
@@ -225,6 +236,7 @@ def cross_check(case, copy):
     faults = []
 
     want = {}
+    percent = set()  # the columns of percent cells
     for j in (used if words is None else inputs):
         parsed, refused = reader.numbers(j)
         if not parsed:
@@ -236,6 +248,8 @@ def cross_check(case, copy):
                 faults.append("pandas reads column %d otherwise with thousands %r and %r"
                               % (j + 1, first_sep, thousands))
         want[j] = list(values[keep])
+        if any(t.strip(BLANKS).endswith("%") for t in texts.iloc[:, j][keep]):
+            percent.add(j)
     if words is None and ("--tridy" in opt or "--trida" in opt):
         faults.append("classes were asked for and the program printed none")
     targets = [t.strip(BLANKS) for t in texts.iloc[:, target][keep]]
@@ -270,7 +284,9 @@ def cross_check(case, copy):
                 continue  # faulted above: pandas read the column as no number
             try:
                 value = float(row[k])
-            except ValueError:
+                if j in percent:
+                    value = float(decimal.Decimal(row[k]) * 100)
+            except (ValueError, decimal.InvalidOperation):
                 value = None
             if value != should:
                 faults.append("row %d, column %d: program %r, pandas %r%s"

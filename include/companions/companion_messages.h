@@ -420,7 +420,10 @@ constexpr const char NAPOVEDA_SKALOVANI[] =
     "souboru <jmeno dat bez pripony>_skalovano.txt ve slozce dat; soubor, ze\n"
     "ktereho cte, neprepise. Na konzoli vypise prumer a odchylku kazdeho\n"
     "vstupniho sloupce. Sloupec s odchylkou 0 (vsude stejna hodnota) zapise jako\n"
-    "nuly a varuje.\n"
+    "nuly a varuje. Ma-li soubor dat vedle sebe jmena sloupcu\n"
+    "(<jmeno dat bez pripony>_sloupce.txt, jak je zapise neuron-prepare), vypise\n"
+    "sloupce i s nimi a zapise je i pro skalovany soubor\n"
+    "(<jmeno dat bez pripony>_skalovano_sloupce.txt).\n"
     "\n"
     "  --test SOUBOR_DAT  prevede i tento soubor, se stejnymi sloupci, prumery\n"
     "                     a odchylkami souboru dat (ne svymi vlastnimi), do\n"
@@ -449,7 +452,8 @@ constexpr const char ZPRAVA_ODCHYLKA_MIMO_ROZSAH[] =
 // The console report: the file and its patterns, then every input column
 // with its mean and deviation, written with the given digits.
 constexpr const char SKALOVANI_HLAVA[] = "Vstupni sloupce souboru %s (%d vzoru):\n";
-constexpr const char SKALOVANI_SLOUPEC[] = "  sloupec %d: prumer %.*g, smerodatna odchylka %.*g\n";
+// The column, its name (JMENO_SLOUPCE, or nothing without the names file).
+constexpr const char SKALOVANI_SLOUPEC[] = "  sloupec %d%s: prumer %.*g, smerodatna odchylka %.*g\n";
 constexpr const char SKALOVANI_BEZ_VSTUPU[] =
     "  zadny: soubor ma jen sloupec spravnych vystupu a zapise se, jak je\n";
 // After the writes: the scaled data file, to be named in the setup file,
@@ -458,7 +462,7 @@ constexpr const char SKALOVANI_RYCHLOST[] =
     "Jmenujte %s na 1. radku setup_Kalvorin.txt a rychlost uceni zvolte znovu: ta zvolena pro "
     "puvodni data se na skalovana nehodi (casto poslouzi 0.01).\n";
 constexpr const char SKALOVANI_STALY[] =
-    "  VAROVANI: sloupec %d ma smerodatnou odchylku 0, skalovat ho nelze; zapise se jako nuly.\n";
+    "  VAROVANI: sloupec %d%s ma smerodatnou odchylku 0, skalovat ho nelze; zapise se jako nuly.\n";
 
 // --- neuron-prepare ---------------------------------------------------------
 

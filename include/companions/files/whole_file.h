@@ -64,8 +64,8 @@ Stav zapis_cely(const char* jmeno_souboru, Podoba podoba, Zapisovac zapis, void*
 
 // The outputs of one run that stand or fall together: neuron-prepare's
 // data file, its names and its setup file; neuron-scale's data file and
-// test file. At most NEJVIC_V_SADE.
-constexpr int NEJVIC_V_SADE = 3;
+// test file, and the names beside each. At most NEJVIC_V_SADE.
+constexpr int NEJVIC_V_SADE = 4;
 
 // What keeps a set from being written.
 enum class VadaSady {
@@ -90,7 +90,7 @@ struct Sada {
   int pocet = 0;                      // the outputs
   std::string jmena[NEJVIC_V_SADE];   // their names as given
   ZapisVedle z[NEJVIC_V_SADE];        // their new files
-  int zamky[NEJVIC_V_SADE] = {-1, -1, -1};  // their locks' places, or -1
+  int zamky[NEJVIC_V_SADE] = {-1, -1, -1, -1};  // their locks' places, or -1
   Sada() = default;
   Sada(const Sada&) = delete;
   Sada& operator=(const Sada&) = delete;
