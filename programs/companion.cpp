@@ -15,6 +15,7 @@
 #include "companions/check.h"
 #include "companions/companion_messages.h"
 #include "companions/files/file_names.h"
+#include "trainer/file_path.h"
 #include "trainer/matrix_file.h"
 #include "trainer/outcome.h"
 
@@ -238,7 +239,8 @@ void ohlas_vadu_vah(const CteniVah& c, const char* jmeno_souboru) {
       ohlas_stav(Stav::neotevren, jmeno_souboru);
       std::error_code e;
       // A result file that is not there yet is the trainer's to write.
-      if (!std::filesystem::exists(jmeno_souboru, e) && !e) std::fputs(ZPRAVA_BEZ_BEHU, stdout);
+      if (!std::filesystem::exists(cesta_souboru(jmeno_souboru), e) && !e)
+        std::fputs(ZPRAVA_BEZ_BEHU, stdout);
       break;
     }
     case VadaVah::malo_pameti:

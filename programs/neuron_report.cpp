@@ -3,7 +3,6 @@
 // neuron learnt.
 //   neuron-report [--test DATA_FILE] [RESULT_FILE DATA_FILE]
 #include <cstdio>
-#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,6 +14,7 @@
 #include "companions/companion_messages.h"
 #include "trainer/constants.h"
 #include "companions/files/file_names.h"
+#include "trainer/file_path.h"
 #include "trainer/matrix_file.h"
 #include "trainer/memory.h"
 #include "companions/files/replay.h"
@@ -134,9 +134,9 @@ int podej_zpravu(const ZaznamNastaveni& z, const std::string& vysledek, const st
   }
   p.nastaveni = &z;
   for (int k = 0; k < POCET_NASTAVENI; ++k) p.varovani[k] = posud_nastaveni(z, k);
-  p.jmeno_dat = std::filesystem::path(data).filename().string();
-  p.jmeno_vysledku = std::filesystem::path(vysledek).filename().string();
-  if (test != nullptr) p.jmeno_testu = std::filesystem::path(test).filename().string();
+  p.jmeno_dat = jmeno_cesty(cesta_souboru(data).filename());
+  p.jmeno_vysledku = jmeno_cesty(cesta_souboru(vysledek).filename());
+  if (test != nullptr) p.jmeno_testu = jmeno_cesty(cesta_souboru(test).filename());
   p.radku = d->r;
   p.sloupcu = d->s;
   p.veta = prubeh.veta;
