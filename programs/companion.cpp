@@ -1,6 +1,7 @@
 // The companions' shared wiring: command line, setup file, memory frame and
 // output guard.
 #include "companion.h"
+#include "console.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -127,6 +128,8 @@ void ohlas_chybu(const Prikaz& p, const Chyba& c) {
   } else {
     bez_pameti = errno == ENOMEM;
   }
+  // Neither way of ending runs the exit handlers.
+  vrat_konzoli();
   if (!bez_pameti) std::abort();
   std::fputs(ZPRAVA_MALO_PAMETI, stdout);
   std::fflush(stdout);
@@ -174,6 +177,7 @@ int precti_prikaz(const Prikaz& p, int argc, char** argv, Argumenty* a) {
 
 int spust_s_pameti(int (*beh)(void* kontext), void* kontext) {
   std::set_terminate(skonci);
+  nastav_pred_koncem(vrat_konzoli);
   zapis_nad_limit_selze();
   try {
     return beh(kontext);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "companion.h"
+#include "console.h"
 #include "companions/files/text.h"
 #include "companions/companion_messages.h"
 #include "trainer/file_path.h"
@@ -387,6 +388,7 @@ int priprav_beh(void* kontext) { return priprav_soubor(*static_cast<const Volby*
 }  // namespace
 
 int main(int argc, char** argv) {
+  konzole_v_utf8();
   Volby v;
   const Volba volby[] = {
       {"--oddelovac", &v.oddelovac}, {"--desetinna", &v.desetinna},

@@ -11,6 +11,7 @@
 #include "companions/apply.h"
 #include "companions/check.h"
 #include "companion.h"
+#include "console.h"
 #include "companions/companion_messages.h"
 #include "trainer/constants.h"
 #include "companions/files/file_names.h"
@@ -173,6 +174,7 @@ int podej_zpravu_behu(void* kontext) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  konzole_v_utf8();
   Beh b;
   const Volba volby[] = {{"--test", &b.v.test}};
   const Prikaz prikaz = {"neuron-report", POUZITI_ZPRAVY, NAPOVEDA_ZPRAVY, volby, 1,

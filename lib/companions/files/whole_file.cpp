@@ -78,6 +78,9 @@ struct Misto {
 };
 Misto mista[MIST];
 
+// What the handler calls last, or null.
+PredKoncem pred_koncem = nullptr;
+
 // Set while a set that is wholly in place drops its old files: an
 // interrupt then removes those and restores nothing. A process writes one
 // set at a time.
@@ -166,6 +169,7 @@ extern "C" void uklid(int signal) {
     std::remove(z.jmeno);
 #endif
   }
+  if (pred_koncem != nullptr) pred_koncem();
   std::signal(signal, SIG_DFL);
   std::raise(signal);
 }
@@ -634,5 +638,7 @@ void zrus_sadu(Sada* s) {
 }
 
 Sada::~Sada() { zrus_sadu(this); }
+
+void nastav_pred_koncem(PredKoncem f) { pred_koncem = f; }
 
 void nastav_zastavku(Zastavka z) { zastavka = z; }
