@@ -22,6 +22,7 @@
 #include "companions/files/file_names.h"
 #include "trainer/file_path.h"
 #include "trainer/memory.h"
+#include "companions/files/export_reader.h"
 #include "companions/prepare.h"
 #include "companions/scale.h"
 
