@@ -120,15 +120,14 @@ void zapomen(int misto) {
 }
 
 #if NEURON_VE_SLOZCE
-// Removes the empty folder jmeno, if it is there, asking no more of the
-// caller: the handler's, an interrupt's, which on Windows runs in a thread
-// of its own, where it may call the library.
+// Removes the empty folder jmeno, if it is there; without memory for its
+// path it stays. The handler calls it too, which on Windows runs in a
+// thread of its own, where it may call the library.
 void odstran_slozku(const char* jmeno) {
   try {
     std::error_code e;
     fs::remove(cesta_souboru(jmeno), e);
   } catch (const std::bad_alloc&) {
-    // Without memory for the path the folder stays, empty.
   }
 }
 #endif
