@@ -208,6 +208,28 @@ bool vystup_neni_vstupem(const std::string& vystup, std::initializer_list<const 
   return true;
 }
 
+bool zacni_sadu_behu(Sada* s, const char* const* vystupy, int pocet,
+                     std::initializer_list<const char*> vstupy) {
+  NalezSady n;
+  const Stav stav =
+      zacni_sadu(s, vystupy, pocet, vstupy.begin(), static_cast<int>(vstupy.size()), &n);
+  if (stav == Stav::hotovo) return true;
+  const char* vystup = vystupy[n.vystup];
+  switch (n.vada) {
+    case VadaSady::zadna: ohlas_stav(stav, vystup); break;
+    case VadaSady::je_vstupem:
+      std::printf(ZPRAVA_STEJNY_SOUBOR, vystup, vstupy.begin()[n.druhy]);
+      break;
+    case VadaSady::dvakrat:
+      std::printf(ZPRAVA_STEJNE_VYSTUPY, vystup, vystupy[n.druhy]);
+      break;
+    case VadaSady::zamceno:
+      std::printf(ZPRAVA_ZAMCENO, vystup, n.zamek.c_str(), n.zamek.c_str());
+      break;
+  }
+  return false;
+}
+
 void ohlas_vadu_vah(const CteniVah& c, const char* jmeno_souboru) {
   switch (c.vada) {
     case VadaVah::zadna:

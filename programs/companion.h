@@ -11,6 +11,7 @@
 
 #include "companions/files/weights.h"
 #include "companions/apply.h"
+#include "companions/files/whole_file.h"
 #include "trainer/setup_file.h"
 
 // One option of a companion, given as "--name VALUE" or "--name=VALUE", at
@@ -91,6 +92,15 @@ Stav nacti_setup(Setup potreba, ZaznamNastaveni* z);
 // entries are left out) by name or by identity (tentyz_soubor); false
 // after the message that names the input it is. Without memory, bad_alloc.
 bool vystup_neni_vstupem(const std::string& vystup, std::initializer_list<const char*> vstupy);
+
+// Begins the set *s of the pocet outputs vystupy of a run that reads
+// vstupy (zacni_sadu). Returns true; or false after the message of what stands in
+// the way: an output that is an input (the message of vystup_neni_vstupem)
+// or another output, a lock that stays taken (naming it, and how to remove
+// it when no run holds it), an output that cannot be created or "Malo
+// pameti!"; no lock is then left.
+bool zacni_sadu_behu(Sada* s, const char* const* vystupy, int pocet,
+                     std::initializer_list<const char*> vstupy);
 
 // Prints the message of the fault in c, the reading of the weights of the
 // result file jmeno_souboru, as neuron-apply and neuron-report tell it;

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "trainer/constants.h"
+#include "trainer/file_identity.h"
 #include "trainer/matrix_file.h"
 #include "trainer/memory.h"
 #include "trainer/messages.h"
@@ -31,6 +32,33 @@ bool odpovez_na_dotaz(int argc, char** argv) {
     }
   }
   return false;
+}
+
+// Whether neither output of the run, the echo file and the result file of
+// the base name n.bez_pripony, is its data file or the setup file, by name
+// or by identity (a link, hard or symbolic, to one of them): 0, or 1 after
+// the message that names the file it is, or "Malo pameti!" without the
+// memory to find out. Both are known before anything is written.
+int vystupy_necte(const Nastaveni& n) {
+  const char* const pripony[] = {PRIPONA_VYSTUPU, PRIPONA_VYSLEDKU};
+  const char* const vstupy[] = {n.jmeno, SETUP_SOUBOR};
+  char jmeno_vystupu[DELKA_VYSTUPNIHO_JMENA];
+  for (const char* pripona : pripony) {
+    std::snprintf(jmeno_vystupu, sizeof(jmeno_vystupu), "%s%s", n.bez_pripony, pripona);
+    for (const char* vstup : vstupy) {
+      bool tentyz = false;
+      const Stav stav = porovnej_soubory(jmeno_vystupu, vstup, &tentyz);
+      if (stav != Stav::hotovo) {
+        ohlas_stav(stav, jmeno_vystupu);
+        return 1;
+      }
+      if (tentyz) {
+        std::printf(ZPRAVA_STEJNY_SOUBOR, jmeno_vystupu, vstup);
+        return 1;
+      }
+    }
+  }
+  return 0;
 }
 
 }  // namespace
@@ -62,6 +90,7 @@ int main(int argc, char** argv) {
   // The stages after the setup each print what failed; the run then ends
   // with status 1, its memory released as after a whole run.
   int selhalo = nacti(n.jmeno, &radek, &sloupek, &x, &p_i);
+  if (selhalo == 0) selhalo = vystupy_necte(n);
   if (selhalo == 0) {
     std::snprintf(jmeno_vystupu, sizeof(jmeno_vystupu), "%s%s",
                   n.bez_pripony, PRIPONA_VYSTUPU);

@@ -93,6 +93,10 @@ int vypis_soubory(const std::vector<SouborBehu>& soubory) {
   int varovani = 0;
   for (const SouborBehu& f : soubory) {
     const char* jmeno = f.jmeno.c_str();
+    if (!f.vstup.empty()) {
+      std::printf(KONTROLA_SOUBOR_VSTUP, jmeno, f.vstup.c_str());
+      continue;
+    }
     switch (f.misto) {
       case MistoSouboru::novy: std::printf(KONTROLA_SOUBOR_NOVY, jmeno); break;
       case MistoSouboru::prepsan: std::printf(KONTROLA_SOUBOR_PREPSAN, jmeno); break;
@@ -145,9 +149,17 @@ int zkontroluj_beh(void*) {
   varovani += vypis_hodnoty(x, r, s, n);
   varovani += vypis_cile(x, r, s, n);
   uvolni_pamet_pro_matici(&x, &p_i);
-  const std::vector<SouborBehu> soubory = soubory_behu(n.bez_pripony);
+  const std::vector<SouborBehu> soubory = soubory_behu(n.bez_pripony, n.jmeno);
   varovani += vypis_soubory(soubory);
-  // The run stops at the first file it cannot open, the echo file first.
+  // The run refuses to write a file it reads before it writes any; then it
+  // stops at the first file it cannot open, the echo file first.
+  for (const SouborBehu& f : soubory) {
+    if (f.vstup.empty()) continue;
+    std::fputs(KONTROLA_SELHANI, stdout);
+    std::printf(ZPRAVA_STEJNY_SOUBOR, f.jmeno.c_str(), f.vstup.c_str());
+    std::fputs(KONTROLA_VYSLEDEK_CHYBA, stdout);
+    return 1;
+  }
   for (const SouborBehu& f : soubory) {
     if (f.misto == MistoSouboru::bez_pameti) {
       std::fputs(ZPRAVA_MALO_PAMETI, stdout);

@@ -273,33 +273,34 @@ Stav zapis_nastaveni(std::FILE* fw, void* kontext) {
   return zapsano ? Stav::hotovo : Stav::neuzavren;
 }
 
-// The outputs of a run: the prepared file, the names and, with
+// The outputs of a run, one set: the prepared file, the names and, with
 // --nastaveni, the setup file.
 struct Vystupy {
   std::string data, sloupce;
   Nastaveni nastaveni;
   bool s_nastavenim = false;
+  Sada sada;
 };
 
 // Writes the names and, with --nastaveni, the setup file to new files
-// beside them, then gives every new file, z[0] the prepared data's
-// already written, its name, so that a failure leaves none. Returns 0, or
-// 1 after the failure's message.
-int dokonci_vystupy(const Priprava& p, Vystupy* v, ZapisVedle z[3]) {
+// beside them, then gives every new file of the set, the prepared data's
+// already written, its name, so that a failure or an interrupt leaves the
+// old files. Returns 0, or 1 after the failure's message.
+int dokonci_vystupy(const Priprava& p, Vystupy* v) {
   std::vector<std::string> jmena;
   for (std::size_t j : p.vstupy) jmena.push_back(p.jmena[j]);
   jmena.push_back(p.jmena[p.cil]);
   const char* nazvy[3] = {v->data.c_str(), v->sloupce.c_str(), SETUP_SOUBOR};
   Zapisovac zapisovace[3] = {nullptr, zapis_jmena_sloupcu, zapis_nastaveni};
   void* kontexty[3] = {nullptr, &jmena, &v->nastaveni};
-  const int pocet = v->s_nastavenim ? 3 : 2;
   Stav stav = Stav::hotovo;
   int k = 1;
-  for (; k < pocet && stav == Stav::hotovo; ++k) {
-    stav = zapis_vedle(nazvy[k], Podoba::text, zapisovace[k], kontexty[k], &z[k]);
+  for (; k < v->sada.pocet && stav == Stav::hotovo; ++k) {
+    stav = zapis_do_sady(&v->sada, k, Podoba::text, zapisovace[k], kontexty[k]);
   }
   if (stav == Stav::hotovo) {
-    for (k = 0; k < pocet && stav == Stav::hotovo; ++k) stav = dokonci_zapis(&z[k]);
+    stav = dokonci_sadu(&v->sada, &k);
+    ++k;
   }
   if (stav != Stav::hotovo) {
     ohlas_stav(stav, nazvy[k - 1]);
@@ -320,9 +321,8 @@ int priprav_otevreny(const Volby& v, const ZadaniPripravy& zadani, std::FILE* fr
     return 1;
   }
   ZapisPripravy zp = {&zdroj, &zadani, &p};
-  ZapisVedle z[3];
-  Stav stav = zapis_vedle(vy->data.c_str(), Podoba::text, zapis_pripravu, &zp, &z[0]);
-  if (zp.znovu) stav = zapis_vedle(vy->data.c_str(), Podoba::text, zapis_pripravu, &zp, &z[0]);
+  Stav stav = zapis_do_sady(&vy->sada, 0, Podoba::text, zapis_pripravu, &zp);
+  if (zp.znovu) stav = zapis_do_sady(&vy->sada, 0, Podoba::text, zapis_pripravu, &zp);
   int vysledek = 1;
   if (p.vada != VadaPripravy::zadna) {
     ohlas_pripravu(p, v.soubor);
@@ -333,9 +333,8 @@ int priprav_otevreny(const Volby& v, const ZadaniPripravy& zadani, std::FILE* fr
     vy->nastaveni.text =
         text_nastaveni(vy->data.c_str(), n.funkce, n.rychlost, n.presnost, n.max_pruchody);
     vypis_pripravu(p, v.soubor, vy->data);
-    vysledek = dokonci_vystupy(p, vy, z);
+    vysledek = dokonci_vystupy(p, vy);
   }
-  for (ZapisVedle& zk : z) zrus_zapis(&zk);
   return vysledek;
 }
 
@@ -353,21 +352,23 @@ int priprav_soubor(const Volby& v) {
   vy.data = jmeno_vedle_dat(v.soubor, PRIPONA_PRIPRAVENO);
   vy.sloupce = jmeno_souboru_sloupcu(vy.data.c_str());
   vy.s_nastavenim = v.nastaveni != nullptr;
-  if (!vystup_neni_vstupem(vy.data, {v.soubor}) || !vystup_neni_vstupem(vy.sloupce, {v.soubor}))
-    return 1;
   std::error_code e;
   if (vy.s_nastavenim && std::filesystem::symlink_status(SETUP_SOUBOR, e).type() !=
                              std::filesystem::file_type::not_found) {
     std::printf(ZPRAVA_NASTAVENI_EXISTUJE, SETUP_SOUBOR);
     return 1;
   }
+  const char* vystupy[] = {vy.data.c_str(), vy.sloupce.c_str(), SETUP_SOUBOR};
+  if (!zacni_sadu_behu(&vy.sada, vystupy, vy.s_nastavenim ? 3 : 2, {v.soubor})) return 1;
   std::FILE* fr = std::fopen(v.soubor, "rb");
+  int vysledek = 1;
   if (fr == nullptr) {
     ohlas_stav(Stav::neotevren, v.soubor);
-    return 1;
+  } else {
+    vysledek = priprav_otevreny(v, zadani, fr, &vy);
+    std::fclose(fr);
   }
-  const int vysledek = priprav_otevreny(v, zadani, fr, &vy);
-  std::fclose(fr);
+  zrus_sadu(&vy.sada);
   if (vysledek == 0) {
     if (vy.s_nastavenim) {
       std::printf(PRIPRAVA_NASTAVENI_ZAPSANO, SETUP_SOUBOR);

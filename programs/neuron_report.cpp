@@ -18,6 +18,7 @@
 #include "trainer/matrix_file.h"
 #include "trainer/memory.h"
 #include "companions/files/replay.h"
+#include "companions/page/page.h"
 #include "trainer/setup_file.h"
 #include "trainer/training.h"
 #include "companions/files/whole_file.h"

@@ -78,31 +78,27 @@ void vypis_meritka(const SkalovanySoubor& d, const std::vector<Statistika>& st) 
 }
 
 // Writes the scaled matrices of d and, when it was loaded, t to their
-// outputs: each to a new file beside its output first, and only when both
-// are complete do they take their names, so that a failed write leaves
-// neither (only a rename that fails after the first file took its name,
-// which a full disk does not cause, leaves that one; and an output that is
-// a FIFO or a device takes its rows as they are written). Returns 0, or 1
-// after the failure's message.
+// outputs, one set: each to a new file beside its output first, and only
+// when both are complete do they take their names, so that a failed write,
+// a rename that fails or an interrupt leaves the old files (an output that
+// is a FIFO or a device takes its rows as they are written). Returns 0, or
+// 1 after the failure's message.
 int zapis_vystupy(const SkalovanySoubor& d, const SkalovanySoubor& t) {
   const SkalovanySoubor* soubory[] = {&d, &t};
   const int pocet = t.x != nullptr ? 2 : 1;
-  ZapisVedle z[2];
+  const char* vystupy[] = {d.vystup.c_str(), t.vystup.c_str()};
+  Sada sada;
+  if (!zacni_sadu_behu(&sada, vystupy, pocet, {d.jmeno, t.jmeno})) return 1;
   Stav stav = Stav::hotovo;
   int k = 0;  // the file of a failure
   for (; k < pocet; ++k) {
     const SkalovanySoubor& f = *soubory[k];
     Matice m = {f.r, f.s, f.x};
-    stav = zapis_vedle(f.vystup.c_str(), Podoba::text, zapis_matici_do, &m, &z[k]);
+    stav = zapis_do_sady(&sada, k, Podoba::text, zapis_matici_do, &m);
     if (stav != Stav::hotovo) break;
   }
-  if (stav == Stav::hotovo) {
-    for (k = 0; k < pocet; ++k) {
-      stav = dokonci_zapis(&z[k]);
-      if (stav != Stav::hotovo) break;
-    }
-  }
-  for (ZapisVedle& zk : z) zrus_zapis(&zk);
+  if (stav == Stav::hotovo) stav = dokonci_sadu(&sada, &k);
+  zrus_sadu(&sada);
   if (stav != Stav::hotovo) {
     ohlas_stav(stav, soubory[k]->vystup.c_str());
     return 1;

@@ -570,4 +570,110 @@ TEST(ZapisVedle, NothingLeftWhenTheNewFileCannotBeMade) {
   EXPECT_EQ(zapis_cely(v_zadne_slozce.c_str(), Podoba::text, zapis_matici_do, &m), Stav::neotevren);
 }
 
+// The names in the folder slozka, sorted.
+std::vector<std::string> jmena_ve_slozce(const std::string& slozka) {
+  std::vector<std::string> jmena;
+  for (const auto& f : std::filesystem::directory_iterator(slozka))
+    jmena.push_back(f.path().filename().string());
+  std::sort(jmena.begin(), jmena.end());
+  return jmena;
+}
+
+// A set whose second rename fails (its file meant became a folder after
+// the write) puts the first file back: the old set, whole, and nothing
+// beside it; the failure names the second output.
+TEST(Sada, ARenameThatFailsPutsTheOldSetBack) {
+  namespace fs = std::filesystem;
+  const std::string slozka = docasny_soubor("sada");
+  fs::remove_all(slozka);
+  fs::create_directories(slozka);
+  const std::string a = slozka + "/a.txt", b = slozka + "/b.txt";
+  zapis_soubor(a, "stary a\n");
+  zapis_soubor(b, "stary b\n");
+  double radek[] = {0.5};
+  double* x[] = {radek};
+  Matice m = {1, 1, x};
+  const char* vystupy[] = {a.c_str(), b.c_str()};
+  Sada s;
+  NalezSady n;
+  ASSERT_EQ(zacni_sadu(&s, vystupy, 2, nullptr, 0, &n), Stav::hotovo);
+  ASSERT_EQ(zapis_do_sady(&s, 0, Podoba::text, zapis_matici_do, &m), Stav::hotovo);
+  ASSERT_EQ(zapis_do_sady(&s, 1, Podoba::text, zapis_matici_do, &m), Stav::hotovo);
+  fs::remove(b);
+  fs::create_directories(b + "/plna");
+  int chybny = -1;
+  EXPECT_EQ(dokonci_sadu(&s, &chybny), Stav::neotevren);
+  EXPECT_EQ(chybny, 1);
+  EXPECT_EQ(precti_soubor(a), "stary a\n");
+  EXPECT_EQ(jmena_ve_slozce(slozka), (std::vector<std::string>{"a.txt", "b.txt"}));
+  // Without the folder in the way, the new set.
+  fs::remove_all(b);
+  ASSERT_EQ(zacni_sadu(&s, vystupy, 2, nullptr, 0, &n), Stav::hotovo);
+  ASSERT_EQ(zapis_do_sady(&s, 0, Podoba::text, zapis_matici_do, &m), Stav::hotovo);
+  ASSERT_EQ(zapis_do_sady(&s, 1, Podoba::text, zapis_matici_do, &m), Stav::hotovo);
+  EXPECT_EQ(dokonci_sadu(&s, &chybny), Stav::hotovo);
+  EXPECT_EQ(precti_soubor(a), "0.5\t\n");
+  EXPECT_EQ(precti_soubor(b), "0.5\t\n");
+  EXPECT_EQ(jmena_ve_slozce(slozka), (std::vector<std::string>{"a.txt", "b.txt"}));
+}
+
+// What keeps a set from being begun: an output that is an input or an
+// earlier output under another spelling of its path, and a lock that
+// stays taken, by another set or left by a run that was ended. Each
+// refusal leaves no lock of its own.
+TEST(Sada, RefusesAnInputAnotherOutputAndATakenLock) {
+  namespace fs = std::filesystem;
+  const std::string slozka = docasny_soubor("sada");
+  fs::remove_all(slozka);
+  fs::create_directories(slozka + "/d");
+  const std::string vstup = slozka + "/d/in.txt";
+  zapis_soubor(vstup, "1 1\n");
+  const std::string a = slozka + "/d/a.txt", a_jinak = slozka + "/d/../d/./a.txt";
+  const std::string b = slozka + "/b.txt", b_jinak = slozka + "/d/../b.txt";
+  const struct {
+    std::vector<const char*> vystupy;
+    VadaSady vada;
+    int vystup, druhy;
+  } cases[] = {
+      {{a.c_str(), vstup.c_str()}, VadaSady::je_vstupem, 1, 1},
+      {{a.c_str(), b.c_str(), a_jinak.c_str()}, VadaSady::dvakrat, 2, 0},
+      {{b.c_str(), b_jinak.c_str()}, VadaSady::dvakrat, 1, 0},
+  };
+  for (const auto& c : cases) {
+    Sada s;
+    NalezSady n;
+    const char* vstupy[] = {nullptr, vstup.c_str()};
+    EXPECT_EQ(zacni_sadu(&s, c.vystupy.data(), static_cast<int>(c.vystupy.size()), vstupy, 2, &n),
+              Stav::neotevren)
+        << c.vystupy.back();
+    EXPECT_EQ(n.vada, c.vada) << c.vystupy.back();
+    EXPECT_EQ(n.vystup, c.vystup) << c.vystupy.back();
+    EXPECT_EQ(n.druhy, c.druhy) << c.vystupy.back();
+  }
+  EXPECT_EQ(jmena_ve_slozce(slozka), (std::vector<std::string>{"d"}));
+
+  const char* vystupy[] = {a.c_str(), b.c_str()};
+  Sada prvni;
+  NalezSady n;
+  ASSERT_EQ(zacni_sadu(&prvni, vystupy, 2, nullptr, 0, &n), Stav::hotovo);
+  // The second set waits for the lock of b, then refuses, naming it.
+  Sada druha;
+  const char* jen_b[] = {b.c_str()};
+  EXPECT_EQ(zacni_sadu(&druha, jen_b, 1, nullptr, 0, &n), Stav::neotevren);
+  EXPECT_EQ(n.vada, VadaSady::zamceno);
+  EXPECT_EQ(n.zamek, b + ".lock");
+  zrus_sadu(&prvni);
+  EXPECT_EQ(jmena_ve_slozce(slozka), (std::vector<std::string>{"d"}));
+  // A lock that a run left: named, never taken; removed, the set begins.
+  zapis_soubor(a + ".lock", "");
+  EXPECT_EQ(zacni_sadu(&druha, vystupy, 2, nullptr, 0, &n), Stav::neotevren);
+  EXPECT_EQ(n.vada, VadaSady::zamceno);
+  EXPECT_EQ(n.vystup, 0);
+  EXPECT_EQ(n.zamek, a + ".lock");
+  fs::remove(a + ".lock");
+  EXPECT_EQ(zacni_sadu(&druha, vystupy, 2, nullptr, 0, &n), Stav::hotovo);
+  zrus_sadu(&druha);
+  EXPECT_EQ(jmena_ve_slozce(slozka), (std::vector<std::string>{"d"}));
+}
+
 }  // namespace

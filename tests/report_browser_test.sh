@@ -26,12 +26,14 @@ extreme() {
     tiny) echo "1e-307 0 0|2e-307 1 1" ;;
     sums) echo "1 1e154" ;;
     wide) echo "-1e300 0 0|1e300 1 1" ;;
+    largest) echo "-1.7976931348623157e308 0 0|1.7976931348623157e308 0 1" ;;
   esac
 }
 
 # example (or extreme data), the pass to choose, the page's name
 for c in "and 3 and_zprava.html" "xor 1 xor_zprava.html" "iris_petals 1 train_zprava.html" \
-         "huge 1 d_zprava.html" "tiny 2 d_zprava.html" "sums 100 d_zprava.html" "wide 1 d_zprava.html"; do
+         "huge 1 d_zprava.html" "tiny 2 d_zprava.html" "sums 100 d_zprava.html" "wide 1 d_zprava.html" \
+         "largest 1 d_zprava.html"; do
   set -- $c
   name=$1 pass=$2 page=$3 dir="$work/$1"
   data=$(extreme "$name")

@@ -1,9 +1,12 @@
 // The report: the passes and patterns it keeps, the replay held to the
 // result file, and the columns' statistics.
 #include "companions/files/replay.h"
+#include "companions/page/page.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
@@ -20,6 +23,7 @@
 #include "trainer/memory.h"
 #include "companions/apply.h"
 #include "companions/companion_messages.h"
+#include "companions/page/page_texts.h"
 #include "trainer/messages.h"
 #include "test_files.h"
 #include "trainer/training.h"
@@ -62,8 +66,9 @@ TEST(VyberPruchodu, ManyWeightsKeepFewerPassesWithinTheBound) {
     SCOPED_TRACE(testing::Message() << c.s << " weights");
     ASSERT_EQ(nejvic_pruchodu(c.s), c.nejvic);
     ASSERT_EQ(prvnich_pruchodu(c.nejvic), c.prvnich);
-    if (c.nejvic < NEJVIC_PRUCHODU && c.nejvic > NEJMENE_PRUCHODU)
+    if (c.nejvic < NEJVIC_PRUCHODU && c.nejvic > NEJMENE_PRUCHODU) {
       EXPECT_LE(static_cast<long long>(c.nejvic) * c.s, NEJVIC_HODNOT_VAH);
+    }
     for (int pruchodu : {1, c.nejvic - 2, c.nejvic - 1, c.nejvic, 5000, 2147483647}) {
       if (pruchodu < 1) continue;
       SCOPED_TRACE(testing::Message() << pruchodu << " passes");
@@ -73,8 +78,9 @@ TEST(VyberPruchodu, ManyWeightsKeepFewerPassesWithinTheBound) {
                                               : static_cast<std::size_t>(c.nejvic) - 1);
       EXPECT_EQ(v.back(), pruchodu);
       for (std::size_t k = 1; k < v.size(); ++k) ASSERT_LT(v[k - 1], v[k]);
-      if (pruchodu >= c.nejvic)
+      if (pruchodu >= c.nejvic) {
         for (int k = 0; k <= c.prvnich; ++k) ASSERT_EQ(v[static_cast<std::size_t>(k)], k);
+      }
     }
   }
 }
@@ -777,6 +783,33 @@ TEST(CisloJson, WritesNumbersAsTheResultFileAndTheRestAsStrings) {
   EXPECT_EQ(cislo_json(std::nan("")), "\"nan\"");
   EXPECT_EQ(cislo_json(inf), "\"inf\"");
   EXPECT_EQ(cislo_json(-inf), "\"-inf\"");
+}
+
+// The largest doubles, whose 15 digits round past the largest double, are
+// written so that they read back as themselves; the others as "%.15g",
+// reading back finite.
+TEST(CisloJson, TheLargestDoublesReadBackAsThemselves) {
+  EXPECT_EQ(cislo_json(DBL_MAX), "1.7976931348623157e+308");
+  EXPECT_EQ(cislo_json(-DBL_MAX), "-1.7976931348623157e+308");
+  EXPECT_EQ(cislo_json(std::nextafter(DBL_MAX, 0.0)), "1.7976931348623155e+308");
+  EXPECT_EQ(cislo_json(1.79769313486231e308), "1.79769313486231e+308");
+  EXPECT_EQ(cislo_json(1e308), "1e+308");
+  int sedmnact = 0;
+  double v = DBL_MAX;
+  for (int i = 0; i < 1000; ++i, v = std::nextafter(v, 0.0)) {
+    const std::string t = cislo_json(v);
+    const double zpet = std::strtod(t.c_str(), nullptr);
+    ASSERT_TRUE(std::isfinite(zpet)) << t;
+    char g[64];
+    std::snprintf(g, sizeof(g), "%.15g", v);
+    if (std::isinf(std::strtod(g, nullptr))) {
+      EXPECT_EQ(zpet, v) << t;
+      ++sedmnact;
+    } else {
+      EXPECT_EQ(t, g);
+    }
+  }
+  EXPECT_GT(sedmnact, 1);
 }
 
 TEST(Stranka, HoldsThePassesAsJsonAndIsTheSameEachTime) {

@@ -47,12 +47,42 @@ TEST(SpoctiStatistiku, MeanAndDeviationOfThePopulation) {
   EXPECT_EQ(st[1].odchylka, 2.0);
 }
 
-TEST(SpoctiStatistiku, PlainSumInRowOrder) {
-  // In row order 1e16 + 1 rounds back to 1e16, so the sum is 1 and the
-  // mean 0.25; a sum in another order, or a compensated one, gives 0.5.
+TEST(SpoctiStatistiku, TheSumKeepsWhatItsRoundingsLose) {
+  // In row order 1e16 + 1 rounds back to 1e16, so a plain sum is 1 and the
+  // mean 0.25; the compensated sum is the exact 2.
   Matice m({{1e16, 0}, {1, 0}, {-1e16, 0}, {1, 0}});
   const std::vector<Statistika> st = spocti_statistiku(m.x.data(), m.r(), m.s());
-  EXPECT_EQ(st[0].prumer, 0.25);
+  EXPECT_EQ(st[0].prumer, 0.5);
+}
+
+TEST(SpoctiStatistiku, ALargeOffsetCostsNoAccuracy) {
+  // 500 values of 1e9 plus noise of about 1e-3, each 1e9 + k * 2^-23 (the
+  // spacing of doubles there) for a whole k, so that the exact mean and
+  // deviation of the values follow from sums of whole numbers. A plain sum
+  // of 500 values near 1e9 rounds the mean by thousands of such steps,
+  // and the deviation from that mean was off by up to 5e-6 of itself.
+  const double krok = std::ldexp(1.0, -23);
+  std::uint64_t stav = 12345;
+  for (int pokus = 0; pokus < 20; ++pokus) {
+    std::vector<std::vector<double>> radky;
+    long long soucet = 0, ctverce = 0;
+    for (int i = 0; i < 500; ++i) {
+      stav = stav * 6364136223846793005u + 1442695040888963407u;
+      const long long k = static_cast<long long>(stav >> 33) % 16779 - 8389;  // within 1e-3
+      soucet += k;
+      ctverce += k * k;
+      radky.push_back({1e9 + static_cast<double>(k) * krok, 0});
+    }
+    Matice m(radky);
+    const std::vector<Statistika> st = spocti_statistiku(m.x.data(), m.r(), m.s());
+    const double n = 500.0;
+    const double prumer = 1e9 + static_cast<double>(soucet) / n * krok;
+    // 500 * ctverce - soucet^2 is exact in 64 bits, and in a double.
+    const double odchylka =
+        std::sqrt(static_cast<double>(500 * ctverce - soucet * soucet)) / n * krok;
+    EXPECT_LE(std::fabs(st[0].prumer - prumer), krok) << pokus;
+    EXPECT_LE(std::fabs(st[0].odchylka - odchylka), 1e-14 * odchylka) << pokus;
+  }
 }
 
 TEST(SpoctiStatistiku, EqualValuesHaveThatMeanAndNoDeviation) {

@@ -580,7 +580,9 @@ TEST(TextNastaveni, ReadsBackAsTheSameSettings) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.jmeno);
     const std::string text = text_nastaveni(c.jmeno, c.funkce, c.rychlost, c.presnost, c.max_pruchody);
-    if (c.text != nullptr) EXPECT_EQ(text, c.text);
+    if (c.text != nullptr) {
+      EXPECT_EQ(text, c.text);
+    }
     const std::string cesta = docasny_soubor("nastaveni_zpet.txt");
     zapis_soubor(cesta, text);
     ZaznamNastaveni z;

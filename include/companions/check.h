@@ -194,6 +194,9 @@ struct SouborBehu {
   bool slozka_bez_zapisu = false;  // a new file in a folder whose permissions let
                                    //   no one write in it (judged where the
                                    //   permissions say so; not on Windows)
+  std::string vstup;               // the file read that it is, by name or
+                                   //   identity, which the run refuses to
+                                   //   write; empty for none
 };
 
 // Whether misto ends the run with the open message of the file.
@@ -206,7 +209,9 @@ SouborBehu posud_soubor(const std::string& jmeno);
 
 // The run's files in the order it writes them: the echo file and the
 // result file, the base name bez_pripony with their suffixes, each judged
-// by posud_soubor.
-std::vector<SouborBehu> soubory_behu(const char* bez_pripony);
+// by posud_soubor, and each compared, as the trainer compares them, with
+// the data file jmeno_dat (unless null) and the setup file. Allocates
+// (bad_alloc).
+std::vector<SouborBehu> soubory_behu(const char* bez_pripony, const char* jmeno_dat = nullptr);
 
 #endif

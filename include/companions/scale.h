@@ -16,9 +16,13 @@ struct Statistika {
 
 // The statistics of the input columns 0 ... s - 2 of the r x s matrix x,
 // each in row order and so the same bytes on every machine: the mean as
-// the plain sum of the values divided by r; then the deviation as the
-// square root of the plain sum of the squared differences from that mean,
-// divided by r (not r - 1). Where a sum or the squares would overflow or
+// the sum of the values, with what its roundings lose added back
+// (Neumaier's compensation), divided by r; then, in a second pass, the
+// deviation as the square root of the sum of the squared differences d
+// from that mean, less (sum of d)^2 / r (the corrected two-pass form,
+// which takes out what the mean's last place leaves), divided by r (not
+// r - 1). A large offset, as 1e9 beside differences of 1e-3, costs no
+// accuracy. Where a sum or the squares would overflow or
 // underflow (differences beyond about 2^480 or below 2^-400), the values
 // are first scaled by a power of two, exactly, and the result scaled
 // back: the mean and the deviation of finite values are then right

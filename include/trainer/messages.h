@@ -32,6 +32,10 @@ constexpr const char ZPRAVA_NEOTEVREN[] = "Soubor %s se nepodarilo otevrit.\n";
 constexpr const char ZPRAVA_NEUZAVREN[] = "Soubor %s se nepodarilo uzavrit.\n";
 // An allocation failed or a size does not fit the counts.
 constexpr const char ZPRAVA_MALO_PAMETI[] = "Malo pameti!\n";
+// An output would be a file that is read: the output's name, the input's.
+// The companions refuse such an output with the same words.
+constexpr const char ZPRAVA_STEJNY_SOUBOR[] =
+    "Do souboru %s nelze zapsat: je to soubor %s, ze ktereho se cte.\n";
 
 // --- The setup file --------------------------------------------------------
 

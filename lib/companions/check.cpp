@@ -579,10 +579,16 @@ SouborBehu posud_soubor(const std::string& jmeno) {
   return soubor;
 }
 
-std::vector<SouborBehu> soubory_behu(const char* bez_pripony) {
+std::vector<SouborBehu> soubory_behu(const char* bez_pripony, const char* jmeno_dat) {
   std::vector<SouborBehu> soubory;
-  for (const char* pripona : {PRIPONA_VYSTUPU, PRIPONA_VYSLEDKU})
-    soubory.push_back(posud_soubor(std::string(bez_pripony) + pripona));
+  for (const char* pripona : {PRIPONA_VYSTUPU, PRIPONA_VYSLEDKU}) {
+    SouborBehu f = posud_soubor(std::string(bez_pripony) + pripona);
+    for (const char* vstup : {jmeno_dat, SETUP_SOUBOR}) {
+      if (vstup == nullptr || !f.vstup.empty() || !tentyz_soubor(f.jmeno.c_str(), vstup)) continue;
+      f.vstup = vstup;
+    }
+    soubory.push_back(f);
+  }
   return soubory;
 }
 

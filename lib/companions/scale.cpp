@@ -16,16 +16,39 @@ namespace {
 const double NEJVETSI_PRIMA = std::ldexp(1.0, 480);
 const double NEJMENSI_PRIMA = std::ldexp(1.0, -400);
 
-// For a column whose plain sum overflows: the sum in row order of the
-// values of column j of the r x s matrix x times 2^-c, with c chosen from
-// the largest size in the column, nejvetsi, so that no sum of 2^31 scaled
+// A sum in row order with what its roundings lost beside it (Neumaier's
+// compensation): soucet + ztraceno is the exact sum to within a few units
+// of its last place, whatever the order and the offset of the values.
+struct Soucet {
+  double soucet = 0.0;
+  double ztraceno = 0.0;
+};
+
+void pricti(Soucet* s, double v) {
+  const double t = s->soucet + v;
+  if (std::fabs(s->soucet) >= std::fabs(v))
+    s->ztraceno += (s->soucet - t) + v;
+  else
+    s->ztraceno += (v - t) + s->soucet;
+  s->soucet = t;
+}
+
+// The sum, with what was lost, where both are finite; else the plain sum
+// (infinite, or not a number, as the values make it).
+double hodnota(const Soucet& s) {
+  return std::isfinite(s.soucet) && std::isfinite(s.ztraceno) ? s.soucet + s.ztraceno : s.soucet;
+}
+
+// For a column whose sum overflows: the sum in row order of the values of
+// column j of the r x s matrix x times 2^-c, with c chosen from the
+// largest size in the column, nejvetsi, so that no sum of 2^31 scaled
 // values can overflow.
 double soucet_pod_meritkem(double** x, int r, std::size_t j, double nejvetsi, int* c) {
   *c = std::ilogb(nejvetsi) + 32;  // every scaled value below 2^-31
   const double h = std::ldexp(1.0, -*c);
-  double soucet = 0.0;
-  for (int i = 0; i < r; ++i) soucet += x[i][j] * h;
-  return soucet;
+  Soucet soucet;
+  for (int i = 0; i < r; ++i) pricti(&soucet, x[i][j] * h);
+  return hodnota(soucet);
 }
 
 }  // namespace
@@ -37,7 +60,7 @@ std::vector<Statistika> spocti_statistiku(double** x, int r, int s) {
   // One pass over the rows for every column's least, largest and sum, and
   // one more for the squares: each column's values are added in row order,
   // as a pass over the column alone would add them.
-  std::vector<double> soucty(n, 0.0);
+  std::vector<Soucet> soucty(n);
   for (std::size_t j = 0; j < n; ++j) st[j].min = st[j].max = x[0][j];
   for (int i = 0; i < r; ++i) {
     const double* xi = x[i];
@@ -46,7 +69,7 @@ std::vector<Statistika> spocti_statistiku(double** x, int r, int s) {
       Statistika& a = st[j];
       if (v < a.min) a.min = v;
       if (v > a.max) a.max = v;
-      soucty[j] += v;
+      pricti(&soucty[j], v);
     }
   }
   // The differences from the mean are small where the values are large
@@ -61,7 +84,7 @@ std::vector<Statistika> spocti_statistiku(double** x, int r, int s) {
   std::vector<double> prumer_h(n);
   for (std::size_t j = 0; j < n; ++j) {
     Statistika& a = st[j];
-    a.prumer = soucty[j] / r;
+    a.prumer = hodnota(soucty[j]) / r;
     if (!std::isfinite(a.prumer) && std::isfinite(a.min) && std::isfinite(a.max)) {
       int c = 0;
       const double soucet = soucet_pod_meritkem(x, r, j, std::fmax(std::fabs(a.min), std::fabs(a.max)), &c);
@@ -78,17 +101,29 @@ std::vector<Statistika> spocti_statistiku(double** x, int r, int s) {
     }
     prumer_h[j] = a.prumer * h[j];
   }
+  // The second pass sums the differences too: what the mean misses of the
+  // exact one, in its last place, is their mean, and the sum of squares
+  // loses its square's share (the corrected two-pass form), so that the
+  // deviation is that of the differences from the exact mean, whatever the
+  // offset of the column.
   std::vector<double> ctverce(n, 0.0);
+  std::vector<double> rozdily(n, 0.0);
   for (int i = 0; i < r; ++i) {
     const double* xi = x[i];
     for (std::size_t j = 0; j < n; ++j) {
       const double d = xi[j] * h[j] - prumer_h[j];
+      rozdily[j] += d;
       ctverce[j] += d * d;
     }
   }
   for (std::size_t j = 0; j < n; ++j) {
     Statistika& a = st[j];
-    a.odchylka = std::sqrt(ctverce[j] / r) / h[j];
+    double ctverce_j = ctverce[j];
+    if (std::isfinite(a.min) && std::isfinite(a.max) && std::isfinite(rozdily[j])) {
+      // Never below 0, which the rounding of equal differences could give.
+      ctverce_j = std::fmax(ctverce_j - rozdily[j] * (rozdily[j] / r), 0.0);
+    }
+    a.odchylka = std::sqrt(ctverce_j / r) / h[j];
     // Equal values sum with rounding: three times 0.1 divided by 3 is
     // 0.1 and a little more, and the deviation would be that little.
     if (a.min == a.max) {

@@ -12,11 +12,9 @@
 // pripona after it. Without memory, bad_alloc.
 std::string jmeno_vedle_dat(const char* jmeno, const char* pripona, const char* odebrat = nullptr);
 
-// Whether the names a and b are one file, or would be once created: the
-// same text; two names of one existing file (links, hard or symbolic, or
-// paths); or, for a name of no file yet, the same place once the folders on
-// the way are resolved (through links too, "./d" and "d" alike), where
-// Windows without regard to case. Without memory, bad_alloc.
+// Whether the names a and b are one file, or would be once created, as
+// porovnej_soubory ("trainer/file_identity.h") judges it. Without memory,
+// bad_alloc.
 bool tentyz_soubor(const char* a, const char* b);
 
 #endif

@@ -1,5 +1,5 @@
 // The report of a run: the run trained once more and held line by line to
-// its result file, what is kept of its passes for the page, and the page.
+// its result file, and what is kept of its passes for the page.
 #ifndef NEURON_REPORT_H
 #define NEURON_REPORT_H
 
@@ -9,7 +9,6 @@
 
 #include "companions/apply.h"
 #include "trainer/outcome.h"
-#include "companions/scale.h"
 #include "trainer/line_reader.h"
 #include "trainer/result_file.h"
 #include "trainer/setup_file.h"
@@ -196,36 +195,5 @@ std::vector<std::string> varovani_matice_dat(double** x, int r, int s, const Nas
 // tells nothing. pruchod >= 1.
 Stav vahy_pruchodu(const Vzory& trenink, double* w, const Nastaveni& n, std::FILE* vysledek,
                    int pruchod, Rozdil* rozdil);
-
-// Everything the page tells.
-struct Podklady {
-  const ZaznamNastaveni* nastaveni = nullptr;
-  std::vector<std::string> varovani[POCET_NASTAVENI];  // neuron-check's, per setting
-  std::string jmeno_dat;       // the files' names as the page shows them
-  std::string jmeno_vysledku;
-  std::string jmeno_testu;     // empty without a test file
-  int radku = 0;               // the data file's rows and columns
-  int sloupcu = 0;
-  std::string veta;            // the closing sentence
-  std::vector<Statistika> statistika;
-  // neuron-check's warnings on the data file, its values and its targets.
-  std::vector<std::string> varovani_dat;
-  const Prubeh* prubeh = nullptr;
-  // The training data, for the picture of two inputs and the note on inputs
-  // of very different scales: its inputs and targets.
-  Vzory vzory;
-  int testu = 0;               // patterns of the test file
-  // The test file's inputs and targets, drawn hollow in the picture of two
-  // inputs; x null without a test file.
-  Vzory test_vzory;
-};
-
-// The page: one self-contained HTML document, the same bytes for the same
-// run. Without memory, the standard library's bad_alloc.
-std::string stranka(const Podklady& p);
-
-// A number as the result file writes it, "%.15g"; for JSON "nan", "inf"
-// and "-inf" as strings.
-std::string cislo_json(double v);
 
 #endif

@@ -2,30 +2,9 @@
 #include "companions/files/file_names.h"
 
 #include <cstring>
-#include <filesystem>
-#include <system_error>
+#include <new>
 
-namespace {
-
-// Where the name jmeno leads: its folders resolved as far as they exist
-// (links too), the rest as written; on Windows in lower case, as its file
-// systems fold case. Empty when it cannot be found.
-std::filesystem::path kam_vede(const char* jmeno) {
-  std::error_code e;
-  const std::filesystem::path plna = std::filesystem::absolute(jmeno, e);
-  if (e) return {};
-  std::filesystem::path cesta = std::filesystem::weakly_canonical(plna, e);
-  if (e) return {};
-#if defined(_WIN32)
-  std::wstring text = cesta.wstring();
-  for (wchar_t& z : text)
-    if (z >= L'A' && z <= L'Z') z = static_cast<wchar_t>(z - L'A' + L'a');
-  cesta = text;
-#endif
-  return cesta;
-}
-
-}  // namespace
+#include "trainer/file_identity.h"
 
 std::string jmeno_vedle_dat(const char* jmeno, const char* pripona, const char* odebrat) {
   // The name begins after the last separator of a folder.
@@ -50,9 +29,7 @@ std::string jmeno_vedle_dat(const char* jmeno, const char* pripona, const char* 
 }
 
 bool tentyz_soubor(const char* a, const char* b) {
-  if (std::strcmp(a, b) == 0) return true;
-  std::error_code e;
-  if (std::filesystem::equivalent(a, b, e) && !e) return true;
-  const std::filesystem::path pa = kam_vede(a);
-  return !pa.empty() && pa == kam_vede(b);
+  bool tentyz = false;
+  if (porovnej_soubory(a, b, &tentyz) != Stav::hotovo) throw std::bad_alloc();
+  return tentyz;
 }

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cfloat>
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdint>
@@ -651,17 +650,6 @@ Stav vahy_pruchodu(const Vzory& trenink, double* w, const Nastaveni& n, std::FIL
   }
   konec_radku(radky, rozdil);
   return Stav::hotovo;
-}
-
-std::string cislo_json(double v) {
-  if (std::isnan(v)) return "\"nan\"";
-  if (std::isinf(v)) return v > 0 ? "\"inf\"" : "\"-inf\"";
-  // The digits of "%.*g", without the C library's formatting machinery,
-  // which a page of millions of numbers would wait for.
-  char text[DELKA_CISLA];
-  const std::to_chars_result r =
-      std::to_chars(text, text + sizeof(text), v, std::chars_format::general, PRESNOST_VYPISU);
-  return std::string(text, r.ptr);
 }
 
 namespace {

@@ -11,6 +11,9 @@
 #include <random>
 #include <string>
 #include <system_error>
+#include <thread>
+
+#include "trainer/file_identity.h"
 
 // The C library of older MinGW builds (msvcrt) takes fopen's "x" without
 // honouring it; there the new file is made in a new folder of its own,
@@ -31,25 +34,61 @@ namespace fs = std::filesystem;
 // guessed it, or another run's, can have) is drawn again, up to POKUSU
 // times.
 constexpr const char PRIPONA_DOCASNA[] = ".tmp";
+// The old file of an output of a set, kept aside under such a name, with
+// PRIPONA_ZALOHY, until every file of the set has its name.
+constexpr const char PRIPONA_ZALOHY[] = ".old";
+// The lock of an output of a set: its name and PRIPONA_ZAMKU, as git locks
+// its index. A run waits for another's lock up to CEKANI_NA_ZAMEK
+// milliseconds, looking every KROK_CEKANI.
+constexpr const char PRIPONA_ZAMKU[] = ".lock";
+constexpr int CEKANI_NA_ZAMEK = 1000;
+constexpr int KROK_CEKANI = 50;
 constexpr int HEX_ZNAKU = 16;
 constexpr int POKUSU = 100;
 // A chain of symbolic links longer than this is taken for a loop, as the
 // systems take it.
 constexpr int NEJVICE_ODKAZU = 40;
 
-// The new files that an interrupt removes: a fixed table, filled before
-// each file is created, so that the handler neither allocates nor follows
-// anything that the program may be changing. MIST places, as neuron-scale
-// writes two files at once; a name of DELKA_MISTA bytes or more (longer
-// than the systems open) is not written.
+// The new files that an interrupt removes, and the renames of a set that
+// it undoes: a fixed table, filled before each file is created and before
+// each rename, so that the handler neither allocates nor follows anything
+// that the program may be changing. MIST places, as neuron-prepare writes
+// three files at once; a name of DELKA_MISTA bytes or more (longer than
+// the systems open) is not written.
 constexpr int MIST = 4;
 constexpr std::size_t DELKA_MISTA = 4096;
+
+// Where the rename of a new file of a set stands, for the handler.
+enum Krok : int {
+  PRED = 0,  // not begun: the new file is removed
+  ODKLADA,   // the old file goes aside to zaloha and the new file takes its
+             //   name (either may have happened): the old file comes back
+  NOVY,      // the new file takes a name that no file had (it may have):
+             //   removed, under either name
+};
+
 struct Misto {
   volatile std::sig_atomic_t platne;  // the names below are whole
+  volatile std::sig_atomic_t krok;    // a Krok
   char soubor[DELKA_MISTA];           // the new file
   char slozka[DELKA_MISTA];           // its folder of its own, or ""
+  char cil[DELKA_MISTA];              // the file meant, from ODKLADA or NOVY
+  char zaloha[DELKA_MISTA];           // the old file aside, from ODKLADA
 };
 Misto mista[MIST];
+
+// Set while a set that is wholly in place drops its old files: an
+// interrupt then removes those and restores nothing. A process writes one
+// set at a time.
+volatile std::sig_atomic_t sada_na_miste = 0;
+
+// The locks of the outputs of a set, which an interrupt removes: MIST of
+// them, each known to the handler once it is created.
+struct MistoZamku {
+  volatile std::sig_atomic_t platny;  // the name below is whole
+  char jmeno[DELKA_MISTA];
+};
+MistoZamku zamky[MIST];
 
 // Takes a place for the file soubor in the folder slozka; -1 when no
 // place is free or a name is too long.
@@ -60,6 +99,7 @@ int zapamatuj(const std::string& soubor, const std::string& slozka) {
     if (m.platne) continue;
     std::memcpy(m.soubor, soubor.c_str(), soubor.size() + 1);
     std::memcpy(m.slozka, slozka.c_str(), slozka.size() + 1);
+    m.krok = PRED;
     // The names are in place before the handler may see them.
     std::atomic_signal_fence(std::memory_order_seq_cst);
     m.platne = 1;
@@ -69,7 +109,10 @@ int zapamatuj(const std::string& soubor, const std::string& slozka) {
 }
 
 void zapomen(int misto) {
-  if (misto >= 0) mista[misto].platne = 0;
+  if (misto < 0) return;
+  mista[misto].platne = 0;
+  std::atomic_signal_fence(std::memory_order_seq_cst);
+  mista[misto].krok = PRED;
 }
 
 // The handler of interrupts and termination signals: removes the new files
@@ -79,13 +122,35 @@ void zapomen(int misto) {
 // a file from one (POSIX's unlink, which it calls, is async-signal-safe),
 // and the common practice. On Windows the handler runs in a thread of its
 // own, where the folder's removal may call the library.
+// std::rename likewise (POSIX's rename). Of a set that is not yet wholly
+// in place, the files that took their names are put back: the old file
+// where there was one, else none.
 extern "C" void uklid(int signal) {
   for (Misto& m : mista) {
     if (!m.platne) continue;
-    std::remove(m.soubor);
+    if (sada_na_miste) {
+      if (m.krok == ODKLADA) std::remove(m.zaloha);
+    } else if (m.krok == ODKLADA) {
+      std::remove(m.soubor);
+      std::rename(m.zaloha, m.cil);
+    } else if (m.krok == NOVY) {
+      // A new file that is no longer there under its own name has taken the other.
+      if (std::remove(m.soubor) != 0) std::remove(m.cil);
+    } else {
+      std::remove(m.soubor);
+    }
 #if NEURON_VE_SLOZCE
     std::error_code e;
     fs::remove(m.slozka, e);
+#endif
+  }
+  for (MistoZamku& z : zamky) {
+    if (!z.platny) continue;
+#if NEURON_VE_SLOZCE
+    std::error_code e;
+    fs::remove(z.jmeno, e);
+#else
+    std::remove(z.jmeno);
 #endif
   }
   std::signal(signal, SIG_DFL);
@@ -139,13 +204,14 @@ std::uint64_t nahodne() {
   return z ^ (z >> 31);
 }
 
-// A name for the new file beside cil. Without memory, bad_alloc.
-std::string jmeno_vedle(const std::string& cil) {
+// A name for a new file beside cil, ending with pripona. Without memory,
+// bad_alloc.
+std::string jmeno_vedle(const std::string& cil, const char* pripona = PRIPONA_DOCASNA) {
   static const char HEX[] = "0123456789abcdef";
   std::uint64_t n = nahodne();
   std::string jmeno = cil + '.';
   for (int k = 0; k < HEX_ZNAKU; ++k, n >>= 4) jmeno += HEX[n & 0xf];
-  return jmeno + PRIPONA_DOCASNA;
+  return jmeno + pripona;
 }
 
 // The place that the name jmeno leads to through symbolic links, in *cil;
@@ -318,3 +384,237 @@ Stav zapis_cely(const char* jmeno_souboru, Podoba podoba, Zapisovac zapis, void*
   const Stav stav = zapis_vedle(jmeno_souboru, podoba, zapis, kontext, &z);
   return stav == Stav::hotovo ? dokonci_zapis(&z) : stav;
 }
+
+namespace {
+
+// What the tests have dokonci_sada call between its renames, or null.
+Zastavka zastavka = nullptr;
+
+// Copies text into a buffer of the handler's table; false when it does not
+// fit.
+bool do_mista(char* misto, const std::string& text) {
+  if (text.size() >= DELKA_MISTA) return false;
+  std::memcpy(misto, text.c_str(), text.size() + 1);
+  return true;
+}
+
+// Gives the old file zaloha the name cil back, over the new file of that
+// name if it has it. On Windows std::rename replaces no file, and the
+// handler runs in a thread of its own, where it may call the library.
+void vrat_zalohu(const char* zaloha, const char* cil) {
+#if defined(_WIN32)
+  std::error_code e;
+  fs::rename(zaloha, cil, e);
+#else
+  std::rename(zaloha, cil);
+#endif
+}
+
+// Creates the lock jmeno so that only one run can: Stav::hotovo; or the
+// failure, with *obsazeno when a file of that name is there.
+Stav vytvor_zamek(const std::string& jmeno, bool* obsazeno) {
+  std::error_code e;
+#if NEURON_VE_SLOZCE
+  // Where "x" is not honoured, a folder: creating one is exclusive.
+  if (fs::create_directory(jmeno, e)) return Stav::hotovo;
+  *obsazeno = fs::exists(fs::symlink_status(jmeno, e));
+  return Stav::neotevren;
+#else
+  errno = 0;
+  std::FILE* f = std::fopen(jmeno.c_str(), "wx");
+  const int chyba = errno;
+  if (f != nullptr) {
+    std::fclose(f);
+    return Stav::hotovo;
+  }
+  *obsazeno = chyba == EEXIST || fs::exists(fs::symlink_status(jmeno, e));
+  return chyba == ENOMEM ? Stav::malo_pameti : Stav::neotevren;
+#endif
+}
+
+// Takes the lock of the file cil, waiting CEKANI_NA_ZAMEK for another's,
+// into a place of the table, *misto. Returns Stav::hotovo; or the failure,
+// *jmeno the lock's name and *obsazeno when another's lock stays. Without
+// memory for the name, bad_alloc.
+Stav zamkni(const std::string& cil, int* misto, std::string* jmeno, bool* obsazeno) {
+  *jmeno = cil + PRIPONA_ZAMKU;
+  *obsazeno = false;
+  int k = 0;
+  while (k < MIST && zamky[k].platny) ++k;
+  if (k == MIST || !do_mista(zamky[k].jmeno, *jmeno)) return Stav::neotevren;
+  for (int cekano = 0;; cekano += KROK_CEKANI) {
+    const Stav stav = vytvor_zamek(*jmeno, obsazeno);
+    if (stav == Stav::hotovo) {
+      // Known to the handler only once it is ours: a lock of another run
+      // is never removed.
+      std::atomic_signal_fence(std::memory_order_seq_cst);
+      zamky[k].platny = 1;
+      *misto = k;
+      return stav;
+    }
+    if (!*obsazeno || cekano >= CEKANI_NA_ZAMEK) return stav;
+    std::this_thread::sleep_for(std::chrono::milliseconds(KROK_CEKANI));
+  }
+}
+
+// Removes the lock of the place misto, if any, with no memory asked for:
+// forgotten first, so that the handler never removes a lock that another
+// run took after it.
+void odemkni(int* misto) {
+  if (*misto < 0) return;
+  MistoZamku& z = zamky[*misto];
+  z.platny = 0;
+  std::atomic_signal_fence(std::memory_order_seq_cst);
+#if NEURON_VE_SLOZCE
+  std::error_code e;
+  fs::remove(z.jmeno, e);
+#else
+  std::remove(z.jmeno);
+#endif
+  *misto = -1;
+}
+
+// Gives the new file of *z the name of the file meant, the old file kept
+// aside, each step known to the handler before it is taken. Returns
+// Stav::hotovo, or Stav::neotevren when a rename fails, vrat undoing what
+// was done. Without memory for a name, bad_alloc.
+Stav presun(ZapisVedle* z) {
+  Misto& m = mista[z->misto];
+  const std::string cil = z->cil.string();
+  std::error_code e;
+  const fs::file_status byl = fs::symlink_status(z->cil, e);
+  if (!do_mista(m.cil, cil)) return Stav::neotevren;
+  if (fs::is_regular_file(byl)) {
+    // A file that was there keeps who may read and write it.
+    fs::permissions(z->docasne, byl.permissions(), e);
+    std::string zaloha = jmeno_vedle(cil, PRIPONA_ZALOHY);
+    for (int pokus = 1; pokus < POKUSU && fs::exists(fs::symlink_status(zaloha, e)); ++pokus)
+      zaloha = jmeno_vedle(cil, PRIPONA_ZALOHY);
+    if (!do_mista(m.zaloha, zaloha)) return Stav::neotevren;
+    std::atomic_signal_fence(std::memory_order_seq_cst);
+    m.krok = ODKLADA;
+    fs::rename(z->cil, zaloha, e);
+    if (!e) fs::rename(z->docasne, z->cil, e);
+  } else {
+    std::atomic_signal_fence(std::memory_order_seq_cst);
+    m.krok = NOVY;
+    fs::rename(z->docasne, z->cil, e);
+  }
+  return e ? Stav::neotevren : Stav::hotovo;
+}
+
+// Undoes presun of *z as far as it went, as the handler does, and removes
+// its new file.
+void vrat(ZapisVedle* z) {
+  if (z->misto < 0) return;
+  Misto& m = mista[z->misto];
+  if (m.krok == ODKLADA) {
+    std::remove(m.soubor);
+    vrat_zalohu(m.zaloha, m.cil);
+  } else if (m.krok == NOVY) {
+    if (std::remove(m.soubor) != 0) std::remove(m.cil);
+  }
+  odstran(z);
+}
+
+}  // namespace
+
+Stav zacni_sadu(Sada* s, const char* const* vystupy, int pocet, const char* const* vstupy,
+                int pocet_vstupu, NalezSady* n) {
+  *n = NalezSady();
+  s->pocet = 0;
+  try {
+    chran_pred_signaly();
+    for (int k = 0; k < pocet; ++k) {
+      n->vystup = k;
+      bool tentyz = false;
+      for (int l = 0; l < pocet_vstupu && !tentyz; ++l) {
+        if (vstupy[l] == nullptr || vstupy[l][0] == '\0') continue;
+        if (porovnej_soubory(vystupy[k], vstupy[l], &tentyz) != Stav::hotovo) return Stav::malo_pameti;
+        if (tentyz) *n = {VadaSady::je_vstupem, k, l, {}};
+      }
+      for (int j = 0; j < k && !tentyz; ++j) {
+        if (porovnej_soubory(vystupy[k], vystupy[j], &tentyz) != Stav::hotovo) return Stav::malo_pameti;
+        if (tentyz) *n = {VadaSady::dvakrat, k, j, {}};
+      }
+      if (tentyz) return Stav::neotevren;
+    }
+    s->pocet = pocet;
+    for (int k = 0; k < pocet; ++k) s->jmena[k] = vystupy[k];
+    // A plain file, or a name of none, is locked where links lead; a node
+    // written in place takes no lock.
+    for (int k = 0; k < pocet; ++k) {
+      n->vystup = k;
+      fs::path cil;
+      std::error_code e;
+      if (!najdi_cil(vystupy[k], &cil)) continue;
+      const fs::file_type druh = fs::status(cil, e).type();
+      if (druh != fs::file_type::regular && druh != fs::file_type::not_found) continue;
+      bool obsazeno = false;
+      const Stav stav = zamkni(cil.string(), &s->zamky[k], &n->zamek, &obsazeno);
+      if (stav == Stav::hotovo) continue;
+      if (obsazeno) n->vada = VadaSady::zamceno;
+      zrus_sadu(s);
+      return stav;
+    }
+    n->vystup = 0;
+    n->zamek.clear();
+    return Stav::hotovo;
+  } catch (const std::bad_alloc&) {
+    zrus_sadu(s);
+    return Stav::malo_pameti;
+  }
+}
+
+Stav zapis_do_sady(Sada* s, int k, Podoba podoba, Zapisovac zapis, void* kontext) {
+  zrus_zapis(&s->z[k]);
+  return zapis_vedle(s->jmena[k].c_str(), podoba, zapis, kontext, &s->z[k]);
+}
+
+Stav dokonci_sadu(Sada* s, int* chybny) {
+  *chybny = 0;
+  Stav stav = Stav::hotovo;
+  int k = 0;
+  try {
+    int prejmenovano = 0;
+    for (; k < s->pocet && stav == Stav::hotovo; ++k) {
+      if (s->z[k].docasne.empty()) continue;
+      if (zastavka != nullptr) zastavka(prejmenovano);
+      ++prejmenovano;
+      stav = presun(&s->z[k]);
+    }
+    if (stav == Stav::hotovo && zastavka != nullptr) zastavka(prejmenovano);
+  } catch (const std::bad_alloc&) {
+    stav = Stav::malo_pameti;
+    ++k;
+  }
+  if (stav != Stav::hotovo) {
+    *chybny = k - 1;
+    for (int j = k - 1; j >= 0; --j) vrat(&s->z[j]);
+    zrus_sadu(s);
+    return stav;
+  }
+  // Every file has its name: the old ones go, and an interrupt now leaves
+  // the new set.
+  sada_na_miste = 1;
+  std::atomic_signal_fence(std::memory_order_seq_cst);
+  for (k = 0; k < s->pocet; ++k) {
+    ZapisVedle& z = s->z[k];
+    if (z.misto < 0) continue;
+    if (mista[z.misto].krok == ODKLADA) std::remove(mista[z.misto].zaloha);
+    zapomen_docasny(&z);
+  }
+  std::atomic_signal_fence(std::memory_order_seq_cst);
+  sada_na_miste = 0;
+  zrus_sadu(s);
+  return Stav::hotovo;
+}
+
+void zrus_sadu(Sada* s) {
+  for (ZapisVedle& z : s->z) zrus_zapis(&z);
+  for (int& misto : s->zamky) odemkni(&misto);
+}
+
+Sada::~Sada() { zrus_sadu(this); }
+
+void nastav_zastavku(Zastavka z) { zastavka = z; }

@@ -1,0 +1,47 @@
+// The report's page: one self-contained HTML document of a run replayed,
+// with its pictures, its passes as JSON and the script that goes through
+// them.
+#ifndef NEURON_PAGE_H
+#define NEURON_PAGE_H
+
+#include <string>
+#include <vector>
+
+#include "companions/files/replay.h"
+#include "companions/scale.h"
+#include "trainer/setup_file.h"
+
+// Everything the page tells.
+struct Podklady {
+  const ZaznamNastaveni* nastaveni = nullptr;
+  std::vector<std::string> varovani[POCET_NASTAVENI];  // neuron-check's, per setting
+  std::string jmeno_dat;       // the files' names as the page shows them
+  std::string jmeno_vysledku;
+  std::string jmeno_testu;     // empty without a test file
+  int radku = 0;               // the data file's rows and columns
+  int sloupcu = 0;
+  std::string veta;            // the closing sentence
+  std::vector<Statistika> statistika;
+  // neuron-check's warnings on the data file, its values and its targets.
+  std::vector<std::string> varovani_dat;
+  const Prubeh* prubeh = nullptr;
+  // The training data, for the picture of two inputs and the note on inputs
+  // of very different scales: its inputs and targets.
+  Vzory vzory;
+  int testu = 0;               // patterns of the test file
+  // The test file's inputs and targets, drawn hollow in the picture of two
+  // inputs; x null without a test file.
+  Vzory test_vzory;
+};
+
+// The page: one self-contained HTML document, the same bytes for the same
+// run. Without memory, the standard library's bad_alloc.
+std::string stranka(const Podklady& p);
+
+// A number for the page's JSON: as the result file writes it, "%.15g",
+// but for the few largest doubles, whose 15 digits would read back as an
+// infinity, in the shortest digits that read back as themselves (17 at
+// most); "nan", "inf" and "-inf" as strings.
+std::string cislo_json(double v);
+
+#endif
