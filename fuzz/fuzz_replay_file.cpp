@@ -2,10 +2,9 @@
 // threshold unit, rate 0.5, precision 0 and 100 passes, read as
 // neuron-report reads it: its weight line as neuron-apply reads it, then
 // the run replayed against it line by line. The report must accept the
-// bytes just when their lines are the trainer's, a line being every byte up
-// to its newline, a carriage return before the newline or at the file's end
-// aside; and when it refuses them, it must name a line of the file or the
-// one after its last.
+// bytes just when they are the trainer's, with a newline or a carriage
+// return and a newline ending every line; and when it refuses them, it
+// must name a line of the file or the one after its last.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -76,16 +75,26 @@ std::vector<std::string> radky(const std::string& text) {
   return v;
 }
 
-// The trainer's lines of the run, written once.
-const std::vector<std::string>& radky_trenera() {
-  static const std::vector<std::string> v = [] {
+// The trainer's result file of the run, written once.
+const std::string& soubor_trenera() {
+  static const std::string v = [] {
     And a;
     const Nastaveni n = nastaveni();
     if (trenuj_do_souboru(TRENER, RADKU, SLOUPCU, a.x, a.cile, a.w, n.rychlost, n.presnost, n.funkce,
                           n.max_pruchody) != Stav::hotovo)
       std::abort();
-    return radky(precti(TRENER));
+    return precti(TRENER);
   }();
+  return v;
+}
+
+// The text with a carriage return before every newline.
+std::string s_cr(const std::string& text) {
+  std::string v;
+  for (char c : text) {
+    if (c == '\n') v += '\r';
+    v += c;
+  }
   return v;
 }
 
@@ -97,7 +106,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (f == nullptr) std::abort();
   std::fwrite(bajty.data(), 1, bajty.size(), f);
   std::fclose(f);
-  const bool trenerovy = radky(bajty) == radky_trenera();
+  const bool trenerovy = bajty == soubor_trenera() || bajty == s_cr(soubor_trenera());
 
   double* vahy = nullptr;
   int pocet = 0;
