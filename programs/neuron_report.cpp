@@ -20,6 +20,7 @@
 #include "trainer/memory.h"
 #include "companions/files/replay.h"
 #include "companions/page/page.h"
+#include "companions/prepare.h"
 #include "trainer/setup_file.h"
 #include "trainer/training.h"
 #include "companions/files/whole_file.h"
@@ -93,6 +94,7 @@ int podej_zpravu(const ZaznamNastaveni& z, const std::string& vysledek, const st
     uvolni_pamet_pro_matici(&d->x, &d->p_i);
     if (nacti(data.c_str(), &d->r, &d->s, &d->x, &d->p_i) != 0) return 1;
   }
+  p.jmena = jmena_pro_data(data.c_str(), d->s);
   if (test != nullptr) {
     if (nacti(test, &t->r, &t->s, &t->x, &t->p_i) != 0) return 1;
     if (t->s != d->s) {

@@ -4,7 +4,9 @@ the patterns and passes with the buttons, moves the slider, clicks the
 learning curve, plays, and opens an address with #pruchod=N. What the page
 then prints and draws is held to the rule replayed here on the example's
 own data: the pattern highlighted, the update's numbers, the line's end
-points on the line of the weights shown, the address. The page at 390
+points on the line of the weights shown, the address; with the names file
+beside the data, the axes, the legend and the step name the columns. The
+page at 390
 pixels does not scroll sideways. Screenshots are left in the work folder.
 Exits 77 (skipped) without Chromium, its driver or Selenium.
 
@@ -541,6 +543,34 @@ if [attr("histogram_%d" % t, "d") for t in (0, 1)] != at_end:
     fail("breast_cancer", "the script draws the last pass's histograms otherwise than the page")
 if not float(first_right.split("(")[1].split()[0]) < float(text("spravne_trenink").split("(")[1].split()[0]):
     fail("breast_cancer", "right after pass 1: %r, at the end: %r" % (first_right, text("spravne_trenink")))
+
+# --- the columns' names: the axes, the legend and the step -----------------
+# The iris run with the names file neuron-prepare writes beside its data:
+# the picture's axes carry the inputs' names, the legend the target's, and
+# the step's inputs and target are named; without the file, "vstup 1".
+NAMES = ["petal length <cm>", "petal width & more", "species"]
+folder = os.path.join(work, "iris_names")
+shutil.copytree(os.path.join(source, "examples", "iris_petals"), folder)
+with open(os.path.join(folder, "train_sloupce.txt"), "w") as f:
+    f.write("".join(n + "\n" for n in NAMES))
+for program in (neuron, report):
+    subprocess.run([program], cwd=folder, check=True, stdout=subprocess.DEVNULL)
+for with_names, where in ((True, folder), (False, os.path.join(work, "iris_petals"))):
+    page(where, "train_zprava.html", "#pruchod=1&vzor=1")
+    axes = browser.execute_script(
+        "return Array.from(document.querySelectorAll('#obraz text')).map(function (t) {"
+        " return t.textContent; }).filter(function (t) { return t.indexOf('vstup') === 0; })")
+    want = (["vstup 1 (%s)" % NAMES[0], "vstup 2 (%s)" % NAMES[1]] if with_names
+            else ["vstup 1", "vstup 2"])
+    if axes != want:
+        fail("iris_names", "the axes read %r, not %r" % (axes, want))
+    step = text("krok") or ""
+    named = ("(%s, %s, 1)" % (NAMES[0], NAMES[1]) in step and "(%s)" % NAMES[2] in step)
+    if named != with_names:
+        fail("iris_names", "%s the names file the step reads %r" % ("with" if with_names else "without", step))
+    legend = browser.find_element(By.TAG_NAME, "body").text
+    if (("%s = 0" % NAMES[2]) in legend) != with_names:
+        fail("iris_names", "the legend names the target %s" % ("not" if with_names else "without the file"))
 
 # --- 390 pixels wide: nothing cut, no sideways scrolling ---------------------
 browser.set_window_size(390, 844)

@@ -24,6 +24,8 @@ struct Podklady {
   std::vector<Statistika> statistika;
   // neuron-check's warnings on the data file, its values and its targets.
   std::vector<std::string> varovani_dat;
+  std::vector<std::string> jmena;  // the columns' names from the data file's names
+                                   //   file, one a column, or none
   const Prubeh* prubeh = nullptr;
   // The training data, for the picture of two inputs and the note on inputs
   // of very different scales: its inputs and targets.

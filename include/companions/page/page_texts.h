@@ -25,7 +25,7 @@ constexpr const char STRANKA_SLOUPCE_STATISTIKY[] =
 // column of the largest and its range, the data file and the file
 // neuron-scale writes.
 constexpr const char STRANKA_ROZSAHY[] =
-    "Rozsahy sloupcu se lisi %s krat (sloupec %d: %s, sloupec %d: %s): uceni muze byt pomale; "
+    "Rozsahy sloupcu se lisi %s krat (sloupec %d%s: %s, sloupec %d%s: %s): uceni muze byt pomale; "
     "pomuze sloupce prevest na podobny rozsah: neuron-scale %s zapise %s, to jmenujte na 1. radku "
     "nastaveni a rychlost uceni zvolte znovu (pro skalovana data casto 0.01).";
 constexpr const char STRANKA_KRIVKA[] = "Krivka uceni";
@@ -70,6 +70,10 @@ constexpr const char STRANKA_VZORY_SIGMOIDY[] =
 constexpr const char STRANKA_VZORKU[] =
     "Nakresleno %d z %d vzoru: kazdy %d. od prvniho (tabulky pocitaji se vsemi).";
 constexpr const char STRANKA_CIL[] = "spravny vystup %s";
+// With the names file: the target column's name and the value.
+constexpr const char STRANKA_CIL_JMENO[] = "%s = %s";
+// A column's name after its number.
+constexpr const char STRANKA_JMENO_SLOUPCE[] = " (%s)";
 constexpr const char STRANKA_VAHY_KRIVKY[] = "Vahy po pruchodech (svisla cara je vybrany pruchod).";
 // The histograms of the net inputs, drawn for other than two inputs: the
 // pass (an element that the script changes), and what the unit gives right
@@ -97,6 +101,7 @@ constexpr const char STRANKA_HISTOGRAM_NAD[] = "nad";
 constexpr const char STRANKA_HISTOGRAM_NAN[] = "{1} vzoru nema cisty vstup cislo (nan).";
 constexpr const char STRANKA_SLOUPCE_VAH[] = "<tr><th>vaha</th><th>hodnota</th></tr>";
 constexpr const char STRANKA_VAHA[] = "w%d (vstup %d)";
+constexpr const char STRANKA_VAHA_JMENO[] = "w%d (vstup %d: %s)";
 // The bias weight, whose input is the constant 1: posun (the shift of the
 // line), never prah, which names the threshold unit.
 constexpr const char STRANKA_VAHA_PRAHU[] = "w%d (posun)";
@@ -113,8 +118,7 @@ constexpr const char STRANKA_SIGMOIDA_POLOVINA[] = "Vystup sigmoidy nad 0.5 se p
 // The picture of two inputs: its axes, the swatch of the shaded side, and
 // the line in numbers or why there is none: the bias weight and the
 // output everywhere (%s, then %d, the script fills them in alike).
-constexpr const char STRANKA_VSTUP_1[] = "vstup 1";
-constexpr const char STRANKA_VSTUP_2[] = "vstup 2";
+constexpr const char STRANKA_VSTUP[] = "vstup %d";
 constexpr const char STRANKA_STRANA_1[] = "strana, kde jednotka dava 1";
 // The sigmoid's field: its scale of tenths beside.
 constexpr const char STRANKA_STUPNE_SIGMOIDY[] =

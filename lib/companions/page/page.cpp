@@ -11,6 +11,7 @@
 #include "companions/companion_messages.h"
 #include "companions/page/page_texts.h"
 #include "companions/files/file_names.h"
+#include "companions/prepare.h"
 #include "page_ids.h"
 #include "page_parts.h"
 #include "trainer/constants.h"
@@ -90,15 +91,17 @@ static std::string oddil_dat(const Podklady& p) {
   s += std::string("<h3>") + STRANKA_STATISTIKA + "</h3><table>" + STRANKA_SLOUPCE_STATISTIKY;
   for (std::size_t j = 0; j < p.statistika.size(); ++j) {
     const Statistika& a = p.statistika[j];
-    s += vypln("<tr><td>%d</td><td>%s</td><td>%s</td><td>%s</td><td>%s</td></tr>", static_cast<int>(j) + 1,
-               uvoz(text_cisla(a.min)).c_str(), uvoz(text_cisla(a.max)).c_str(), uvoz(text_cisla(a.prumer)).c_str(), uvoz(text_cisla(a.odchylka)).c_str());
+    s += vypln("<tr><td>%d%s</td><td>%s</td><td>%s</td><td>%s</td><td>%s</td></tr>", static_cast<int>(j) + 1,
+               jmeno_na_strance(p.jmena, static_cast<int>(j) + 1, STRANKA_JMENO_SLOUPCE).c_str(), uvoz(text_cisla(a.min)).c_str(), uvoz(text_cisla(a.max)).c_str(), uvoz(text_cisla(a.prumer)).c_str(), uvoz(text_cisla(a.odchylka)).c_str());
   }
   s += "</table>";
   RozdilRozsahu d;
   if (rozsahy_se_lisi(p.vzory.x, p.vzory.r, p.vzory.s, &d))
     s += "<p class=\"poznamka\">" +
-         uvoz(vypln(STRANKA_ROZSAHY, d.pomer.c_str(), d.mensi, d.rozsah_mensi.c_str(), d.vetsi,
-                    d.rozsah_vetsi.c_str(), p.jmeno_dat.c_str(),
+         uvoz(vypln(STRANKA_ROZSAHY, d.pomer.c_str(), d.mensi,
+                    jmeno_sloupce(&p.jmena, d.mensi).c_str(), d.rozsah_mensi.c_str(), d.vetsi,
+                    jmeno_sloupce(&p.jmena, d.vetsi).c_str(), d.rozsah_vetsi.c_str(),
+                    p.jmeno_dat.c_str(),
                     jmeno_vedle_dat(p.jmeno_dat.c_str(), PRIPONA_SKALOVANI).c_str())) +
          "</p>";
   return s + "</section>\n";
@@ -193,7 +196,7 @@ std::string stranka(const Podklady& p) {
   } else {
     s += std::string("<p>") + STRANKA_VAHY_KRIVKY + "</p>";
     s += svg_vah(pr, &x_vah);
-    s += tabulka_vah(pr);
+    s += tabulka_vah(pr, p.jmena);
     if (pr.histogramy) s += svg_histogramu(p);
     else if (!pr.histogram.tridy.empty()) s += "<p>" + vypln(STRANKA_HISTOGRAM_MNOHO_TRID, NEJVIC_TRID_HISTOGRAMU) + "</p>";
   }

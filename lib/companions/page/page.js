@@ -208,11 +208,25 @@
 
   // The rule's update of a step, weight by weight from the weights pred to
   // po, with the error e and the inputs x; the weights it changed in bold.
+  // The name of column n (from 0) of the data file, in parentheses after a
+  // space, where the page has the names (escaped already); else nothing.
+  function jmeno_sloupce(n) {
+    const jmena = vzory.jmena;
+    return jmena && n < jmena.length ? ' (' + jmena[n] + ')' : '';
+  }
+
+  // The inputs' names, the bias's 1 last, as the step shows its inputs.
+  function jmena_vstupu() {
+    const jmena = vzory.jmena;
+    return jmena ? ' (' + jmena.slice(0, -1).concat(['1']).join(', ') + ')' : '';
+  }
+
   function tabulka_pravidla(pred, po, e, x) {
     const rychlost = g15(cislo_z_json(vzory.rychlost));
     let h = '<p>' + text_kroku('pravidlo', [rychlost]) + '</p><table id="krok_pravidlo">';
     for (let n = 0; n < po.length; n++) {
-      h += '<tr' + (Object.is(po[n], pred[n]) ? '' : ' class="zmena"') + '><td>w' + (n + 1) + '</td><td>' +
+      const vstup = n + 1 < po.length ? jmeno_sloupce(n) : '';
+      h += '<tr' + (Object.is(po[n], pred[n]) ? '' : ' class="zmena"') + '><td>w' + (n + 1) + vstup + '</td><td>' +
         g15(pred[n]) + ' + ' + rychlost + '&middot;(' + g15(e) + ')&middot;' + g15(x[n]) +
         '</td><td>= <span id="krok_w' + n + '">' + g15(po[n]) + '</span></td></tr>';
     }
@@ -243,10 +257,12 @@
     }
     const texty = vzory.texty;
     let h = '<p><b id="krok_vzor">' + text_kroku('vzor', [String(data.pruchod[k]), String(m + 1), String(vzoru)]) +
-      '</b></p><p>' + texty.vstupy + ' = (<span id="krok_x">' + x.map((v) => g15(v)).join(', ') + '</span>); ' +
+      '</b></p><p>' + texty.vstupy + jmena_vstupu() + ' = (<span id="krok_x">' + x.map((v) => g15(v)).join(', ') +
+      '</span>); ' +
       texty.cisty + ' = <span id="krok_suma">' + g6(suma) + '</span>; ' +
       texty.vystup + ' = <span id="krok_y">' + (vzory.funkce === 0 ? g15(cil - e) : g6(cil - e)) + '</span>; ' +
-      texty.cil + ' = <span id="krok_t">' + g15(cil) + '</span>; t &minus; y = <span id="krok_chyba">' + g15(e) +
+      texty.cil + (vzory.jmena ? jmeno_sloupce(vzory.jmena.length - 1) : '') + ' = <span id="krok_t">' + g15(cil) +
+      '</span>; t &minus; y = <span id="krok_chyba">' + g15(e) +
       '</span></p>';
     if (suma === 0 && vzory.funkce === 0) {
       h += '<p id="krok_nula">' + texty.nula + '.</p>';

@@ -180,7 +180,7 @@ static std::string json_vzoru(const Podklady& p) {
       {"bez_zmeny", STRANKA_KROK_BEZ_ZMENY}, {"mala", STRANKA_KROK_MALA}};
   for (std::size_t k = 0; k < sizeof(texty) / sizeof(texty[0]); ++k)
     s += std::string(k > 0 ? "," : "") + "\"" + texty[k].first + "\":" + text_json(texty[k].second);
-  return s + "}}";
+  return s + "}" + json_jmen(p.jmena) + "}";
 }
 
 static std::string json_tabulek(const std::vector<Tabulka>& t) {

@@ -120,8 +120,23 @@ std::string svg_krivky(const Prubeh& pr, const Krivka& k);
 std::string svg_vzoru(const Podklady& p, const Pohled& po, const Oznaceni& o);
 // The weights' curves, and the x of each kept pass into *x.
 std::string svg_vah(const Prubeh& pr, std::vector<double>* x);
-std::string tabulka_vah(const Prubeh& pr);
+std::string tabulka_vah(const Prubeh& pr, const std::vector<std::string>& jmena);
 std::string svg_histogramu(const Podklady& p);
+
+// --- The columns' names (page_names.cpp) ----------------------------------------
+
+// The name of column j (from 1) of jmena, the data file's columns' names,
+// made visible and escaped, in the format with one %s; nothing without it.
+std::string jmeno_na_strance(const std::vector<std::string>& jmena, int j, const char* format);
+// Input j's label on the picture's axes: "vstup j", with its name.
+std::string popis_vstupu(const std::vector<std::string>& jmena, int j);
+// A target value's label in the legends, with the target column's name.
+std::string popis_cile(const std::vector<std::string>& jmena, const std::string& hodnota);
+// Weight j's label (from 1) of s weights, the last the bias's.
+std::string popis_vahy(const std::vector<std::string>& jmena, int j, int s);
+// The names for the script's JSON, ",\n\"jmena\":[...]", or nothing
+// without them.
+std::string json_jmen(const std::vector<std::string>& jmena);
 
 // --- The JSON that the script reads --------------------------------------------
 

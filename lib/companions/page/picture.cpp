@@ -368,15 +368,15 @@ static std::string znacky_vzoru(const Vzory& z, const Pohled& po, const std::vec
 }
 
 // The bounds of the view and the names of the inputs along the picture.
-static std::string popisy_obrazu(const Pohled& po) {
+static std::string popisy_obrazu(const Pohled& po, const std::vector<std::string>& jmena) {
   std::string s;
   s += vypln("<text x=\"%g\" y=\"%g\">%s</text>", OKRAJ, STRANA - 8, uvoz(popis_osy(mez(po.x0, po.ex))).c_str());
   s += vypln("<text x=\"%g\" y=\"%g\" text-anchor=\"end\">%s</text>", STRANA - OKRAJ, STRANA - 8, uvoz(popis_osy(mez(po.x1, po.ex))).c_str());
   s += vypln("<text x=\"%g\" y=\"%g\">%s</text>", 2.0, STRANA - OKRAJ, uvoz(popis_osy(mez(po.y0, po.ey))).c_str());
   s += vypln("<text x=\"%g\" y=\"%g\">%s</text>", 2.0, OKRAJ - 6, uvoz(popis_osy(mez(po.y1, po.ey))).c_str());
-  s += vypln("<text x=\"%g\" y=\"%g\" text-anchor=\"middle\">%s</text>", STRANA / 2, STRANA - 8, STRANKA_VSTUP_1);
+  s += vypln("<text x=\"%g\" y=\"%g\" text-anchor=\"middle\">%s</text>", STRANA / 2, STRANA - 8, popis_vstupu(jmena, 1).c_str());
   s += vypln("<text x=\"%g\" y=\"%g\" transform=\"rotate(-90 %g %g)\" text-anchor=\"middle\">%s</text>", 12.0,
-             STRANA / 2, 12.0, STRANA / 2, STRANKA_VSTUP_2);
+             STRANA / 2, 12.0, STRANA / 2, popis_vstupu(jmena, 2).c_str());
   return s;
 }
 
@@ -398,7 +398,7 @@ static std::string legenda_obrazu(const Podklady& p, const std::vector<double>& 
   }
   for (std::size_t k = 0; k < cile.size() && k < 12; ++k)
     s += "<svg width=\"14\" height=\"14\" viewBox=\"0 0 14 14\">" + znacka(static_cast<int>(k), 7, 7) + "</svg> " +
-         vypln(STRANKA_CIL, uvoz(text_cisla(cile[k])).c_str()) + " &nbsp; ";
+         popis_cile(p.jmena, uvoz(text_cisla(cile[k]))) + " &nbsp; ";
   if (p.test_vzory.x != nullptr && p.test_vzory.r > 0)
     s += "<svg width=\"14\" height=\"14\" viewBox=\"0 0 14 14\">" + znacka(0, 7, 7, true) + "</svg> " +
          uvoz(vypln(STRANKA_TEST_DUTE, p.jmeno_testu.c_str())) + " &nbsp; ";
@@ -425,7 +425,7 @@ std::string svg_vzoru(const Podklady& p, const Pohled& po, const Oznaceni& o) {
   s += vypln("<circle id=\"%s\" r=\"9\" cx=\"0\" cy=\"0\" visibility=\"hidden\"/>", ID_ZVYRAZNENI);
   s += vypln("<path id=\"%s\" d=\"\"/>", ID_PRIMKA_PRED);
   s += vypln("<path id=\"%s\" d=\"", ID_PRIMKA) + primka + "\"/>";
-  s += popisy_obrazu(po);
+  s += popisy_obrazu(po, p.jmena);
   s += "</svg>" + prvek_s_id("p", ID_ROVNICE, rovnice(w, primka.empty())) + legenda_obrazu(p, cile);
   const int kreslenych = static_cast<int>(vyber_vzory(p.vzory.r, NEJVIC_VZORU).size());
   if (kreslenych < p.vzory.r)
@@ -475,11 +475,11 @@ std::string svg_vah(const Prubeh& pr, std::vector<double>* x) {
   return svg + "</svg>";
 }
 
-std::string tabulka_vah(const Prubeh& pr) {
+std::string tabulka_vah(const Prubeh& pr, const std::vector<std::string>& jmena) {
   std::string t = std::string("<table id=\"tabulka_vah\">") + STRANKA_SLOUPCE_VAH;
   const std::size_t z = pr.vahy.size() - static_cast<std::size_t>(pr.s);
   for (int j = 0; j < pr.s; ++j) {
-    const std::string jmeno = j + 1 < pr.s ? vypln(STRANKA_VAHA, j + 1, j + 1) : vypln(STRANKA_VAHA_PRAHU, j + 1);
+    const std::string jmeno = popis_vahy(jmena, j + 1, pr.s);
     t += vypln("<tr><td><svg class=\"vzorek\" width=\"28\" height=\"8\"><line x1=\"0\" y1=\"4\" x2=\"28\" "
                "y2=\"4\" stroke=\"%s\" stroke-width=\"2\" stroke-dasharray=\"%s\"/></svg> %s</td>"
                "<td id=\"%s%d\">%s</td></tr>",
@@ -573,13 +573,14 @@ static std::string osy_histogramu(const Prubeh& pr, std::size_t k) {
 
 // The histograms' legend, a swatch per target, and the patterns of kept
 // pass k whose net input is NaN.
-static std::string legenda_histogramu(const Histogramy& h, std::size_t k) {
+static std::string legenda_histogramu(const Histogramy& h, std::size_t k,
+                                      const std::vector<std::string>& jmena) {
   std::string s = "<p>";
   for (std::size_t t = 0; t < h.tridy.size(); ++t)
     s += vypln("<svg width=\"14\" height=\"14\" viewBox=\"0 0 14 14\"><rect x=\"1\" y=\"1\" width=\"12\" "
                "height=\"12\" fill=\"%s\" fill-opacity=\"0.3\" stroke=\"%s\"/></svg> ",
                BARVY[t % BAREV], BARVY[t % BAREV]) +
-         vypln(STRANKA_CIL, uvoz(text_cisla(h.tridy[t])).c_str()) + " &nbsp; ";
+         popis_cile(jmena, uvoz(text_cisla(h.tridy[t]))) + " &nbsp; ";
   const long long nan = bez_cisla(h, k);
   std::string bez = STRANKA_HISTOGRAM_NAN;
   bez.replace(bez.find("{1}"), 3, vypln("%lld", nan));
@@ -605,7 +606,7 @@ std::string svg_histogramu(const Podklady& p) {
   const std::string x0 = bod(x_nuly(h, k));
   s += vypln("<line id=\"%s\" x1=\"%s\" y1=\"%g\" x2=\"%s\" y2=\"%g\"/>", ID_HISTOGRAM_NULA, x0.c_str(), NAHORE, x0.c_str(), dole);
   s += vypln("<text id=\"%s\" x=\"%s\" y=\"%g\" text-anchor=\"middle\">0</text>", ID_HISTOGRAM_NULA_POPIS, x0.c_str(), NAHORE - 6);
-  s += "</svg>" + legenda_histogramu(h, k);
+  s += "</svg>" + legenda_histogramu(h, k, p.jmena);
   if (p.vzory.r > VZORKU_ROZSAHU) s += "<p>" + vypln(STRANKA_HISTOGRAM_VZOREK, VZORKU_ROZSAHU) + "</p>";
   return s;
 }
