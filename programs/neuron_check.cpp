@@ -88,7 +88,7 @@ int vypis_hodnoty(double** x, int r, int s, const Nastaveni& n,
 int vypis_cile(double** x, int r, int s, const Nastaveni& n,
                const std::vector<std::string>& jmena) {
   const PosudekCilu cile = posud_cile(x, r, s, n);
-  std::printf(KONTROLA_CILE, jmeno_sloupce(&jmena, s, KONTROLA_JMENO_CILE).c_str(),
+  std::printf(KONTROLA_CILE, jmeno_sloupce(&jmena, s, TvarJmena::za_carkou).c_str(),
               cile.seznam.c_str());
   int varovani = 0;
   for (const std::string& v : cile.varovani) varuj(v, &varovani);

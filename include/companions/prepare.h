@@ -221,12 +221,17 @@ std::string jmeno_souboru_sloupcu(const char* jmeno);
 // zapis_vedle: kontext is a const std::vector<std::string>*).
 Stav zapis_jmena_sloupcu(std::FILE* fw, void* kontext);
 
-// The name of the column sloupec (from 1) of jmena as a report writes it
-// after the column's number, by the format JMENO_SLOUPCE or another with one
-// %s: made visible and cut as viditelne_jmeno cuts it; nothing where jmena
-// names no such column. Without memory, bad_alloc.
+// Where a report writes a column's name: after its number (JMENO_SLOUPCE),
+// after a comma (KONTROLA_JMENO_CILE), before its range
+// (JMENO_PRED_ROZSAHEM).
+enum class TvarJmena { za_cislem, za_carkou, pred_rozsahem };
+
+// The name of the column sloupec (from 1) of jmena as a report writes it,
+// in the form tvar: made visible and cut as viditelne_jmeno cuts it;
+// nothing where jmena is null or names no such column. Without memory,
+// bad_alloc.
 std::string jmeno_sloupce(const std::vector<std::string>* jmena, long long sloupec,
-                          const char* format = nullptr);
+                          TvarJmena tvar = TvarJmena::za_cislem);
 
 // The names of the side file of the data file jmeno_dat, when it names s
 // columns; else none. Without memory, bad_alloc.

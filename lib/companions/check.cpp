@@ -628,8 +628,8 @@ std::vector<std::string> varovani_rozsahu(double** x, int r, int s, const Nastav
   RozdilRozsahu d;
   if (!rozsahy_se_lisi(x, r, s, &d)) return {};
   return {vypln(KONTROLA_ROZSAHY, d.pomer.c_str(), d.mensi,
-                jmeno_sloupce(jmena, d.mensi, JMENO_PRED_ROZSAHEM).c_str(), d.rozsah_mensi.c_str(),
-                d.vetsi, jmeno_sloupce(jmena, d.vetsi, JMENO_PRED_ROZSAHEM).c_str(),
+                jmeno_sloupce(jmena, d.mensi, TvarJmena::pred_rozsahem).c_str(), d.rozsah_mensi.c_str(),
+                d.vetsi, jmeno_sloupce(jmena, d.vetsi, TvarJmena::pred_rozsahem).c_str(),
                 d.rozsah_vetsi.c_str(), n.jmeno, jmeno_vedle_dat(n.jmeno, PRIPONA_SKALOVANI).c_str())};
 }
 

@@ -993,10 +993,15 @@ Stav zapis_jmena_sloupcu(std::FILE* fw, void* kontext) {
 }
 
 std::string jmeno_sloupce(const std::vector<std::string>* jmena, long long sloupec,
-                          const char* format) {
+                          TvarJmena tvar) {
   if (jmena == nullptr || sloupec < 1 || sloupec > static_cast<long long>(jmena->size())) return {};
-  return vypln(format != nullptr ? format : JMENO_SLOUPCE,
-               viditelne_jmeno((*jmena)[static_cast<std::size_t>(sloupec - 1)]).c_str());
+  const std::string j = viditelne_jmeno((*jmena)[static_cast<std::size_t>(sloupec - 1)]);
+  switch (tvar) {
+    case TvarJmena::za_carkou: return vypln(KONTROLA_JMENO_CILE, j.c_str());
+    case TvarJmena::pred_rozsahem: return vypln(JMENO_PRED_ROZSAHEM, j.c_str());
+    case TvarJmena::za_cislem: break;
+  }
+  return vypln(JMENO_SLOUPCE, j.c_str());
 }
 
 std::vector<std::string> jmena_pro_data(const char* jmeno_dat, long long s) {

@@ -92,7 +92,7 @@ static std::string oddil_dat(const Podklady& p) {
   for (std::size_t j = 0; j < p.statistika.size(); ++j) {
     const Statistika& a = p.statistika[j];
     s += vypln("<tr><td>%d%s</td><td>%s</td><td>%s</td><td>%s</td><td>%s</td></tr>", static_cast<int>(j) + 1,
-               jmeno_na_strance(p.jmena, static_cast<int>(j) + 1, STRANKA_JMENO_SLOUPCE).c_str(), uvoz(text_cisla(a.min)).c_str(), uvoz(text_cisla(a.max)).c_str(), uvoz(text_cisla(a.prumer)).c_str(), uvoz(text_cisla(a.odchylka)).c_str());
+               jmeno_za_cislem(p.jmena, static_cast<int>(j) + 1).c_str(), uvoz(text_cisla(a.min)).c_str(), uvoz(text_cisla(a.max)).c_str(), uvoz(text_cisla(a.prumer)).c_str(), uvoz(text_cisla(a.odchylka)).c_str());
   }
   s += "</table>";
   RozdilRozsahu d;

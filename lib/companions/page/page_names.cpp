@@ -12,25 +12,29 @@
 #include "companions/prepare.h"
 #include "page_parts.h"
 
-std::string jmeno_na_strance(const std::vector<std::string>& jmena, int j, const char* format) {
+std::string jmeno_na_strance(const std::vector<std::string>& jmena, int j) {
   if (j < 1 || j > static_cast<int>(jmena.size())) return {};
-  return vypln(format, uvoz(viditelne_jmeno(jmena[static_cast<std::size_t>(j - 1)])).c_str());
+  return uvoz(viditelne_jmeno(jmena[static_cast<std::size_t>(j - 1)]));
+}
+
+std::string jmeno_za_cislem(const std::vector<std::string>& jmena, int j) {
+  const std::string jmeno = jmeno_na_strance(jmena, j);
+  return jmeno.empty() ? jmeno : vypln(STRANKA_JMENO_SLOUPCE, jmeno.c_str());
 }
 
 std::string popis_vstupu(const std::vector<std::string>& jmena, int j) {
-  const std::string jmeno = jmeno_na_strance(jmena, j, STRANKA_JMENO_SLOUPCE);
-  return vypln(STRANKA_VSTUP, j) + jmeno;
+  return vypln(STRANKA_VSTUP, j) + jmeno_za_cislem(jmena, j);
 }
 
 std::string popis_cile(const std::vector<std::string>& jmena, const std::string& hodnota) {
-  const std::string jmeno = jmeno_na_strance(jmena, static_cast<int>(jmena.size()), "%s");
+  const std::string jmeno = jmeno_na_strance(jmena, static_cast<int>(jmena.size()));
   return jmeno.empty() ? vypln(STRANKA_CIL, hodnota.c_str())
                        : vypln(STRANKA_CIL_JMENO, jmeno.c_str(), hodnota.c_str());
 }
 
 std::string popis_vahy(const std::vector<std::string>& jmena, int j, int s) {
   if (j >= s) return vypln(STRANKA_VAHA_PRAHU, j);
-  const std::string jmeno = jmeno_na_strance(jmena, j, "%s");
+  const std::string jmeno = jmeno_na_strance(jmena, j);
   return jmeno.empty() ? vypln(STRANKA_VAHA, j, j) : vypln(STRANKA_VAHA_JMENO, j, j, jmeno.c_str());
 }
 

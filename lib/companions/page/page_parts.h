@@ -126,8 +126,10 @@ std::string svg_histogramu(const Podklady& p);
 // --- The columns' names (page_names.cpp) ----------------------------------------
 
 // The name of column j (from 1) of jmena, the data file's columns' names,
-// made visible and escaped, in the format with one %s; nothing without it.
-std::string jmeno_na_strance(const std::vector<std::string>& jmena, int j, const char* format);
+// made visible and escaped; nothing without it.
+std::string jmeno_na_strance(const std::vector<std::string>& jmena, int j);
+// The same after the column's number, " (name)", or nothing.
+std::string jmeno_za_cislem(const std::vector<std::string>& jmena, int j);
 // Input j's label on the picture's axes: "vstup j", with its name.
 std::string popis_vstupu(const std::vector<std::string>& jmena, int j);
 // A target value's label in the legends, with the target column's name.
