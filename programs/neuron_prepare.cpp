@@ -315,8 +315,7 @@ void vypis_pripravu(const Priprava& p, const char* f, const std::string& vystup)
     if (p.v_uvozovkach > 0) std::printf(PRIPRAVA_UVOZOVKY, p.v_uvozovkach);
     if (p.procent > 0) std::printf(PRIPRAVA_PROCENTA, p.procent);
     if (!p.prazdne_sloupce.empty())
-      std::printf(PRIPRAVA_PRAZDNE_SLOUPCE, static_cast<long long>(p.prazdne_sloupce.size()),
-                  vycet_sloupcu(p.prazdne_sloupce).c_str());
+      std::printf(PRIPRAVA_PRAZDNE_SLOUPCE, vycet_sloupcu(p.prazdne_sloupce).c_str());
   }
   if (p.opakovani > 0)
     std::printf(PRIPRAVA_OPAKOVANE_JMENO, viditelne_jmeno(p.opakovane_jmeno).c_str(), p.opakovani);

@@ -218,6 +218,8 @@ def cross_check(case, copy):
     names = reader.first if header else ["sloupec %d" % (j + 1) for j in range(len(reader.first))]
     # A line end in a name becomes a blank, and blanks around it go.
     names = [re.sub("\r\n|\r|\n", " ", n).strip(BLANKS) for n in names]
+    # A column of no name in the header is named by its number.
+    names = [n or "sloupec %d" % (j + 1) for j, n in enumerate(names)]
     opt = options(args[:-1])
     texts = reader.texts()
     blank = texts.apply(lambda c: c.str.strip(BLANKS) == "")

@@ -41,9 +41,18 @@ TEST(RozborPripravy, FindsTheSeparatorHeaderAndDecimalMark) {
       {"a;b\n1,065;1\n1,5;0\n", ';', ',', true},
       // A number near the ends of the doubles' range, in range.
       {"a;b\n1e-300;1\n1.7976931348623157e308;0\n", ';', '.', true},
+      // Words over numbers with a number among them are the header; a row
+      // of numbers with one word is data.
+      {"a;b-c;3;d\n1;2;3;4\n", ';', '.', true},
+      {"x;1;2\n3;4;5\n", ';', '.', false},
   };
   for (const Pripad& c : pripady) {
     const Priprava p = rozeber(c.text);
+    if (std::strcmp(c.text, "x;1;2\n3;4;5\n") == 0) {
+      EXPECT_EQ(p.vada, VadaPripravy::neni_cislo);
+      EXPECT_FALSE(p.hlavicka);
+      continue;
+    }
     ASSERT_EQ(p.vada, VadaPripravy::zadna) << c.text;
     EXPECT_EQ(p.oddelovac, c.oddelovac) << c.text;
     EXPECT_EQ(p.desetinna, c.desetinna) << c.text;
@@ -137,6 +146,65 @@ TEST(RozborPripravy, TheMarkGiven) {
   z.desetinna = ',';
   EXPECT_EQ(rozeber("a;b\n0.123;1\n", z).vada, VadaPripravy::nula_v_tisicich);
   EXPECT_EQ(rozeber("a;b\n179,770e303;1\n", z).vada, VadaPripravy::zadna);
+}
+
+// The columns a spreadsheet leaves empty are no columns of the data; a
+// column with an empty header and values is one.
+TEST(RozborPripravy, LeavesOutTheColumnsEmptyEverywhere) {
+  const struct {
+    const char* text;
+    std::vector<std::size_t> vstupy, prazdne;
+    std::size_t cil;
+  } pripady[] = {
+      {"a;b;c;;;\n1;2;0;;;\n3;4;1;;;\n", {0, 1}, {3, 4, 5}, 2},
+      {"a;;c;\n1;5;0;\n3;4;1;\n", {0, 1}, {3}, 2},
+      {"1;;2;\n3;;4;\n", {0}, {1, 3}, 2},
+      {"a;;c\n1;;0\n3;4;1\n", {0, 1}, {}, 2},
+  };
+  for (const auto& c : pripady) {
+    const Priprava p = rozeber(c.text);
+    if (std::strcmp(c.text, "a;;c\n1;;0\n3;4;1\n") == 0) {
+      // Column 2 holds a value after all: its empty cell is the fault.
+      EXPECT_EQ(p.vada, VadaPripravy::prazdna_bunka) << c.text;
+      EXPECT_EQ(p.sloupec, 2) << c.text;
+      continue;
+    }
+    ASSERT_EQ(p.vada, VadaPripravy::zadna) << c.text;
+    EXPECT_EQ(p.vstupy, c.vstupy) << c.text;
+    EXPECT_EQ(p.prazdne_sloupce, c.prazdne) << c.text;
+    EXPECT_EQ(p.cil, c.cil) << c.text;
+  }
+}
+
+// Percent cells become their hundredth; a column of both kinds is refused
+// with the first cell of each.
+TEST(RozborPripravy, PercentCells) {
+  Priprava p = rozeber("a;b\n12,5 %;0\n63%;1\n");
+  ASSERT_EQ(p.vada, VadaPripravy::zadna);
+  EXPECT_EQ(p.procent, 2);
+  EXPECT_EQ(p.desetinna, ',');
+  p = rozeber("a;b\n1;0\n50 %;1\n2;0\n");
+  ASSERT_EQ(p.vada, VadaPripravy::smisena_procenta);
+  EXPECT_EQ(p.radek, 3);
+  EXPECT_EQ(p.text, "50 %");
+  EXPECT_EQ(p.radek2, 2);
+  EXPECT_EQ(p.text2, "1");
+  EXPECT_EQ(p.sloupec, 1);
+}
+
+TEST(VypadaNaDatum, DatesAndTimes) {
+  const struct {
+    const char* text;
+    bool datum;
+  } pripady[] = {
+      {"1.5.2023", true},   {"2023-05-01", true}, {"12:30", true},     {"1. 5. 2023", true},
+      {"1/2/2023", true},   {"12:30:05", true},   {"1.5", true},       {"ano", false},
+      {"2023-05-01 12:30", false}, {"1.5-2023", false}, {"5", false}, {"-1", false},
+      {"", false},
+  };
+  for (const auto& c : pripady) {
+    EXPECT_EQ(vypada_na_datum(c.text, std::strlen(c.text)), c.datum) << c.text;
+  }
 }
 
 TEST(CitaceBunky, BoundedAndVisible) {

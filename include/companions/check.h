@@ -104,6 +104,8 @@ struct PosudekExportu {
   std::string vynechany_text;   //   and that cell
   bool vynechany_datum = false; //   which looks like a date
   long long vynechanych = 0;    // such columns
+  std::string opakovane_jmeno;  // a name of the header borne by several columns,
+  long long opakovani = 0;      //   and by how many
   bool jen_znaky = false;       // commas or decimal commas are all that the trainer
                                 //   misreads: an editor's Replace All mends the file
 };

@@ -253,6 +253,10 @@ constexpr const char KONTROLA_VYNECHANY[] =
     "neuron-prepare ho vynecha ze vstupu volbou --vstupy.";
 constexpr const char KONTROLA_DATA_DATUM[] = "data";
 constexpr const char KONTROLA_DATA_SLOVA[] = "slova";
+// A name of the header borne by several columns, and by how many.
+constexpr const char KONTROLA_OPAKOVANE_JMENO[] =
+    "jmeno \"%s\" ma v hlavicce %lld sloupcu; zpravy je rozlisi jen cislem. Dejte sloupcum v "
+    "tabulce ruzna jmena.";
 // Percent cells: how many, the first one's line and column and the cell
 // quoted.
 constexpr const char KONTROLA_PROCENTA[] =

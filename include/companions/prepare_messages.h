@@ -212,10 +212,9 @@ constexpr const char PRIPRAVA_OKRAJE[] = "  vypustene mezery pred cislem nebo za
 constexpr const char PRIPRAVA_UVOZOVKY[] = "  bunky v uvozovkach: %lld\n";
 constexpr const char PRIPRAVA_PROCENTA[] = "  procenta na podil (63 %% -> 0.63): %lld cisel\n";
 // Columns empty in the header and in every row, as a spreadsheet writes
-// those formatted but left empty: how many, and which, as --vstupy takes
-// them.
+// those formatted but left empty: which, as --vstupy takes them.
 constexpr const char PRIPRAVA_PRAZDNE_SLOUPCE[] =
-    "  vynechane prazdne sloupce (bez jmena i hodnot): %lld (sloupce %s)\n";
+    "  vynechane prazdne sloupce (bez jmena i hodnot): %s\n";
 // A name that more than one column written bears, and how many do.
 constexpr const char PRIPRAVA_OPAKOVANE_JMENO[] =
     "VAROVANI: jmeno \"%s\" ma v hlavicce %lld zapsanych sloupcu; ve zpravach je rozlisi jen "

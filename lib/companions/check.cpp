@@ -481,6 +481,8 @@ PosudekExportu posud_export(const char* jmeno, const RozborDat& d) {
     e.v_uvozovkach = pr.v_uvozovkach;
     e.carek = pr.carek;
     e.procent = pr.procent;
+    e.opakovane_jmeno = pr.opakovane_jmeno;
+    e.opakovani = pr.opakovani;
     if (pr.cil_tridy || !v.trida.empty()) {
       e.cil = static_cast<long long>(pr.cil) + 1;
       e.trida0 = pr.trida0;
@@ -563,6 +565,9 @@ std::vector<std::string> varovani_dat(const RozborDat& d, const Postrehy& p,
                                     e->neuron_cte.c_str())) +
                        oprava);
   }
+  if (e->opakovani > 0)
+    varovani.push_back(vypln(KONTROLA_OPAKOVANE_JMENO, viditelne_jmeno(e->opakovane_jmeno).c_str(),
+                             e->opakovani));
   if (!e->procento.empty())
     varovani.push_back(vypln(KONTROLA_PROCENTA, e->procent, e->procento_radek,
                              e->procento_sloupec, citace_bunky(e->procento).c_str()) +
