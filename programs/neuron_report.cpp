@@ -135,6 +135,8 @@ int podej_zpravu(const ZaznamNastaveni& z, const std::string& vysledek, const st
   p.nastaveni = &z;
   for (int k = 0; k < POCET_NASTAVENI; ++k) p.varovani[k] = posud_nastaveni(z, k);
   p.jmeno_dat = std::filesystem::path(data).filename().string();
+  p.cesta_dat = data;
+  if (test != nullptr) p.cesta_testu = test;
   p.jmeno_vysledku = std::filesystem::path(vysledek).filename().string();
   if (test != nullptr) p.jmeno_testu = std::filesystem::path(test).filename().string();
   p.radku = d->r;

@@ -32,6 +32,10 @@ struct Podklady {
   // The test file's inputs and targets, drawn hollow in the picture of two
   // inputs; x null without a test file.
   Vzory test_vzory;
+  // The data file and the test file as named to the run (empty without a
+  // test file), for the tries' setup file and the scaling command.
+  std::string cesta_dat;
+  std::string cesta_testu;
 };
 
 // The page: one self-contained HTML document, the same bytes for the same
