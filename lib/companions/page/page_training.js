@@ -20,11 +20,29 @@ const uceni_stranky = (() => {
     return (bajty.getUint8(0) & 0x80) !== 0;
   }
 
-  // The NaN whose sign bit is set, as the x86 makes one out of nothing.
-  function zaporny_nan() {
-    bajty.setUint32(0, 0xfff80000);
+  // The quiet NaN of the sign bit zaporny: the x86 makes the negative one
+  // out of nothing (0 * inf, inf - inf).
+  function nan_se_znamenkem(zaporny) {
+    bajty.setUint32(0, zaporny ? 0xfff80000 : 0x7ff80000);
     bajty.setUint32(4, 0);
     return bajty.getFloat64(0);
+  }
+
+  function zaporny_nan() {
+    return nan_se_znamenkem(true);
+  }
+
+  // The NaN that the x86 gives for a NaN result of a op b, a its first
+  // operand: a's, else b's, else the one made out of nothing. Which operand
+  // comes first is the compiler's choice, the trainer's build's and the
+  // engine's alike, so every NaN of the rule is given its sign here, in the
+  // order of the trainer's Linux build (gcc), as the differential test of
+  // tests/page_training_test.js finds it.
+  function nan_z(a, b) {
+    if (a !== a) {
+      return nan_se_znamenkem(zaporne(a));
+    }
+    return b !== b ? nan_se_znamenkem(zaporne(b)) : nan_se_znamenkem(true);
   }
 
   // A number of the page's JSON for the tries: exact digits, and NaN with
@@ -145,6 +163,37 @@ const uceni_stranky = (() => {
     return p;
   }
 
+  // The patterns of the tries' data d (as the page's JSON holds them:
+  // inputs and targets of the training and the test patterns, the figures
+  // of neuron-scale) prepared for a try, raw or scaled: { x, t, r, test },
+  // test { x, t, r } or null; null where they cannot be scaled.
+  function sada(d, skalovat) {
+    const n = d.s - 1;
+    const cti = (v) => (v ? { r: v.r, x: Float64Array.from(v.x, cislo), t: Float64Array.from(v.t, cislo) } : null);
+    let tr = cti(d.trenink);
+    let te = cti(d.test);
+    if (skalovat) {
+      const r = tr.r;
+      tr = d.meritka ? skaluj(tr.x, tr.t, r, n, d.meritka) : null;
+      if (tr) {
+        tr.r = r;
+      }
+      if (tr && te) {
+        const rt = te.r;
+        te = skaluj(te.x, te.t, rt, n, d.meritka);
+        if (te) {
+          te.r = rt;
+        } else {
+          tr = null;
+        }
+      }
+    }
+    if (!tr) {
+      return null;
+    }
+    return { x: priprav(tr.x, tr.r, n), t: tr.t, r: tr.r, test: te ? { x: priprav(te.x, te.r, n), t: te.t, r: te.r } : null };
+  }
+
   // --- Training -----------------------------------------------------------
 
   // The weights of at most this many values are kept, before and after
@@ -185,18 +234,49 @@ const uceni_stranky = (() => {
     return b;
   }
 
-  // The net input of row i of x (s values) under w.
+  // The net input of row i of x (s values) under w; a NaN taken again
+  // term by term for its sign.
   function cisty_vstup(x, i, s, w) {
     let suma = 0;
     const o = i * s;
     for (let j = 0; j < s; j++) {
       suma = suma + x[o + j] * w[j];
     }
+    return suma === suma ? suma : cisty_vstup_nan(x, o, s, w);
+  }
+
+  function cisty_vstup_nan(x, o, s, w) {
+    let suma = 0;
+    for (let j = 0; j < s; j++) {
+      let clen = x[o + j] * w[j];
+      if (clen !== clen) {
+        clen = nan_z(x[o + j], w[j]);
+      }
+      const t = suma + clen;
+      suma = t === t ? t : nan_z(suma, clen);
+    }
     return suma;
   }
 
+  // The unit's output for the net input suma. The sigmoid of a NaN is
+  // the NaN of -suma: exp and the sum and quotient after it keep it.
   function vystup(suma, funkce) {
-    return funkce === 0 ? (suma > 0 ? 1 : 0) : 1 / (Math.exp(-suma) + 1);
+    if (funkce === 0) {
+      return suma > 0 ? 1 : 0;
+    }
+    return suma === suma ? 1 / (Math.exp(-suma) + 1) : nan_se_znamenkem(!zaporne(suma));
+  }
+
+  // The error t - y, and its square added to a sum, the NaNs signed.
+  function chyba_vzoru(t, y) {
+    const e = t - y;
+    return e === e ? e : nan_z(t, y);
+  }
+
+  function pricti_ctverec(suma_chyb, chyba) {
+    const c = chyba * chyba;
+    const v = suma_chyb + c;
+    return v === v ? v : nan_z(suma_chyb, c === c ? c : nan_z(chyba, chyba));
   }
 
   // One learning sweep over every pattern, moving w. A step whose error is
@@ -207,15 +287,28 @@ const uceni_stranky = (() => {
     const konecna = isFinite(rychlost);
     for (let i = 0; i < r; i++) {
       const suma = cisty_vstup(x, i, s, w);
-      const chyba = t[i] - vystup(suma, funkce);
+      const chyba = chyba_vzoru(t[i], vystup(suma, funkce));
       if (chyba === 0 && konecna && isFinite(suma)) {
         continue;
       }
-      const krok = rychlost * chyba;
-      const o = i * s;
-      for (let j = 0; j < s; j++) {
-        w[j] = w[j] + krok * x[o + j];
-      }
+      krok_pravidla(w, x, i * s, s, rychlost, chyba);
+    }
+  }
+
+  // The rule's step on w for the pattern at x[o], of the error chyba: every
+  // w[j] moved by (rychlost * chyba) * x[o + j], the NaNs signed.
+  function krok_pravidla(w, x, o, s, rychlost, chyba) {
+    let krok = rychlost * chyba;
+    if (krok !== krok) {
+      krok = nan_z(chyba, rychlost);
+    }
+    // The trainer's build takes the step as chyba times rychlost, each
+    // move as x[o + j] times krok and the sum as the move plus w[j]: so
+    // its NaNs are chosen.
+    for (let j = 0; j < s; j++) {
+      const posun = krok * x[o + j];
+      const v = w[j] + posun;
+      w[j] = v === v ? v : nan_z(posun === posun ? posun : nan_z(x[o + j], krok), w[j]);
     }
   }
 
@@ -224,8 +317,7 @@ const uceni_stranky = (() => {
     const { x, t, r, s, funkce } = u;
     let suma_chyb = 0;
     for (let i = 0; i < r; i++) {
-      const chyba = t[i] - vystup(cisty_vstup(x, i, s, w), funkce);
-      suma_chyb = suma_chyb + chyba * chyba;
+      suma_chyb = pricti_ctverec(suma_chyb, chyba_vzoru(t[i], vystup(cisty_vstup(x, i, s, w), funkce)));
     }
     return suma_chyb;
   }
@@ -331,8 +423,7 @@ const uceni_stranky = (() => {
     let suma_chyb = 0;
     for (let i = 0; i < r; i++) {
       const y = vystup(cisty_vstup(x, i, s, w), funkce);
-      const chyba = t[i] - y;
-      suma_chyb = suma_chyb + chyba * chyba;
+      suma_chyb = pricti_ctverec(suma_chyb, chyba_vzoru(t[i], y));
       if (t[i] !== 0 && t[i] !== 1) {
         nula_jedna = false;
       } else if ((y > 0.5) === (t[i] === 1)) {
@@ -343,8 +434,8 @@ const uceni_stranky = (() => {
   }
 
   return {
-    cislo, text_15, na_15, skaluj, priprav, novy_beh, vysledek, trenuj, text_vysledku, spravne,
-    cisty_vstup, vystup, zaporne,
+    cislo, text_15, na_15, skaluj, priprav, sada, novy_beh, vysledek, trenuj, text_vysledku, spravne,
+    cisty_vstup, vystup, chyba_vzoru, krok_pravidla, zaporne,
   };
 })();
 

@@ -21,7 +21,6 @@
   const { g15, text_g, strana_a_primka, bod } = cisla_stranky;
   const texty = P.texty;
   const s = P.data.s;
-  const vstupu = s - 1;
   const KLICE = ['aktivace', 'rychlost', 'presnost', 'pruchodu', 'skalovat'];
 
   function prvek(id) {
@@ -39,41 +38,16 @@
 
   // --- The data, raw and scaled ---------------------------------------------
 
-  function nacti_vzory(v) {
-    return v ? { r: v.r, x: Float64Array.from(v.x, U.cislo), t: Float64Array.from(v.t, U.cislo) } : null;
-  }
-  const syrova = { trenink: nacti_vzory(P.data.trenink), test: nacti_vzory(P.data.test) };
   const sady = {};
 
   // The prepared patterns of a try, raw or scaled as neuron-scale scales
-  // them (the test patterns with the training patterns' figures); null
-  // where they cannot be scaled.
+  // them (the test patterns with the training patterns' figures), once
+  // made; null where they cannot be scaled.
   function sada(skalovat) {
     const klic = skalovat ? 1 : 0;
-    if (sady[klic] !== undefined) {
-      return sady[klic];
+    if (sady[klic] === undefined) {
+      sady[klic] = U.sada(P.data, skalovat);
     }
-    let tr = syrova.trenink;
-    let te = syrova.test;
-    if (skalovat) {
-      const m = P.data.meritka;
-      tr = m ? U.skaluj(tr.x, tr.t, tr.r, vstupu, m) : null;
-      if (tr) {
-        tr.r = syrova.trenink.r;
-      }
-      if (tr && te) {
-        te = U.skaluj(te.x, te.t, te.r, vstupu, m);
-        if (te) {
-          te.r = syrova.test.r;
-        } else {
-          tr = null;
-        }
-      }
-    }
-    sady[klic] = tr ? {
-      x: U.priprav(tr.x, tr.r, vstupu), t: tr.t, r: tr.r,
-      test: te ? { x: U.priprav(te.x, te.r, vstupu), t: te.t, r: te.r } : null,
-    } : null;
     return sady[klic];
   }
 
