@@ -208,7 +208,7 @@ constexpr const char STRANKA_POKUS_SLOUPCE[] =
     "pruchodu</th><th>skalovano</th><th>pruchodu</th><th>posledni soucet</th><th>nejlepsi "
     "pruchod: soucet</th><th>vahy</th><th>test</th></tr>";
 constexpr const char STRANKA_POKUS_LEGENDA[] =
-    "modra: beh ze souboru (drzene pruchody), oranzova: vybrany pokus; osa pruchodu %s";
+    "modra: beh ze souboru (drzene pruchody), oranzova: vybrany pokus; vodorovne %s";
 constexpr const char STRANKA_POKUS_STAHNOUT[] = "Soubor vysledku pokusu, jak by ho zapsal neuron";
 constexpr const char STRANKA_POKUS_NASTAVENI[] = "Jeho %s, ke zkopirovani:";
 // Before the scaled try's run: the command and the file it writes.
