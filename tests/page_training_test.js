@@ -68,6 +68,8 @@ let skalovanych = 0;
 let nan = 0;
 const chyby = [];
 const sigmoidy = [];
+// The sigmoid's runs that agree to fewer than 12 digits, the first few.
+const malo = [];
 const od = Date.now();
 for (const radek of radky) {
   const c = JSON.parse(radek);
@@ -101,7 +103,13 @@ for (const radek of radky) {
           skalovat: c.skalovat, s: c.data.s, r: c.data.trenink.r }) + ')');
     }
   } else {
-    sigmoidy.push(text === c.vysledek ? 16 : shoda(text, c.vysledek));
+    const d = text === c.vysledek ? 16 : shoda(text, c.vysledek);
+    sigmoidy.push(d);
+    if (d < 12 && malo.length < 5) {
+      malo.push(d + ' digits: ' + JSON.stringify({ rychlost: c.rychlost, presnost: c.presnost, pruchodu: c.pruchodu,
+        skalovat: c.skalovat, s: c.data.s, r: c.data.trenink.r }) + ', passes ' + v.pruchody + ', the trainer\'s ' +
+        (c.vysledek.split('\n').length - 3));
+    }
   }
 }
 const sekund = (Date.now() - od) / 1000;
@@ -112,6 +120,9 @@ if (radky.length < Number(pocet) || skalovanych < radky.length / 4 || nan < radk
 
 for (const c of chyby.slice(0, 20)) {
   console.log(c);
+}
+for (const m of malo) {
+  console.log('sigmoid, ' + m);
 }
 sigmoidy.sort((a, b) => a - b);
 const stejnych = sigmoidy.filter((d) => d === 16).length;

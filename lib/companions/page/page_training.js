@@ -204,7 +204,7 @@ const uceni_stranky = (() => {
 
   // A run of the rule: u holds the prepared patterns x (r rows of s values,
   // the bias input last), their targets t, the unit funkce (0 the threshold
-  // unit, else the sigmoid), the rate rychlost, the precision presnost and
+  // unit, else the sigmoid, with exp_presne), the rate rychlost, the precision presnost and
   // the pass limit pruchodu. The rule, as the trainer states it above its
   // loop: every pass takes the patterns in order; for each the net input
   // suma, the sum of x[i][j] * w[j] in the order of j, the output (the
@@ -232,6 +232,101 @@ const uceni_stranky = (() => {
     };
     b.dal = (n) => dal(b, n);
     return b;
+  }
+
+  // --- The exponential ----------------------------------------------------
+  //
+  // Math.exp is the engine's, within an ulp: V8's differs from the C
+  // library's exp (glibc's) in about one argument of ten. This one rounds
+  // e^x correctly, from a value in double-double arithmetic (two doubles
+  // whose sum carries about 106 bits) that is off by far less than an ulp:
+  // it differs from glibc's in about one argument of 1200, where glibc's,
+  // which is within 0.502 of an ulp, rounds the other way.
+
+  // Splits a double's 53 bits into two halves whose products are exact.
+  const DELIC = 134217729;
+  // ln 2 as a double-double.
+  const LN2 = 0.6931471805599453;
+  const LN2_NIZKO = 2.3190468138462996e-17;
+  // Of e^r, r = x - k ln 2, the Taylor polynomial is taken at r / 2^8, and
+  // squared 8 times.
+  const CLENU = 11;
+  const KVADRATU = 8;
+  // 1 / n! for n = 0 ... CLENU as double-doubles [hi, lo].
+  const FAKTORIALY = (() => {
+    const f = [[1, 0]];
+    for (let n = 1; n <= CLENU; n++) {
+      const [ah, al] = f[n - 1];
+      const q1 = ah / n;
+      const [p, e] = soucin(q1, n);
+      const q2 = ((ah - p) - e + al) / n;
+      const h = q1 + q2;
+      f.push([h, q2 - (h - q1)]);
+    }
+    return f;
+  })();
+
+  // a * b as the double-double [p, e], exactly.
+  function soucin(a, b) {
+    const p = a * b;
+    let c = DELIC * a;
+    const ah = c - (c - a);
+    const al = a - ah;
+    c = DELIC * b;
+    const bh = c - (c - b);
+    const bl = b - bh;
+    return [p, ((ah * bh - p) + ah * bl + al * bh) + al * bl];
+  }
+
+  // e^x rounded to the nearest double (but for a result below 2^-1021,
+  // rounded twice).
+  function exp_presne(x) {
+    if (x !== x) {
+      return x;
+    }
+    if (x > 709.8) {
+      return Infinity;
+    }
+    if (x < -745.2) {
+      return 0;
+    }
+    const k = Math.round(x / LN2);
+    // r = x - k ln 2 as the double-double rh + rl.
+    let [p, e] = soucin(k, LN2);
+    e += k * LN2_NIZKO;
+    let s = x - p;
+    let z = s - x;
+    let chyba = (x - (s - z)) + (-p - z) - e;
+    let rh = s + chyba;
+    let rl = chyba - (rh - s);
+    rh /= 256;
+    rl /= 256;
+    let h = FAKTORIALY[CLENU][0];
+    let l = FAKTORIALY[CLENU][1];
+    for (let n = CLENU - 1; n >= 0; n--) {
+      [p, e] = soucin(h, rh);
+      e += h * rl + l * rh;
+      const mh = p + e;
+      const ml = e - (mh - p);
+      s = mh + FAKTORIALY[n][0];
+      z = s - mh;
+      chyba = (mh - (s - z)) + (FAKTORIALY[n][0] - z) + ml + FAKTORIALY[n][1];
+      h = s + chyba;
+      l = chyba - (h - s);
+    }
+    for (let q = 0; q < KVADRATU; q++) {
+      [p, e] = soucin(h, h);
+      e += 2 * h * l;
+      h = p + e;
+      l = e - (h - p);
+    }
+    if (k > 1023) {
+      return h * Math.pow(2, k - 1) * 2;
+    }
+    if (k < -1021) {
+      return h * Math.pow(2, k + 60) * Math.pow(2, -60);
+    }
+    return h * Math.pow(2, k);
   }
 
   // The net input of row i of x (s values) under w; a NaN taken again
@@ -264,7 +359,7 @@ const uceni_stranky = (() => {
     if (funkce === 0) {
       return suma > 0 ? 1 : 0;
     }
-    return suma === suma ? 1 / (Math.exp(-suma) + 1) : nan_se_znamenkem(!zaporne(suma));
+    return suma === suma ? 1 / (exp_presne(-suma) + 1) : nan_se_znamenkem(!zaporne(suma));
   }
 
   // The error t - y, and its square added to a sum, the NaNs signed.
@@ -435,7 +530,7 @@ const uceni_stranky = (() => {
 
   return {
     cislo, text_15, na_15, skaluj, priprav, sada, novy_beh, vysledek, trenuj, text_vysledku, spravne,
-    cisty_vstup, vystup, chyba_vzoru, krok_pravidla, zaporne,
+    exp_presne, cisty_vstup, vystup, chyba_vzoru, krok_pravidla, zaporne,
   };
 })();
 
