@@ -183,11 +183,14 @@ constexpr const char STRANKA_POKUSY_MEZE[] =
     "pruchodu; delsi beh spustte programem neuron.";
 constexpr const char STRANKA_POKUSY_SHODA[] =
     "Pro prahovou jednotku jsou soucty chyb a vahy pokusu bit po bitu ty, ktere by zapsal program "
-    "neuron. Sigmoida pocita exponencialu funkci prohlizece (Math.exp), ktera se od funkce exp "
-    "knihovny C muze lisit v poslednim bitu: soucty a vahy se pak shoduji na %s.";
-// How many significant digits a sigmoid try's sums and weights agree to
-// with the trainer's, as measured (tests/page_training_test.js).
-constexpr const char STRANKA_SHODA_SIGMOIDY[] = "nejmene 12 platnych cislic";
+    "neuron. Sigmoida bere exponencialu spravne zaokrouhlenou; funkce exp knihovny C (glibc) ji asi "
+    "v jednom pripade z 1200 zaokrouhli na druhou stranu, a pak se soubory vysledku lisi: %s.";
+// How a sigmoid try's sums and weights agree with the trainer's, as
+// measured on the random runs of tests/page_training_test.js.
+constexpr const char STRANKA_SHODA_SIGMOIDY[] =
+    "v nahodnych behech testu je 98 % souboru vysledku sigmoidy stejnych bajt po bajtu a 99.9 % se "
+    "shoduje nejmene na 12 platnych cislic; mene jen pri rychlosti uceni nad 5 a tisicich pruchodu, "
+    "kde se rozdil v poslednim bitu pruchod od pruchodu zvetsuje";
 constexpr const char STRANKA_POKUSY_NEJSOU[] =
     "Pokusy na teto strance nejsou: data maji %lld hodnot (trenovaci i testovaci), stranka jich "
     "pro pokusy nese nejvyse %lld. Zmenene nastaveni zkuste programem neuron.";
