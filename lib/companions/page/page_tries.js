@@ -473,7 +473,7 @@
     }
     let c = prvek(ID_POKUS_PRIMKA);
     if (!c) {
-      c = document.createElementNS('http://www.w3.org/2000/svg', 'path');
+      c = document.createElementNS(primka.namespaceURI, 'path');
       c.setAttribute('id', ID_POKUS_PRIMKA);
       c.setAttribute('class', 'pokus');
       primka.parentNode.appendChild(c);
