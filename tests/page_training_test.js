@@ -6,19 +6,27 @@
 // trainer's byte for byte. For the sigmoid, whose exponential is the
 // engine's Math.exp and not the C library's exp, the agreement is measured
 // and printed: in how many runs the file is the same, and to how many
-// significant digits the sums and weights of the others agree.
+// significant digits the sums and weights of the others agree. A NaN's
+// sign is the first operand's of an operation on two NaNs, and the order
+// of the operands is the compiler's: with nosigns (a trainer built by
+// another compiler than the Linux build's, or with sanitizers) "nan" and
+// "-nan" count as one, and the runs that differ in them alone are counted.
 //
-//   node page_training_test.js PAGE_TRAINING_CASES SOURCE WORK [COUNT] [SEED]
+//   node page_training_test.js PAGE_TRAINING_CASES SOURCE WORK signs|nosigns [COUNT] [SEED]
 
 const { execFileSync } = require('child_process');
 const fs = require('fs');
 const path = require('path');
 
 if (process.argv.length < 5) {
-  console.log('usage: node page_training_test.js PAGE_TRAINING_CASES SOURCE WORK [COUNT] [SEED]');
+  console.log('usage: node page_training_test.js PAGE_TRAINING_CASES SOURCE WORK signs|nosigns [COUNT] [SEED]');
   process.exit(2);
 }
-const [program, source, work, pocet = '10000', seed = '20270103'] = process.argv.slice(2);
+const [program, source, work, znamenka = 'signs', pocet = '10000', seed = '20270103'] = process.argv.slice(2);
+const bez_znamenek = znamenka === 'nosigns';
+// The text with every NaN as one.
+const jeden_nan = (t) => t.replace(/-nan/g, 'nan');
+let jen_znamenka = 0;
 const uceni = require(path.resolve(source, 'lib', 'companions', 'page', 'page_training.js'));
 
 fs.rmSync(work, { recursive: true, force: true });
@@ -91,7 +99,9 @@ for (const radek of radky) {
   }
   if (c.funkce === 0) {
     prahovych++;
-    if (text !== c.vysledek) {
+    if (text !== c.vysledek && bez_znamenek && jeden_nan(text) === jeden_nan(c.vysledek)) {
+      jen_znamenka++;
+    } else if (text !== c.vysledek) {
       const a = text.split('\n');
       const b = c.vysledek.split('\n');
       let k = 0;
@@ -129,7 +139,9 @@ const stejnych = sigmoidy.filter((d) => d === 16).length;
 const pod = (n) => sigmoidy.filter((d) => d < n).length;
 console.log(radky.length + ' runs (' + prahovych + ' of the threshold unit, ' + skalovanych + ' scaled, ' + nan +
   ' with a NaN in the result file) in ' + sekund.toFixed(1) + ' s');
-console.log('threshold unit: ' + (prahovych - chyby.length) + ' of ' + prahovych + ' result files the trainer\'s byte for byte');
+console.log('threshold unit: ' + (prahovych - chyby.length - jen_znamenka) + ' of ' + prahovych +
+  ' result files the trainer\'s byte for byte' +
+  (bez_znamenek ? ', ' + jen_znamenka + ' but for the signs of NaNs, as this build orders the operands' : ''));
 console.log('sigmoid: ' + stejnych + ' of ' + sigmoidy.length + ' result files the trainer\'s byte for byte; of the others ' +
   pod(15) + ' agree to fewer than 15 significant digits, ' + pod(12) + ' to fewer than 12, ' + pod(6) +
   ' to fewer than 6' + (sigmoidy.length > 0 && sigmoidy[0] < 16 ? ', the least ' + sigmoidy[0] : ''));

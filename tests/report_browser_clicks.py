@@ -749,6 +749,24 @@ for passes, stop in (("10000", False), ("250000", True)):
     elif not wait_tries(1):
         fail("wide", "the try of %s passes did not end" % passes)
 
+# Where the browser gives no worker, a try runs in slices between the
+# page's tasks, to the same result file.
+folder = os.path.join(work, "xor")
+page(folder, "xor_zprava.html", "#pruchodu=500000")
+if not wait_tries(1):
+    fail("no worker", "the try with a worker did not end")
+with_worker, _ = offered()
+hide = browser.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": "window.Worker = undefined;"})
+page(folder, "xor_zprava.html", "#pruchodu=500000")
+if not wait_tries(1):
+    fail("no worker", "the try in slices did not end: %r" % text("pokus_stav"))
+in_slices, _ = offered()
+if in_slices != with_worker or not in_slices.endswith(")\n"):
+    fail("no worker", "in slices the result file ends %r, with a worker %r" % (in_slices[-60:], with_worker[-60:]))
+if browser.execute_script("return document.body.getAttribute('data-pokus-kousky')") != "1":
+    fail("no worker", "the try did not run in slices")
+browser.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument", {"identifier": hide["identifier"]})
+
 # At 390 pixels a try's view stays within the window.
 browser.set_window_size(390, 844)
 folder = os.path.join(work, "iris_petals")

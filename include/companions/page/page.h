@@ -48,4 +48,17 @@ std::string stranka(const Podklady& p);
 // most); "nan", "inf" and "-inf" as strings.
 std::string cislo_json(double v);
 
+// A number for the JSON of the page's tries: the shortest digits that read
+// back as it, "nan" or "-nan" by its sign bit, "inf" and "-inf" as
+// strings.
+std::string cislo_presne(double v);
+
+// The data of the page's tries as JSON: the inputs of the prepared
+// patterns trenink and their targets, those of test (test.x null for
+// none), and the means and deviations that neuron-scale scales the inputs
+// with, or why it would refuse to, in the words it would say that in, of
+// the file jmeno_dat or jmeno_testu. Without memory, bad_alloc.
+std::string json_dat_pokusu(const Vzory& trenink, const Vzory& test, const std::string& jmeno_dat,
+                            const std::string& jmeno_testu);
+
 #endif

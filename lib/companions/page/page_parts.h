@@ -145,18 +145,6 @@ constexpr long long NEJVIC_HODNOT_POKUSU = 2000000;
 constexpr long long NEJVIC_PREDLOZENI_POKUSU = 50000000;
 constexpr int NEJVIC_PRUCHODU_POKUSU = 5000000;
 
-// A number for the tries' JSON: the shortest digits that read back as it,
-// "nan" or "-nan" by its sign bit, "inf" and "-inf" as strings.
-std::string cislo_presne(double v);
-
-// The data of the tries as JSON: the inputs of trenink and its targets,
-// those of test (test.x null for none), and the means and deviations that
-// neuron-scale scales the inputs with, or why it would refuse to, in the
-// words it would say that in, of the file jmeno_dat or jmeno_testu.
-// Without memory, bad_alloc.
-std::string json_dat_pokusu(const Vzory& trenink, const Vzory& test, const std::string& jmeno_dat,
-                            const std::string& jmeno_testu);
-
 // The section of tries, with their data: or why the page has none.
 std::string oddil_pokusu(const Podklady& p);
 

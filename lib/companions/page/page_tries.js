@@ -237,6 +237,7 @@
   // The try run in slices of about a frame's time between the page's tasks.
   function po_kouscich(pokus, u) {
     stav.textContent = texty.po_kouscich;
+    telo.setAttribute('data-pokus-kousky', '1');
     const b = U.novy_beh(u);
     let stoji = false;
     bezici = { pokus, zastav: () => { stoji = true; zastaveno(pokus); } };
@@ -317,7 +318,8 @@
       const t = pokus.test;
       bunky.push(String(v.pruchody), U.text_15(v.sumy[v.pruchody]), v.nejlepsi + ': ' + U.text_15(v.nejlepsi_suma),
         Array.from(v.w, U.text_15).join(' '),
-        t ? (t.spravne !== null ? t.spravne + ' z ' + pokus.sada.test.r : U.text_15(t.suma_chyb)) : '-');
+        t ? (t.spravne !== null ? texty.spravne.replace('%lld', String(t.spravne)).replace('%d', String(pokus.sada.test.r))
+          : U.text_15(t.suma_chyb)) : '-');
     } else {
       bunky.push(pokus.stav === 'zastaven' ? texty.zastaven_radek + ' (' + pokus.pruchody + ')' : '&hellip;', '', '', '', '');
     }

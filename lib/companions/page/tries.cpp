@@ -156,7 +156,7 @@ std::string json_textu_pokusu() {
       {"bez_zmeny", STRANKA_KROK_BEZ_ZMENY},  {"mala", STRANKA_KROK_MALA},
       {"aktivace", STRANKA_POKUS_AKTIVACE},   {"rychlost", STRANKA_POKUS_RYCHLOST},
       {"presnost", STRANKA_POKUS_PRESNOST},   {"pruchodu", STRANKA_POKUS_PRUCHODU},
-      {"histogram", STRANKA_POKUS_HISTOGRAM}};
+      {"histogram", STRANKA_POKUS_HISTOGRAM}, {"spravne", STRANKA_SPRAVNE}};
   std::string s = "{";
   for (std::size_t k = 0; k < sizeof(texty) / sizeof(texty[0]); ++k)
     s += std::string(k > 0 ? "," : "") + "\"" + texty[k].first + "\":" + retezec_json(texty[k].second);
