@@ -189,8 +189,9 @@ constexpr const char STRANKA_POKUSY_SHODA[] =
 // measured on the random runs of tests/page_training_test.js.
 constexpr const char STRANKA_SHODA_SIGMOIDY[] =
     "v nahodnych behech testu je 98 % souboru vysledku sigmoidy stejnych bajt po bajtu a 99.9 % se "
-    "shoduje nejmene na 12 platnych cislic; mene jen pri rychlosti uceni nad 5 a tisicich pruchodu, "
-    "kde se rozdil v poslednim bitu pruchod od pruchodu zvetsuje";
+    "shoduje nejmene na 12 platnych cislic; mene jen v behech, jejichz vahy se neustali (velka "
+    "rychlost uceni, data, ktera zadna primka nerozdeli), kde rozdil v poslednim bitu pruchod od "
+    "pruchodu roste";
 constexpr const char STRANKA_POKUSY_NEJSOU[] =
     "Pokusy na teto strance nejsou: data maji %lld hodnot (trenovaci i testovaci), stranka jich "
     "pro pokusy nese nejvyse %lld. Zmenene nastaveni zkuste programem neuron.";
