@@ -675,6 +675,12 @@ for name, html, files, test, address in tries:
             shown = browser.execute_script("return location.hash")
             if "skalovat=1" in hash_ and "skalovat=1" not in shown:
                 fail(case, "the address lost the scaling: %r" % shown)
+            line = browser.execute_script(
+                "var e = document.getElementById('pokus_primka'); return e ? e.getAttribute('d') : null")
+            if name != "iris" and not line:
+                fail(case, "the try's line is not drawn in the picture: %r" % line)
+            if name == "iris" and not browser.find_elements(By.CSS_SELECTOR, "#pokus_obraz polyline"):
+                fail(case, "the try's histograms are not drawn")
             if scaled != browser.find_element(By.ID, "pokus_prikaz").is_displayed():
                 fail(case, "the neuron-scale command is %s" % ("hidden" if scaled else "shown"))
 

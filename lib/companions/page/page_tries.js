@@ -385,17 +385,15 @@
     odkaz.setAttribute('download', pokus.nastaveni.skalovat ? P.soubory.vysledek_skalovany : P.soubory.vysledek);
   }
 
-  // The weights after each step of the kept pass d, from those before it.
+  // The weights after step m of the kept pass d: the rule taken literally
+  // from the weights before the pass.
   function vahy_kroku(pokus, d, m) {
     const x = pokus.sada.x;
     const w = Float64Array.from(d.pred);
     const n = pokus.nastaveni;
     for (let i = 0; i <= m; i++) {
-      const suma = U.cisty_vstup(x, i, s, w);
-      const krok = n.rychlost * (pokus.sada.t[i] - U.vystup(suma, n.funkce));
-      for (let j = 0; j < s; j++) {
-        w[j] = w[j] + krok * x[i * s + j];
-      }
+      const chyba = U.chyba_vzoru(pokus.sada.t[i], U.vystup(U.cisty_vstup(x, i, s, w), n.funkce));
+      U.krok_pravidla(w, x, i * s, s, n.rychlost, chyba);
     }
     return w;
   }
@@ -434,7 +432,7 @@
     const suma = U.cisty_vstup(pokus.sada.x, m, s, pred);
     const y = U.vystup(suma, n.funkce);
     const cil = pokus.sada.t[m];
-    const e = cil - y;
+    const e = U.chyba_vzoru(cil, y);
     let h = '<p><b>' + vypln(texty.vzor, [d.p, m + 1, pokus.sada.r]) + '</b></p><p>' + texty.vstupy + ' = (' +
       Array.from(xi, g15).join(', ') + '); ' + texty.cisty + ' = <span id="pokus_suma">' + text_g(suma, 6) +
       '</span>; ' + texty.vystup + ' = ' + (n.funkce === 0 ? g15(y) : text_g(y, 6)) + '; ' + texty.cil + ' = ' +
