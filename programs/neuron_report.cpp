@@ -136,6 +136,8 @@ int podej_zpravu(const ZaznamNastaveni& z, const std::string& vysledek, const st
   p.nastaveni = &z;
   for (int k = 0; k < POCET_NASTAVENI; ++k) p.varovani[k] = posud_nastaveni(z, k);
   p.jmeno_dat = jmeno_cesty(cesta_souboru(data).filename());
+  p.cesta_dat = data;
+  if (test != nullptr) p.cesta_testu = test;
   p.jmeno_vysledku = jmeno_cesty(cesta_souboru(vysledek).filename());
   if (test != nullptr) p.jmeno_testu = jmeno_cesty(cesta_souboru(test).filename());
   p.radku = d->r;

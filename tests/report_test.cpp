@@ -842,6 +842,63 @@ TEST(Stranka, HoldsThePassesAsJsonAndIsTheSameEachTime) {
   EXPECT_EQ(s.find(" src="), std::string::npos);
 }
 
+// The tries' numbers are the doubles themselves, NaN with its sign.
+TEST(CisloPresne, TheShortestDigitsThatReadBackAndNanBySign) {
+  const double inf = std::numeric_limits<double>::infinity();
+  const struct {
+    double v;
+    const char* text;
+  } pripady[] = {{0.1, "0.1"},          {1.0 / 3, "0.3333333333333333"}, {-0.0, "-0"},
+                 {5e-324, "5e-324"},    {DBL_MAX, "1.7976931348623157e+308"}, {1e21, "1e+21"},
+                 {inf, "\"inf\""},      {-inf, "\"-inf\""},              {std::nan(""), "\"nan\""},
+                 {-std::nan(""), "\"-nan\""}};
+  for (const auto& p : pripady) EXPECT_EQ(cislo_presne(p.v), p.text) << p.text;
+}
+
+// The tries' data: the inputs and targets, and neuron-scale's figures or
+// its refusal in its words; a page beyond the bound says why it has none.
+TEST(Pokusy, DataWithTheFiguresOfTheScalingOrWhyNoneAndTheBound) {
+  const double inf = std::numeric_limits<double>::infinity();
+  const auto bez_konce = [](std::string t) { return t.substr(0, t.size() - 1); };
+  const struct {
+    std::vector<double> data;  // two rows of one input and a target
+    std::string json;
+  } pripady[] = {
+      {{1, 0, 3, 1}, "{\"s\":2,\"trenink\":{\"r\":2,\"x\":[1,3],\"t\":[0,1]},\"test\":null,"
+                     "\"meritka\":[[2,1]],\"bez_skalovani\":null}"},
+      {{1, 0, inf, 1}, "{\"s\":2,\"trenink\":{\"r\":2,\"x\":[1,\"inf\"],\"t\":[0,1]},\"test\":null,"
+                       "\"meritka\":null,\"bez_skalovani\":\"" + bez_konce(vypln(ZPRAVA_NEKONECNA_HODNOTA, "d.txt", 2, 1, 15, inf)) + "\"}"},
+      {{1, 0, 3, DBL_MAX}, "{\"s\":2,\"trenink\":{\"r\":2,\"x\":[1,3],\"t\":[0,1.7976931348623157e+308]},"
+                           "\"test\":null,\"meritka\":null,\"bez_skalovani\":\"" +
+                           bez_konce(vypln(ZPRAVA_VYSLEDEK_MIMO_ROZSAH, "d.txt", 2, 2, 15, DBL_MAX)) + "\"}"},
+  };
+  for (const auto& p : pripady) {
+    std::vector<double> x = p.data;
+    double* radky[] = {x.data(), x.data() + 2};
+    std::vector<double> cile = {x[1], x[3]};
+    x[1] = x[3] = 1;
+    EXPECT_EQ(json_dat_pokusu(Vzory{2, 2, radky, cile.data()}, Vzory{}, "d.txt", ""), p.json);
+  }
+  Beh b(AND, 3, 0.5, 0, 100);
+  Prubeh pr;
+  Rozdil d;
+  ASSERT_EQ(b.prehrej(b.vysledek, &pr, &d), Stav::hotovo);
+  ZaznamNastaveni z;
+  Podklady k;
+  k.nastaveni = &z;
+  k.prubeh = &pr;
+  k.vzory = b.vzory();
+  EXPECT_NE(stranka(k).find("<script type=\"application/json\" id=\"pokus_data\">"), std::string::npos);
+  // Four patterns of three values and the test patterns: one value past
+  // the bound.
+  k.testu = 2000000 / 3 - 4 + 1;
+  const std::string s = stranka(k);
+  EXPECT_EQ(s.find("id=\"pokus_data\""), std::string::npos);
+  EXPECT_NE(s.find(vypln(STRANKA_POKUSY_NEJSOU, 3LL * (4 + k.testu), 2000000LL)), std::string::npos);
+  k.testu -= 1;
+  EXPECT_NE(stranka(k).find("id=\"pokus_data\""), std::string::npos);
+}
+
 // The text between the start and the end that follow each other in s.
 std::string mezi(const std::string& s, const std::string& zacatek, const std::string& konec) {
   const std::size_t a = s.find(zacatek);

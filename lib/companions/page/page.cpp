@@ -203,7 +203,9 @@ std::string stranka(const Podklady& p) {
   json_pruchodu(pr, &s);
   s += "</script>\n";
   s += vypln("<script type=\"application/json\" id=\"%s\">", ID_PODKLADY) + json_podkladu(p, k, x_vah, dva ? &po : nullptr, dva ? &o : nullptr) + "</script>\n";
-  s += std::string("<script>") + SKRIPT_ID_STRANKY + "</script>\n<script>" + SKRIPT_CISEL_STRANKY +
-       "</script>\n<script>" + SKRIPT_STRANKY + "</script>\n</body></html>\n";
+  s += oddil_pokusu(p);
+  s += std::string("<script>") + SKRIPT_ID_STRANKY + "</script>\n<script id=\"" + ID_SKRIPT_CISEL + "\">" +
+       SKRIPT_CISEL_STRANKY + "</script>\n<script>" + SKRIPT_STRANKY + "</script>\n<script id=\"" + ID_SKRIPT_UCENI +
+       "\">" + SKRIPT_UCENI_STRANKY + "</script>\n<script>" + SKRIPT_POKUSU_STRANKY + "</script>\n</body></html>\n";
   return s;
 }

@@ -134,11 +134,27 @@ std::string json_obrazu(const Pohled& po);
 std::string json_podkladu(const Podklady& p, const Krivka& k, const std::vector<double>& x_vah, const Pohled* po,
                           const Oznaceni* o);
 
+// --- The tries of other settings ------------------------------------------
+
+// The values of the data (the training and the test patterns, inputs and
+// targets) that a page carries for its tries, at most; a page of more has
+// none.
+constexpr long long NEJVIC_HODNOT_POKUSU = 2000000;
+// The presentations (patterns times the pass limit) and the passes of a
+// try, at most: a longer run is for the program.
+constexpr long long NEJVIC_PREDLOZENI_POKUSU = 50000000;
+constexpr int NEJVIC_PRUCHODU_POKUSU = 5000000;
+
+// The section of tries, with their data: or why the page has none.
+std::string oddil_pokusu(const Podklady& p);
+
 // --- The styles and the script, made from their files at build time -------
 
 extern const char STYL_STRANKY[];          // page.css
 extern const char SKRIPT_ID_STRANKY[];     // the ids of page_ids.h for the script
 extern const char SKRIPT_CISEL_STRANKY[];  // page_numbers.js
 extern const char SKRIPT_STRANKY[];        // page.js
+extern const char SKRIPT_UCENI_STRANKY[];  // page_training.js
+extern const char SKRIPT_POKUSU_STRANKY[]; // page_tries.js
 
 #endif
