@@ -58,24 +58,29 @@ void ucici_zamet_doslova(int r, int s, double** x, const double* spravny_vystup,
 
 std::size_t ucici_zamet_se_zaznamem(int r, int s, double** x, const double* spravny_vystup, double* w,
                                     double rychlost, int funkce, ZaznamKroku* z) {
-  std::size_t pohnulo = 0;
+  // The record's places held apart, as the flags' bytes may be any
+  // object's to the compiler.
+  double* const chyby = z->chyba;
+  unsigned char* const pohnul = z->pohnul;
   double* vahy = z->vahy;
   std::size_t mist = z->mist;
+  std::size_t pohnulo = 0;
   for (int i = 0; i < r; ++i) {
-    const double chyba = chyba_doslova(x[i], spravny_vystup[i], w, s, funkce);
+    const double* const xi = x[i];
+    const double chyba = chyba_doslova(xi, spravny_vystup[i], w, s, funkce);
     // Whether the step changed a weight's bits, told weight by weight as
     // it moves them: the same as comparing the weights before and after.
     std::uint64_t zmena = 0;
     for (int j = 0; j < s; ++j) {
-      const double novy = w[j] + (rychlost * chyba) * x[i][j];
+      const double novy = w[j] + (rychlost * chyba) * xi[j];
       std::uint64_t a, b;
       std::memcpy(&a, &w[j], sizeof(a));
       std::memcpy(&b, &novy, sizeof(b));
       zmena |= a ^ b;
       w[j] = novy;
     }
-    z->chyba[i] = chyba;
-    z->pohnul[i] = zmena != 0 ? 1 : 0;
+    chyby[i] = chyba;
+    pohnul[i] = zmena != 0 ? 1 : 0;
     if (zmena == 0) continue;
     pohnulo += 1;
     if (mist < static_cast<std::size_t>(s)) continue;
