@@ -6,9 +6,11 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ios>
 #include <limits>
 #include <random>
 #include <string>
@@ -23,6 +25,7 @@
 #include "trainer/memory.h"
 #include "companions/apply.h"
 #include "companions/companion_messages.h"
+#include "companions/page/page_parts.h"
 #include "companions/page/page_texts.h"
 #include "trainer/messages.h"
 #include "test_files.h"
@@ -750,6 +753,55 @@ TEST(CisloJson, TheLargestDoublesReadBackAsThemselves) {
     }
   }
   EXPECT_GT(sedmnact, 1);
+}
+
+// Values for the writers of the page's numbers: every magnitude, short
+// decimals and whole numbers, values halfway between two hundredths and
+// their neighbours, and those about 1e12, where the hundredths leave the
+// 15 digits.
+std::vector<double> cisla_stranky() {
+  std::mt19937_64 g(20260104);
+  std::vector<double> v = {0.0, -0.0, 1, -1, 0.005, 0.015, 0.125, 0.375, -0.125, 2.5, 1e-5, -1e-5, -0.001, 0.001,
+                           0.0049999999999999, 999999999999.995, 999999999999.999, 1e12, -1e12, 5e11 + 0.125};
+  for (int i = 0; i < 40000; ++i) {
+    std::uint64_t bity = g();
+    double x;
+    std::memcpy(&x, &bity, sizeof(x));
+    if (std::isfinite(x)) v.push_back(x);
+    // A number of up to 15 digits, scaled into the range the page draws.
+    const double d = static_cast<double>(g() % 1000000000000000ULL) / std::pow(10.0, static_cast<double>(g() % 20));
+    v.push_back(g() % 2 == 0 ? d : -d);
+    // Halfway between two hundredths, exactly when it has few bits, and
+    // its neighbours.
+    const double pul = (static_cast<double>(g() % 200000000) + 0.5) / 100 * (g() % 2 == 0 ? 1 : -1);
+    for (double p : {pul, std::nextafter(pul, 0.0), std::nextafter(pul, 1e300)}) v.push_back(p);
+    const double osmina = static_cast<double>(g() % 100000000000ULL) + 0.125 * static_cast<double>(g() % 8);
+    v.push_back(osmina);
+    v.push_back(std::ldexp(static_cast<double>(g() >> 11), static_cast<int>(g() % 40) - 20));
+  }
+  return v;
+}
+
+TEST(CisloJson, WritesFiniteNumbersAsPrintfWritesThem) {
+  for (double x : cisla_stranky()) {
+    if (std::fabs(x) > 1e308) continue;
+    char g[64];
+    std::snprintf(g, sizeof(g), "%.15g", x);
+    ASSERT_EQ(cislo_json(x), g) << std::hexfloat << x;
+  }
+}
+
+TEST(Bod, WritesCoordinatesAsPrintfWritesThemANegativeZeroAs0) {
+  for (double x : cisla_stranky()) {
+    std::vector<char> g(400);
+    std::snprintf(g.data(), g.size(), "%.2f", x + 0.0);
+    ASSERT_EQ(bod(x), g.data()) << std::hexfloat << x;
+  }
+  EXPECT_EQ(bod(-0.0), "0.00");
+  EXPECT_EQ(bod(-0.001), "-0.00");
+  EXPECT_EQ(bod(0.125), "0.12");
+  EXPECT_EQ(bod(0.375), "0.38");
+  EXPECT_EQ(bod(999999999999.999), "1000000000000.00");
 }
 
 TEST(Stranka, HoldsThePassesAsJsonAndIsTheSameEachTime) {
