@@ -203,16 +203,28 @@ std::vector<double> kus(const std::vector<double>& v, std::size_t od, std::size_
   return std::vector<double>(v.data() + od, v.data() + od + n);
 }
 
+// Whether step i of p moved a weight.
+bool pohnul(const Prubeh& p, std::size_t i) { return (p.kroky_druh[i] & KROK_POHYB) != 0; }
+
+// The error of every step of p, step after step.
+std::vector<double> chyby_kroku(const Prubeh& p) {
+  std::vector<double> v;
+  std::size_t k = 0;
+  for (unsigned char druh : p.kroky_druh) v.push_back((druh & KROK_CHYBA) != 0 ? p.kroky_chyba.at(k++) : 0.0);
+  EXPECT_EQ(k, p.kroky_chyba.size());
+  return v;
+}
+
 // The weights after every step of the kept pass k (from 1) of p.
 std::vector<std::vector<double>> vahy_kroku(const Prubeh& p, std::size_t k) {
   const std::size_t s = static_cast<std::size_t>(p.s);
-  const std::size_t r = p.kroky_chyba.size() / (p.pruchod.size() - 1);
+  const std::size_t r = p.kroky_druh.size() / (p.pruchod.size() - 1);
   std::size_t pohnulo = 0;
-  for (std::size_t i = 0; i < (k - 1) * r; ++i) pohnulo += p.kroky_pohnul[i];
+  for (std::size_t i = 0; i < (k - 1) * r; ++i) pohnulo += pohnul(p, i) ? 1 : 0;
   std::vector<double> w = kus(p.kroky_od, (k - 1) * s, s);
   std::vector<std::vector<double>> v;
   for (std::size_t i = (k - 1) * r; i < k * r; ++i) {
-    if (p.kroky_pohnul[i]) {
+    if (pohnul(p, i)) {
       w = kus(p.kroky_vahy, pohnulo * s, s);
       ++pohnulo;
     }
@@ -228,12 +240,13 @@ TEST(PrehrejBeh, AndKeepsEveryStepOfTheRuleItsTenCorrectionsEndingEachPass) {
   ASSERT_EQ(b.prehrej(b.vysledek, &p, &d), Stav::hotovo);
   ASSERT_TRUE(p.kroky);
   EXPECT_EQ(p.predlozeni, 20);
-  ASSERT_EQ(p.kroky_chyba.size(), 20u);
-  EXPECT_EQ(p.kroky_chyba, (std::vector<double>{0, 0, 0, 1, -1, -1, 0, 1, 0, -1, -1, 1,
-                                                0, 0, -1, 1, 0, -1, 0, 0}));
-  int opravy = 0;
-  for (unsigned char k : p.kroky_pohnul) opravy += k;
-  EXPECT_EQ(opravy, 10);
+  ASSERT_EQ(p.kroky_druh.size(), 20u);
+  EXPECT_EQ(chyby_kroku(p), (std::vector<double>{0, 0, 0, 1, -1, -1, 0, 1, 0, -1, -1, 1,
+                                                 0, 0, -1, 1, 0, -1, 0, 0}));
+  // The threshold unit moves the weights at every error, and only then.
+  for (std::size_t i = 0; i < p.kroky_druh.size(); ++i)
+    EXPECT_EQ(p.kroky_druh[i], chyby_kroku(p)[i] != 0 ? KROK_CHYBA | KROK_POHYB : 0) << "step " << i;
+  EXPECT_EQ(p.kroky_chyba.size(), 10u);
   EXPECT_EQ(p.kroky_vahy.size(), 30u);
   for (std::size_t k = 1; k < p.pruchod.size(); ++k) {
     SCOPED_TRACE(k);
@@ -289,10 +302,10 @@ TEST(PrehrejBeh, StepsKeptUpToTheBoundsAndForgottenBeyond) {
     EXPECT_EQ(p.predlozeni, static_cast<long long>(c.r) * static_cast<long long>(drzeno - 1));
     EXPECT_EQ(p.kroky, c.kroky);
     if (!c.kroky) {
-      EXPECT_TRUE(p.kroky_chyba.empty() && p.kroky_vahy.empty() && p.kroky_od.empty());
+      EXPECT_TRUE(p.kroky_druh.empty() && p.kroky_chyba.empty() && p.kroky_vahy.empty() && p.kroky_od.empty());
       continue;
     }
-    EXPECT_EQ(p.kroky_chyba.size(), static_cast<std::size_t>(p.predlozeni));
+    EXPECT_EQ(p.kroky_druh.size(), static_cast<std::size_t>(p.predlozeni));
     EXPECT_EQ(vahy_kroku(p, drzeno - 1).back(), kus(p.vahy, p.vahy.size() - static_cast<std::size_t>(s), static_cast<std::size_t>(s)));
   }
 }

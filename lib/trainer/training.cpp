@@ -56,12 +56,12 @@ void ucici_zamet_doslova(int r, int s, double** x, const double* spravny_vystup,
   }
 }
 
-std::size_t ucici_zamet_se_zaznamem(int r, int s, double** x, const double* spravny_vystup, double* w,
-                                    double rychlost, int funkce, ZaznamKroku* z) {
+void ucici_zamet_se_zaznamem(int r, int s, double** x, const double* spravny_vystup, double* w,
+                             double rychlost, int funkce, ZaznamKroku* z) {
   // The record's places held apart, as the flags' bytes may be any
   // object's to the compiler.
-  double* const chyby = z->chyba;
-  unsigned char* const pohnul = z->pohnul;
+  unsigned char* const druh = z->druh;
+  double* chyby = z->chyby;
   double* vahy = z->vahy;
   std::size_t mist = z->mist;
   std::size_t pohnulo = 0;
@@ -79,8 +79,10 @@ std::size_t ucici_zamet_se_zaznamem(int r, int s, double** x, const double* spra
       zmena |= a ^ b;
       w[j] = novy;
     }
-    chyby[i] = chyba;
-    pohnul[i] = zmena != 0 ? 1 : 0;
+    std::uint64_t bity_chyby;
+    std::memcpy(&bity_chyby, &chyba, sizeof(bity_chyby));
+    druh[i] = static_cast<unsigned char>((bity_chyby != 0 ? KROK_CHYBA : 0) | (zmena != 0 ? KROK_POHYB : 0));
+    if (bity_chyby != 0) *chyby++ = chyba;
     if (zmena == 0) continue;
     pohnulo += 1;
     if (mist < static_cast<std::size_t>(s)) continue;
@@ -88,7 +90,8 @@ std::size_t ucici_zamet_se_zaznamem(int r, int s, double** x, const double* spra
     vahy += s;
     mist -= static_cast<std::size_t>(s);
   }
-  return pohnulo;
+  z->chyb = static_cast<std::size_t>(chyby - z->chyby);
+  z->pohnulo = pohnulo;
 }
 
 int trenuj_doslova(int r, int s, double** x, const double* spravny_vystup, double* w,

@@ -12,6 +12,7 @@
 #include "trainer/line_reader.h"
 #include "trainer/result_file.h"
 #include "trainer/setup_file.h"
+#include "trainer/training.h"
 
 // Passes kept for the page at most, and patterns drawn at most.
 constexpr int NEJVIC_PRUCHODU = 1000;
@@ -138,13 +139,16 @@ struct Prubeh {
   std::vector<Tabulka> test;     //   and on the test data, when there is one
   // The steps of the kept passes but pass 0, when kept: for each such pass
   // its weights before its first pattern (s after s), and for each of its
-  // patterns in turn the error t - y and whether the step moved a weight;
-  // the weights after each step that did, s after s.
+  // patterns in turn the step's flags, KROK_CHYBA where its error t - y is
+  // other than +0 and KROK_POHYB where it moved a weight; step after step,
+  // those errors, and the weights after each step that moved one, s after
+  // s. A step without error (+0), which most of a threshold unit's are,
+  // so takes a byte.
   bool kroky = false;
   long long predlozeni = 0;      // the presentations in the kept passes
   std::vector<double> kroky_od;
+  std::vector<unsigned char> kroky_druh;
   std::vector<double> kroky_chyba;
-  std::vector<unsigned char> kroky_pohnul;
   std::vector<double> kroky_vahy;
   // The training patterns' net inputs at the end of every kept pass, as
   // histograms, when the page draws them.

@@ -87,6 +87,7 @@ struct Prehravani {
   std::vector<double> uceni;   // the weights as the steps of a pass move them
   std::vector<double> zaznam;  // the weights after the steps of a pass that
                                //   moved one, before they are kept
+  std::vector<double> zaznam_chyb;  // the errors of a pass's steps, alike
   std::vector<double> predchozi;  // the weights after the pass before
   // The first pass of the lowest sum so far, its sum, weights after it and
   // before it.
@@ -216,14 +217,14 @@ std::size_t mist_kroku(const Vzory& v, const Prubeh* pr) {
 }
 
 // Room for the steps of the passes planned, reserved at once, so that the
-// steps' vectors never grow by copying: an error and a flag a presentation,
+// steps' vectors never grow by copying: flags and an error a presentation,
 // the weights before each pass, and the weights after every step that can
-// be kept.
+// be kept. Only the room they fill is ever touched.
 void rezervuj_kroky(const Vzory& v, std::size_t se_kroky, Prubeh* pr) {
   const std::size_t s = static_cast<std::size_t>(v.s);
   const std::size_t predlozeni = static_cast<std::size_t>(pr->predlozeni);
+  pr->kroky_druh.reserve(predlozeni);
   pr->kroky_chyba.reserve(predlozeni);
-  pr->kroky_pohnul.reserve(predlozeni);
   pr->kroky_od.reserve(se_kroky * s);
   pr->kroky_vahy.reserve(std::min(mist_kroku(v, pr), predlozeni) * s);
 }
@@ -232,17 +233,17 @@ void rezervuj_kroky(const Vzory& v, std::size_t se_kroky, Prubeh* pr) {
 void zahod_kroky(Prubeh* pr) {
   pr->kroky = false;
   std::vector<double>().swap(pr->kroky_od);
+  std::vector<unsigned char>().swap(pr->kroky_druh);
   std::vector<double>().swap(pr->kroky_chyba);
-  std::vector<unsigned char>().swap(pr->kroky_pohnul);
   std::vector<double>().swap(pr->kroky_vahy);
 }
 
 // The steps of the kept pass whose weights after it the fast training gave
 // as w: the rule taken literally, pattern by pattern, from p->od, the
 // weights before it, and held to w bit for bit; the steps are forgotten
-// when they differ or their weights are too many. The errors and flags go
-// straight to their place, the weights of the steps that moved one first
-// to p->zaznam, as many as can be kept.
+// when they differ or their weights are too many. The flags go straight to
+// their place, the errors and the weights first to p->zaznam_chyb and
+// p->zaznam, the weights as many as can be kept.
 void kroky_pruchodu(Prehravani* p, const double* w, int s) {
   Prubeh* pr = p->prubeh;
   const Vzory& v = *p->vzory;
@@ -250,24 +251,26 @@ void kroky_pruchodu(Prehravani* p, const double* w, int s) {
   const std::size_t r = static_cast<std::size_t>(v.r);
   const std::size_t sw = static_cast<std::size_t>(s);
   pr->kroky_od.insert(pr->kroky_od.end(), p->od.begin(), p->od.end());
-  const std::size_t k = pr->kroky_chyba.size();
-  pr->kroky_chyba.resize(k + r);
-  pr->kroky_pohnul.resize(k + r);
+  const std::size_t k = pr->kroky_druh.size();
+  pr->kroky_druh.resize(k + r);
   p->uceni.assign(p->od.begin(), p->od.end());
+  p->zaznam_chyb.resize(r);
   p->zaznam.resize(std::min(r, mist_kroku(v, pr)) * sw);
-  ZaznamKroku z{pr->kroky_chyba.data() + k, pr->kroky_pohnul.data() + k, p->zaznam.data(), p->zaznam.size()};
-  const std::size_t pohnulo = ucici_zamet_se_zaznamem(v.r, s, v.x, v.cile, p->uceni.data(), n.rychlost, n.funkce, &z);
+  ZaznamKroku z{pr->kroky_druh.data() + k, p->zaznam_chyb.data(), p->zaznam.data(), p->zaznam.size()};
+  ucici_zamet_se_zaznamem(v.r, s, v.x, v.cile, p->uceni.data(), n.rychlost, n.funkce, &z);
   // The same bits, but that a NaN's sign and payload follow whichever
   // operand the machine kept.
   bool stejne = true;
   for (std::size_t j = 0; j < sw && stejne; ++j)
     stejne = (std::isnan(p->uceni[j]) && std::isnan(w[j])) || std::memcmp(&p->uceni[j], &w[j], sizeof(double)) == 0;
-  if (!stejne || cisel_kroku(v, pr, pohnulo) > NEJVIC_CISEL_KROKU) {
+  if (!stejne || cisel_kroku(v, pr, z.pohnulo) > NEJVIC_CISEL_KROKU) {
     zahod_kroky(pr);
     return;
   }
+  pr->kroky_chyba.insert(pr->kroky_chyba.end(), p->zaznam_chyb.begin(),
+                         p->zaznam_chyb.begin() + static_cast<std::ptrdiff_t>(z.chyb));
   pr->kroky_vahy.insert(pr->kroky_vahy.end(), p->zaznam.begin(),
-                        p->zaznam.begin() + static_cast<std::ptrdiff_t>(pohnulo * sw));
+                        p->zaznam.begin() + static_cast<std::ptrdiff_t>(z.pohnulo * sw));
 }
 
 // Holds the file's next line, line radek of the file from 1, to the text
@@ -336,14 +339,17 @@ void uchovej_nejlepsi(Prehravani* p) {
   q.od = p->nejlepsi_od;
   kroky_pruchodu(&q, p->nejlepsi_w.data(), pr->s);
   const std::size_t r = static_cast<std::size_t>(p->vzory->r);
-  std::size_t pohnulo = 0;
-  for (std::size_t i = 0; i < (k - 1) * r; ++i) pohnulo += pr->kroky_pohnul[i];
+  std::size_t chyb = 0, pohnulo = 0;
+  for (std::size_t i = 0; i < (k - 1) * r; ++i) {
+    chyb += (pr->kroky_druh[i] & KROK_CHYBA) != 0 ? 1 : 0;
+    pohnulo += (pr->kroky_druh[i] & KROK_POHYB) != 0 ? 1 : 0;
+  }
   auto vloz = [](auto* kam, std::size_t od, const auto& co) {
     kam->insert(kam->begin() + static_cast<std::ptrdiff_t>(od), co.begin(), co.end());
   };
   vloz(&pr->kroky_od, (k - 1) * s, zvlast.kroky_od);
-  vloz(&pr->kroky_chyba, (k - 1) * r, zvlast.kroky_chyba);
-  vloz(&pr->kroky_pohnul, (k - 1) * r, zvlast.kroky_pohnul);
+  vloz(&pr->kroky_druh, (k - 1) * r, zvlast.kroky_druh);
+  vloz(&pr->kroky_chyba, chyb, zvlast.kroky_chyba);
   vloz(&pr->kroky_vahy, pohnulo * s, zvlast.kroky_vahy);
   if (!zvlast.kroky || cisel_kroku(*p->vzory, pr) > NEJVIC_CISEL_KROKU) zahod_kroky(pr);
 }

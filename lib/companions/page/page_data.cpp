@@ -9,6 +9,7 @@
 #include "companions/page/page_texts.h"
 #include "page_parts.h"
 #include "trainer/messages.h"
+#include "trainer/training.h"
 
 // Writes the values v[0..n) to *w, a comma between each two.
 static void cisla(const double* v, std::size_t n, Pisar* w) {
@@ -78,8 +79,8 @@ void json_pruchodu(const Prubeh& pr, Pisar* w) {
   // Per kept pass but pass 0: its weights before it, and per pattern the
   // error t - y, alone where the step moved no weight, else with the
   // weights after it.
-  const std::size_t r = pr.pruchod.size() > 1 ? pr.kroky_chyba.size() / (pr.pruchod.size() - 1) : 0;
-  std::size_t krok = 0, pohyb = 0;
+  const std::size_t r = pr.pruchod.size() > 1 ? pr.kroky_druh.size() / (pr.pruchod.size() - 1) : 0;
+  std::size_t krok = 0, chyba = 0, pohyb = 0;
   w->text("[null");
   for (std::size_t i = 1; i < pr.pruchod.size(); ++i) {
     w->text(",\n{\"od\":[");
@@ -87,12 +88,18 @@ void json_pruchodu(const Prubeh& pr, Pisar* w) {
     w->text("],\"k\":[");
     for (std::size_t k = 0; k < r; ++k, ++krok) {
       if (k > 0) w->znak(',');
-      if (!pr.kroky_pohnul[krok]) {
-        w->cislo(pr.kroky_chyba[krok]);
+      const unsigned char druh = pr.kroky_druh[krok];
+      if (druh == 0) {
+        w->znak('0');
+        continue;
+      }
+      const double t_y = (druh & KROK_CHYBA) != 0 ? pr.kroky_chyba[chyba++] : 0.0;
+      if ((druh & KROK_POHYB) == 0) {
+        w->cislo(t_y);
         continue;
       }
       w->znak('[');
-      w->cislo(pr.kroky_chyba[krok]);
+      w->cislo(t_y);
       w->znak(',');
       cisla(&pr.kroky_vahy[pohyb * sw], sw, w);
       w->znak(']');
