@@ -8,6 +8,7 @@
 #include <cstring>
 #include <exception>
 #include <filesystem>
+#include <limits>
 #include <new>
 #include <system_error>
 
@@ -21,14 +22,18 @@
 namespace {
 
 // The mistakes a command line can hold.
-enum class Omyl { zadny, neznamy, dvakrat, bez_hodnoty, spatna_hodnota, jeden_soubor, bez_dat };
+enum class Omyl {
+  zadny, neznamy, dvakrat, bez_hodnoty, spatna_hodnota, velka_hodnota, mala_hodnota,
+  jeden_soubor, bez_dat,
+};
 
 // The first mistake of a command line, told only once the whole line is
 // known not to ask for the help.
 struct Chyba {
   Omyl omyl = Omyl::zadny;
   const char* argument = nullptr;  // the argument, option or file it names
-  const char* hodnota = nullptr;   // the value of Omyl::spatna_hodnota
+  const char* hodnota = nullptr;   // the value of Omyl::spatna_hodnota, velka_hodnota
+                                   //   or mala_hodnota
 };
 
 void zapamatuj(Chyba* c, Omyl omyl, const char* argument, const char* hodnota = nullptr) {
@@ -54,16 +59,20 @@ const Volba* najdi_volbu(const Prikaz& p, const char* a, const char** hodnota) {
   return nullptr;
 }
 
-// Whether text is a whole number and nothing else, into *n.
-bool je_cele_cislo(const char* text, int* n) {
+// Whether text is a whole number and nothing else that an int holds, into
+// *n: Omyl::zadny; else Omyl::spatna_hodnota, or, for a whole number out of
+// the int's range, Omyl::velka_hodnota or Omyl::mala_hodnota.
+Omyl precti_cele_cislo(const char* text, int* n) {
   char* konec = nullptr;
   errno = 0;
-  const long hodnota = std::strtol(text, &konec, 10);
-  if (konec == text || *konec != '\0' || errno == ERANGE || hodnota < -2147483647L - 1 ||
-      hodnota > 2147483647L)
-    return false;
+  const long long hodnota = std::strtoll(text, &konec, 10);
+  if (konec == text || *konec != '\0') return Omyl::spatna_hodnota;
+  // Out of range, strtoll gives the largest or the smallest long long.
+  if (errno == ERANGE || hodnota > std::numeric_limits<int>::max() ||
+      hodnota < std::numeric_limits<int>::min())
+    return hodnota < 0 ? Omyl::mala_hodnota : Omyl::velka_hodnota;
   *n = static_cast<int>(hodnota);
-  return true;
+  return Omyl::zadny;
 }
 
 // Takes the value of the option v into its place, remembering the mistake
@@ -71,8 +80,10 @@ bool je_cele_cislo(const char* text, int* n) {
 void vezmi_hodnotu(const Volba& v, const char* hodnota, Chyba* c) {
   if (hodnota == nullptr || hodnota[0] == '\0') return zapamatuj(c, Omyl::bez_hodnoty, v.jmeno);
   if (*v.hodnota != nullptr) return zapamatuj(c, Omyl::dvakrat, v.jmeno);
-  if (v.cele != nullptr && !je_cele_cislo(hodnota, v.cele))
-    return zapamatuj(c, Omyl::spatna_hodnota, v.jmeno, hodnota);
+  if (v.cele != nullptr) {
+    const Omyl omyl = precti_cele_cislo(hodnota, v.cele);
+    if (omyl != Omyl::zadny) return zapamatuj(c, omyl, v.jmeno, hodnota);
+  }
   *v.hodnota = hodnota;
 }
 
@@ -101,6 +112,14 @@ void ohlas_chybu(const Prikaz& p, const Chyba& c) {
     case Omyl::bez_hodnoty: std::printf(ZPRAVA_BEZ_HODNOTY, c.argument, p.pouziti); break;
     case Omyl::spatna_hodnota:
       std::printf(ZPRAVA_SPATNA_HODNOTA, c.argument, c.hodnota, p.pouziti);
+      break;
+    case Omyl::velka_hodnota:
+      std::printf(ZPRAVA_VELKA_HODNOTA, c.argument, std::numeric_limits<int>::max(), c.hodnota,
+                  p.pouziti);
+      break;
+    case Omyl::mala_hodnota:
+      std::printf(ZPRAVA_MALA_HODNOTA, c.argument, std::numeric_limits<int>::min(), c.hodnota,
+                  p.pouziti);
       break;
     case Omyl::jeden_soubor:
       std::printf(ZPRAVA_JEDEN_SOUBOR, c.argument, p.program, p.pouziti);

@@ -114,11 +114,11 @@ bool zadani_z_voleb(const Volby& v, ZadaniPripravy* z) {
   return true;
 }
 
-// The name of the column j (from 0) of the export.
-const char* jmeno(const Priprava& p, long long j) {
+// The name of the column j (from 1) of the export, as a fault names it.
+std::string jmeno(const Priprava& p, long long j) {
   return j >= 1 && j <= static_cast<long long>(p.jmena.size())
-             ? p.jmena[static_cast<std::size_t>(j - 1)].c_str()
-             : "";
+             ? viditelne_jmeno(p.jmena[static_cast<std::size_t>(j - 1)])
+             : std::string();
 }
 
 // The list of classes for ZPRAVA_MNOHO_TRID.
@@ -126,7 +126,7 @@ std::string seznam_trid(const Priprava& p) {
   std::string s;
   for (std::size_t k = 0; k < p.tridy.size(); ++k) {
     if (k > 0) s += ", ";
-    s += vypln(PRIPRAVA_TRIDA_V_SEZNAMU, p.tridy[k].c_str());
+    s += citace_bunky(p.tridy[k]);
   }
   if (p.dalsi_tridy) s += PRIPRAVA_DALSI_TRIDY;
   return s;
@@ -149,14 +149,72 @@ std::string vstupy_bez(const Priprava& p, long long sloupec) {
   return v;
 }
 
+// The separator c as the report names it, and as --oddelovac takes it.
+const char* nazev_oddelovace(char c) {
+  return c == ',' ? PRIPRAVA_CARKA : c == ';' ? PRIPRAVA_STREDNIK : PRIPRAVA_TABULATOR;
+}
+const char* volba_oddelovace(char c) { return c == '\t' ? PRIPRAVA_VOLBA_TAB : nazev_oddelovace(c); }
+
+// The number the cell text makes with the decimal mark desetinna, as the
+// prepared file would hold it.
+std::string prepsane(const std::string& text, char desetinna) {
+  std::string v;
+  PrevodCisla q;
+  prepis_cislo(text.data(), text.size(), desetinna, &v, &q);
+  return v;
+}
+
+// Prints the message of a fault of p in the file f that names a cell or
+// two in a number's column.
+void ohlas_desetinnou(const Priprava& p, const char* f) {
+  const std::string t = citace_bunky(p.text), t2 = citace_bunky(p.text2);
+  const bool carka = p.desetinna == ',';
+  const char* jinou = carka ? "." : ",";
+  switch (p.vada) {
+    case VadaPripravy::smisene_desetinne:
+      std::printf(ZPRAVA_SMISENE_DESETINNE, f, p.radek, p.sloupec, t.c_str(), p.radek2, p.sloupec2,
+                  t2.c_str());
+      break;
+    case VadaPripravy::nejasna_desetinna:
+      std::printf(ZPRAVA_NEJASNA_DESETINNA, f, t.c_str(), p.radek, p.sloupec);
+      break;
+    case VadaPripravy::jina_desetinna:
+      std::printf(ZPRAVA_JINA_DESETINNA, f, p.radek, p.sloupec,
+                  carka ? PRIPRAVA_CARKOU : PRIPRAVA_TECKOU, t.c_str());
+      break;
+    case VadaPripravy::nula_v_tisicich:
+      std::printf(ZPRAVA_NULA_V_TISICICH, f, p.radek, p.sloupec,
+                  carka ? PRIPRAVA_CARKOU : PRIPRAVA_TECKOU, t.c_str(),
+                  carka ? PRIPRAVA_TECKOU : PRIPRAVA_CARKOU, prepsane(p.text, *jinou).c_str(), jinou);
+      break;
+    case VadaPripravy::nedolozena_desetinna:
+      std::printf(ZPRAVA_NEDOLOZENA_DESETINNA, f, t.c_str(), p.radek, p.sloupec,
+                  carka ? PRIPRAVA_CARKOU : PRIPRAVA_TECKOU, prepsane(p.text, p.desetinna).c_str(),
+                  t2.c_str(), p.radek2, p.sloupec2,
+                  carka ? PRIPRAVA_DESETINNA_CARKA : PRIPRAVA_DESETINNA_TECKA, carka ? "," : ".",
+                  carka ? PRIPRAVA_DESETINNA_TECKA : PRIPRAVA_DESETINNA_CARKA, t2.c_str());
+      break;
+    case VadaPripravy::mimo_rozsah:
+      std::printf(ZPRAVA_MIMO_ROZSAH, f, p.radek, p.sloupec, jmeno(p, p.sloupec).c_str(), t.c_str());
+      break;
+    default: break;
+  }
+}
+
 // Prints the message of the fault of p in the file f.
 void ohlas_pripravu(const Priprava& p, const char* f) {
   const char* t = p.text.c_str();
+  const std::string citace = citace_bunky(p.text);
+  const std::string nazev = jmeno(p, p.sloupec);
   switch (p.vada) {
     case VadaPripravy::zadna: break;
     case VadaPripravy::neotevren: ohlas_stav(Stav::neotevren, f); break;
     case VadaPripravy::bez_dat: std::printf(ZPRAVA_PRIPRAVA_BEZ_DAT, f); break;
     case VadaPripravy::bez_oddelovace: std::printf(ZPRAVA_BEZ_ODDELOVACE, f); break;
+    case VadaPripravy::spatny_oddelovac:
+      std::printf(ZPRAVA_SPATNY_ODDELOVAC, nazev_oddelovace(p.oddelovac), p.radek, f,
+                  nazev_oddelovace(p.jiny_oddelovac), volba_oddelovace(p.jiny_oddelovac));
+      break;
     case VadaPripravy::neuzavrene_uvozovky:
       std::printf(ZPRAVA_NEUZAVRENE_UVOZOVKY, f, p.radek);
       break;
@@ -164,46 +222,50 @@ void ohlas_pripravu(const Priprava& p, const char* f) {
       std::printf(ZPRAVA_NEZNAMY_SLOUPEC, t, f, p.poli, p.hlavicka ? PRIPRAVA_NEBO_JMENA : "");
       break;
     case VadaPripravy::cil_mezi_vstupy:
-      std::printf(ZPRAVA_CIL_MEZI_VSTUPY, p.sloupec, jmeno(p, p.sloupec));
+      std::printf(ZPRAVA_CIL_MEZI_VSTUPY, p.sloupec, nazev.c_str());
       break;
     case VadaPripravy::sloupec_dvakrat:
-      std::printf(ZPRAVA_SLOUPEC_DVAKRAT, p.sloupec, jmeno(p, p.sloupec));
+      std::printf(ZPRAVA_SLOUPEC_DVAKRAT, p.sloupec, nazev.c_str());
+      break;
+    case VadaPripravy::nula_v_bunce:
+      std::printf(ZPRAVA_NULA_V_BUNCE, f, p.radek, p.sloupec, nazev.c_str(), citace.c_str());
       break;
     case VadaPripravy::jiny_pocet_poli:
       std::printf(ZPRAVA_JINY_POCET_POLI, f, p.radek, p.pocet, p.sloupcu);
       break;
     case VadaPripravy::prazdna_bunka:
-      std::printf(ZPRAVA_PRAZDNA_BUNKA, f, p.radek, p.sloupec, jmeno(p, p.sloupec));
+      std::printf(ZPRAVA_PRAZDNA_BUNKA, f, p.radek, p.sloupec, nazev.c_str());
       break;
     case VadaPripravy::neni_cislo: {
       const bool vstup = std::find(p.vstupy.begin(), p.vstupy.end(), static_cast<std::size_t>(p.sloupec - 1)) !=
                          p.vstupy.end();
       const std::string bez = vstup ? vstupy_bez(p, p.sloupec) : std::string();
-      if (bez.empty()) std::printf(ZPRAVA_PRIPRAVA_NENI_CISLO, f, p.radek, p.sloupec, jmeno(p, p.sloupec), t);
-      else std::printf(ZPRAVA_PRIPRAVA_NENI_CISLO_BEZ, f, p.radek, p.sloupec, jmeno(p, p.sloupec), t, bez.c_str());
-      break;
-    }
-    case VadaPripravy::smisene_desetinne:
-      std::printf(ZPRAVA_SMISENE_DESETINNE, f, p.radek, p.sloupec, t, p.radek2, p.sloupec2,
-                  p.text2.c_str());
-      break;
-    case VadaPripravy::nejasna_desetinna:
-      std::printf(ZPRAVA_NEJASNA_DESETINNA, f, t, p.radek, p.sloupec);
-      break;
-    case VadaPripravy::jina_desetinna:
-      std::printf(ZPRAVA_JINA_DESETINNA, f, p.radek, p.sloupec,
-                  p.desetinna == ',' ? PRIPRAVA_CARKOU : PRIPRAVA_TECKOU, t);
-      break;
-    case VadaPripravy::mnoho_trid: {
-      const long long cil = static_cast<long long>(p.cil) + 1;
-      std::printf(ZPRAVA_MNOHO_TRID, cil, jmeno(p, cil), seznam_trid(p).c_str());
+      if (bez.empty()) std::printf(ZPRAVA_PRIPRAVA_NENI_CISLO, f, p.radek, p.sloupec, nazev.c_str(), citace.c_str());
+      else std::printf(ZPRAVA_PRIPRAVA_NENI_CISLO_BEZ, f, p.radek, p.sloupec, nazev.c_str(), citace.c_str(), bez.c_str());
       break;
     }
     case VadaPripravy::neznama_trida:
-      std::printf(ZPRAVA_NEZNAMA_TRIDA, f, p.radek, t, p.trida0.c_str(), p.trida1.c_str());
+      std::printf(ZPRAVA_NEZNAMA_TRIDA, f, p.radek, citace.c_str(), p.trida0.c_str(), p.trida1.c_str());
       break;
-    case VadaPripravy::trida_chybi: std::printf(ZPRAVA_TRIDA_CHYBI, t, f); break;
     case VadaPripravy::bez_radku: std::printf(ZPRAVA_BEZ_RADKU, f); break;
+    case VadaPripravy::trida_chybi: std::printf(ZPRAVA_TRIDA_CHYBI, t, f); break;
+    case VadaPripravy::cisla_a_slova: {
+      const long long cil = static_cast<long long>(p.cil) + 1;
+      std::printf(ZPRAVA_CISLA_A_SLOVA, f, cil, jmeno(p, cil).c_str(), p.radek, citace.c_str(),
+                  p.radek2, citace_bunky(p.text2).c_str());
+      break;
+    }
+    case VadaPripravy::mnoho_trid: {
+      const long long cil = static_cast<long long>(p.cil) + 1;
+      std::printf(ZPRAVA_MNOHO_TRID, cil, jmeno(p, cil).c_str(), seznam_trid(p).c_str());
+      break;
+    }
+    case VadaPripravy::smisene_desetinne:
+    case VadaPripravy::nejasna_desetinna:
+    case VadaPripravy::jina_desetinna:
+    case VadaPripravy::nula_v_tisicich:
+    case VadaPripravy::nedolozena_desetinna:
+    case VadaPripravy::mimo_rozsah: ohlas_desetinnou(p, f); break;
   }
 }
 
@@ -226,9 +288,7 @@ const char* nazev_kodovani(const Priprava& p) {
 // Prints what the preparation p of the file f found and converted, for the
 // prepared file vystup.
 void vypis_pripravu(const Priprava& p, const char* f, const std::string& vystup) {
-  const char* oddelovac = p.oddelovac == ',' ? PRIPRAVA_CARKA
-                          : p.oddelovac == ';' ? PRIPRAVA_STREDNIK
-                                               : PRIPRAVA_TABULATOR;
+  const char* oddelovac = nazev_oddelovace(p.oddelovac);
   const std::string hlavicka =
       p.hlavicka ? vypln(PRIPRAVA_HLAVICKA, p.radek_hlavicky) : std::string(PRIPRAVA_BEZ_HLAVICKY);
   std::printf(PRIPRAVA_HLAVA, f, nazev_kodovani(p), oddelovac,

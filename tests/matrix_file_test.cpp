@@ -301,6 +301,52 @@ TEST(RozeberSouborDat, BothScopesLoadTheSameValues) {
 }
 
 // Writes a matrix to the echo file and loads that file back.
+// One token judged alone says what the loader says of a file that holds
+// it: a number (the same bits), a rest it drops, or a refusal with
+// strtod's errno; out of range both ways, long or short.
+TEST(PosudToken, JudgesAsTheLoaderDoes) {
+  const std::string mnoho_cislic = "1" + std::string(400, '0');
+  const std::string mnoho_nul = "0." + std::string(400, '0') + "1";
+  const std::string tokeny[] = {
+      "1", "-2.5e3", "+3", "5.", ".5", "-0", "0e-999", "0x10", "inf", "1,5", "abc", "-",
+      "1e999", "-1e999", "1e-400", "-1e-400", "1e-310", "2.2250738585072011e-308",
+      "2.2250738585072014e-308", "1.7976931348623157e308", "1.79769313486232e+308",
+      "0.31126009923882025", mnoho_cislic, mnoho_nul, mnoho_cislic + "e-400",
+  };
+  for (const std::string& t : tokeny) {
+    SCOPED_TRACE(t.size() > 40 ? t.substr(0, 40) + "..." : t);
+    const std::string s_presahem = t + std::string(PRESAH_CTENI, '\0');
+    double v = 0.0;
+    int chyba = -1;
+    const CteniTokenu c = posud_token(s_presahem.data(), s_presahem.data() + t.size(), &v, &chyba);
+    Analyza a = rozeber_text(t + "\n", Rozsah::nacteni);
+    switch (c) {
+      case CteniTokenu::cislo:
+        ASSERT_EQ(a.d.vada, Vada::zadna);
+        EXPECT_TRUE(a.nalezy.empty());
+        ASSERT_EQ(a.hodnoty.size(), 1u);
+        if (std::isnan(v)) EXPECT_TRUE(std::isnan(a.hodnoty[0]));
+        else EXPECT_EQ(std::memcmp(&v, &a.hodnoty[0], sizeof v), 0);
+        break;
+      case CteniTokenu::se_zbytkem:
+        EXPECT_EQ(a.d.vada, Vada::zadna);
+        ASSERT_EQ(a.nalezy.size(), 1u);
+        EXPECT_EQ(a.nalezy[0][0], 'z');
+        break;
+      case CteniTokenu::neplatne:
+        EXPECT_EQ(a.d.vada, Vada::neplatne_cislo);
+        EXPECT_EQ(a.d.neplatny_chyba, chyba);
+        break;
+      case CteniTokenu::malo_pameti: ADD_FAILURE(); break;
+    }
+  }
+  double v = 0.0;
+  int chyba = 0;
+  const std::string velke = "1e999" + std::string(PRESAH_CTENI, '\0');
+  EXPECT_EQ(posud_token(velke.data(), velke.data() + 5, &v, &chyba), CteniTokenu::neplatne);
+  EXPECT_EQ(chyba, ERANGE);
+}
+
 Nacteni zapis_a_nacti(int r, int s, std::vector<double> hodnoty, std::string* text) {
   std::vector<double*> x(static_cast<size_t>(r));
   for (int i = 0; i < r; ++i) x[static_cast<size_t>(i)] = hodnoty.data() + i * s;

@@ -1,6 +1,5 @@
-// neuron-prepare's reading: the numbers as spreadsheets write them, the
-// records of the text in each encoding, and what the first pass decides of
-// a whole export.
+// neuron-prepare's judgement: what the first pass decides of a whole
+// export, and the side file of the columns' names.
 #include "companions/prepare.h"
 #include "companions/files/whole_file.h"
 
@@ -12,154 +11,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-TEST(PrepisCisla, RewritesTheDigitsAsWritten) {
-  struct Pripad {
-    const char* text;
-    char desetinna;
-    const char* vysledek;
-    bool carka, tisice, okraje;
-  } pripady[] = {
-      {"14,23", ',', "14.23", true, false, false},
-      {"14.23", '.', "14.23", false, false, false},
-      {"1,50", ',', "1.50", true, false, false},  // the trailing zero stays
-      {"007", '.', "007", false, false, false},
-      {"-0,5", ',', "-0.5", true, false, false},
-      {"+3", '.', "+3", false, false, false},
-      {",5", ',', ".5", true, false, false},
-      {"5,", ',', "5.", true, false, false},
-      {"1e-3", '.', "1e-3", false, false, false},
-      {"2,5E+02", ',', "2.5E+02", true, false, false},
-      {"1 065", ',', "1065", false, true, false},
-      {"1\xc2\xa0" "065,5", ',', "1065.5", true, true, false},
-      {"1\xe2\x80\xaf" "065", '.', "1065", false, true, false},
-      {"1\xa0" "065", ',', "1065", false, true, false},
-      {"1'000'000", '.', "1000000", false, true, false},
-      {"1.065,5", ',', "1065.5", true, true, false},
-      {"1,065.5", '.', "1065.5", false, true, false},
-      {"12 345 678,901", ',', "12345678.901", true, true, false},
-      {"0,123456789012345678901", ',', "0.123456789012345678901", true, false, false},
-      {"  42 ", '.', "42", false, false, true},
-      {"\xc2\xa0" "42\t", '.', "42", false, false, true},
-  };
-  for (const Pripad& c : pripady) {
-    std::string ven = "x";
-    PrevodCisla p;
-    ASSERT_TRUE(prepis_cislo(c.text, std::strlen(c.text), c.desetinna, &ven, &p)) << c.text;
-    EXPECT_EQ(ven, std::string("x") + c.vysledek) << c.text;
-    EXPECT_EQ(p.carka, c.carka) << c.text;
-    EXPECT_EQ(p.tisice, c.tisice) << c.text;
-    EXPECT_EQ(p.okraje, c.okraje) << c.text;
-  }
-}
-
-TEST(PrepisCisla, RefusesWhatIsNoNumber) {
-  struct Pripad {
-    const char* text;
-    char desetinna;
-  } pripady[] = {
-      {"", '.'},        {" ", '.'},        {"-", '.'},         {",", ','},
-      {"1.5", ','},     {"1,5", '.'},      {"1,2,3", ','},     {"1 06", '.'},
-      {"10 65", '.'},   {"1 065 5", '.'},  {"1  065", '.'},    {"1234 567", '.'},
-      {"1 065'000", '.'}, {"1,065,5", ','}, {"ano", '.'},      {"1e", '.'},
-      {"1e+", '.'},     {"e5", '.'},       {"0x1A", '.'},      {"inf", '.'},
-      {"nan", '.'},     {"12 %", '.'},     {"1.5.", '.'},      {"\"1\"", '.'},
-      {"1'065,5", '.'}, {"1 0650", ','},   {"--1", '.'},       {"1-", '.'},
-  };
-  for (const Pripad& c : pripady) {
-    std::string ven = "x";
-    PrevodCisla p;
-    EXPECT_FALSE(prepis_cislo(c.text, std::strlen(c.text), c.desetinna, &ven, &p))
-        << c.text << " with " << c.desetinna;
-    EXPECT_EQ(ven, "x") << c.text;
-  }
-}
-
-// The records of a text in memory, each field with its quote mark.
-std::vector<std::vector<std::string>> zaznamy(const std::string& bajty, char oddelovac,
-                                              std::vector<long long>* radky = nullptr,
-                                              CteniZaznamu* konec = nullptr) {
-  ZdrojTextu zdroj;
-  EXPECT_TRUE(otevri_zdroj(&zdroj, nullptr, reinterpret_cast<const unsigned char*>(bajty.data()),
-                           bajty.size()));
-  std::vector<std::vector<std::string>> v;
-  long long radek = 1;
-  Zaznam z;
-  CteniZaznamu c;
-  while ((c = cti_zaznam(&zdroj, oddelovac, &radek, &z)) == CteniZaznamu::zaznam) {
-    std::vector<std::string> pole_zaznamu;
-    for (std::size_t j = 0; j < pocet_poli(z); ++j) {
-      std::size_t n = 0;
-      const char* t = pole(z, j, &n);
-      pole_zaznamu.push_back((z.pole[j].v_uvozovkach ? "Q:" : "") + std::string(t, n));
-    }
-    v.push_back(pole_zaznamu);
-    if (radky != nullptr) radky->push_back(z.radek);
-  }
-  if (konec != nullptr) *konec = c;
-  return v;
-}
-
-using Zaznamy = std::vector<std::vector<std::string>>;
-
-TEST(CteniZaznamu, SplitsFieldsQuotesAndLineEnds) {
-  struct Pripad {
-    const char* nazev;
-    std::string text;
-    char oddelovac;
-    Zaznamy ocekavane;
-  } pripady[] = {
-      {"LF", "a;b\n1;2\n", ';', {{"a", "b"}, {"1", "2"}}},
-      {"CR LF", "a;b\r\n1;2\r\n", ';', {{"a", "b"}, {"1", "2"}}},
-      {"CR", "a;b\r1;2\r", ';', {{"a", "b"}, {"1", "2"}}},
-      {"no last line end", "a,b\n1,2", ',', {{"a", "b"}, {"1", "2"}}},
-      {"empty lines passed over", "\n\na\tb\n\r\n1\t2\n\n", '\t', {{"a", "b"}, {"1", "2"}}},
-      {"empty fields", ";;\n", ';', {{"", "", ""}}},
-      {"quoted", "\"1,5\";\"x\"\n", ';', {{"Q:1,5", "Q:x"}}},
-      {"doubled quote", "\"a \"\"b\"\"\",c\n", ',', {{"Q:a \"b\"", "c"}}},
-      {"separator and line end inside quotes", "\"a;b\nc\";d\n", ';', {{"Q:a;b\nc", "d"}}},
-      {"quote inside an unquoted field", "a\"b;c\n", ';', {{"a\"b", "c"}}},
-      {"text after the closing quote", "\"a\"b;c\n", ';', {{"Q:ab", "c"}}},
-      {"empty quoted field", "\"\";x\n", ';', {{"Q:", "x"}}},
-      {"the other separators are text", "1,5;2\t3\n", ';', {{"1,5", "2\t3"}}},
-      {"UTF-8 BOM", "\xef\xbb\xbf" "a;b\n", ';', {{"a", "b"}}},
-      {"UTF-16 LE", std::string("\xff\xfe" "a\0\t\0\xe9\0\r\0\n\0" "1\0", 14), '\t',
-       {{"a", "\xc3\xa9"}, {"1"}}},
-      {"UTF-16 BE", std::string("\xfe\xff\0a\0;\x20\x2f\0\n", 10), ';', {{"a", "\xe2\x80\xaf"}}},
-      {"UTF-16 pair", std::string("\xff\xfe\x3d\xd8\x00\xde", 6), ';', {{"\xf0\x9f\x98\x80"}}},
-      {"UTF-16 half of a pair, odd byte", std::string("\xff\xfe\x3d\xd8" "a\0" "b", 7), ';',
-       {{"\xef\xbf\xbd" "a\xef\xbf\xbd"}}},
-  };
-  for (const Pripad& c : pripady) {
-    EXPECT_EQ(zaznamy(c.text, c.oddelovac), c.ocekavane) << c.nazev;
-  }
-}
-
-TEST(CteniZaznamu, CountsTheLinesOfTheFile) {
-  std::vector<long long> radky;
-  zaznamy("a;b\r\n\r\n\"x\r\ny\";1\r\n2;3\r4;5\n", ';', &radky);
-  EXPECT_EQ(radky, (std::vector<long long>{1, 3, 5, 6}));
-}
-
-TEST(CteniZaznamu, TellsOfQuotesThatDoNotClose) {
-  CteniZaznamu c;
-  std::vector<long long> radky;
-  zaznamy("a;b\n1;\"2\n3\n", ';', &radky, &c);
-  EXPECT_EQ(c, CteniZaznamu::uvozovky);
-}
-
-// Records longer than a block, and a UTF-16 unit cut by the end of one.
-TEST(CteniZaznamu, ReadsAcrossBlocks) {
-  std::string dlouhe(BLOK_PRIPRAVY + 7, 'x');
-  EXPECT_EQ(zaznamy("a;" + dlouhe + "\n1;2", ';'), (Zaznamy{{"a", dlouhe}, {"1", "2"}}));
-  std::string utf16("\xff\xfe", 2);
-  std::string ocekavane;
-  for (std::size_t k = 0; k < BLOK_PRIPRAVY; ++k) {
-    utf16 += std::string("\xe9\0", 2);
-    ocekavane += "\xc3\xa9";
-  }
-  EXPECT_EQ(zaznamy(utf16, ';'), (Zaznamy{{ocekavane}}));
-}
 
 Priprava rozeber(const std::string& text, ZadaniPripravy zadani = ZadaniPripravy()) {
   ZdrojTextu zdroj;
@@ -183,6 +34,13 @@ TEST(RozborPripravy, FindsTheSeparatorHeaderAndDecimalMark) {
       {"1,5;2,5\n3,5;4,5\n", ';', ',', false},
       {"\"a\",\"b\"\n\"1,5\",\"2,5\"\n", ',', ',', true},
       {"x1;y2\n1;2\n", ';', '.', true},
+      // 0,123 is no 123: a decimal comma, which 1,065 then follows.
+      {"a;b\n0,123;1\n1,065;0\n", ';', ',', true},
+      // A comma that parts thousands elsewhere reads 1,065 as 1065.
+      {"a,b\n\"1,065\",1\n\"1,065.5\",0\n", ',', '.', true},
+      {"a;b\n1,065;1\n1,5;0\n", ';', ',', true},
+      // A number near the ends of the doubles' range, in range.
+      {"a;b\n1e-300;1\n1.7976931348623157e308;0\n", ';', '.', true},
   };
   for (const Pripad& c : pripady) {
     const Priprava p = rozeber(c.text);
@@ -195,10 +53,10 @@ TEST(RozborPripravy, FindsTheSeparatorHeaderAndDecimalMark) {
 
 TEST(RozborPripravy, RefusesWithTheRecordOfTheFault) {
   struct Pripad {
-    const char* text;
+    std::string text;
     VadaPripravy vada;
     long long radek, sloupec;
-    const char* text_vady;
+    std::string text_vady;
   } pripady[] = {
       {"", VadaPripravy::bez_dat, 0, 0, ""},
       {"a;b\n", VadaPripravy::bez_dat, 0, 0, ""},
@@ -210,6 +68,25 @@ TEST(RozborPripravy, RefusesWithTheRecordOfTheFault) {
       {"a;b;c\n1,5;2;1\n1.5;2;0\n", VadaPripravy::smisene_desetinne, 2, 1, "1,5"},
       {"a;b\n1,065;1\n", VadaPripravy::nejasna_desetinna, 2, 1, "1,065"},
       {"a;b\n1;x\n2;y\n3;z\n", VadaPripravy::mnoho_trid, 0, 0, ""},
+      // What the trainer refuses, read with the mark decided.
+      {"a;b\n1;2\n-1e999;3\n", VadaPripravy::mimo_rozsah, 3, 1, "-1e999"},
+      {"a;b\n1;1e-400\n", VadaPripravy::mimo_rozsah, 2, 2, "1e-400"},
+      {"a;b\n0,5;1\n" + std::string(310, '9') + ";0\n", VadaPripravy::mimo_rozsah, 3, 1,
+       std::string(310, '9')},
+      {"a;b\n179,770e303;1\n1,234.5;0\n", VadaPripravy::mimo_rozsah, 2, 1, "179,770e303"},
+      // A comma before a group that begins with 0 is a decimal comma.
+      {"a;b\n0,123;1\n1.5;0\n", VadaPripravy::smisene_desetinne, 2, 1, "0,123"},
+      // The mark of 1,065 shown only by the other mark.
+      {"a;b\n1,065;1\n1.5;0\n", VadaPripravy::nedolozena_desetinna, 2, 1, "1,065"},
+      {"a;b\n1.065;1\n1,5;0\n", VadaPripravy::nedolozena_desetinna, 2, 1, "1.065"},
+      // Targets of numbers and words, the word first or later.
+      {"a;b\n1;0\n2;x\n", VadaPripravy::cisla_a_slova, 3, 2, "x"},
+      {"a;b\n1;x\n2;0\n3;y\n", VadaPripravy::cisla_a_slova, 2, 2, "x"},
+      // A zero byte: in a word target, in an input, in the header.
+      {std::string("a;b\n1;x\n2;y\0\n", 14), VadaPripravy::nula_v_bunce, 3, 2,
+       std::string("y\0", 2)},
+      {std::string("a;b\n1\0;0\n", 10), VadaPripravy::nula_v_bunce, 2, 1, std::string("1\0", 2)},
+      {std::string("a\0;b\n1;0\n", 10), VadaPripravy::nula_v_bunce, 1, 1, std::string("a\0", 2)},
   };
   for (const Pripad& c : pripady) {
     const Priprava p = rozeber(c.text);
@@ -218,6 +95,68 @@ TEST(RozborPripravy, RefusesWithTheRecordOfTheFault) {
     EXPECT_EQ(p.sloupec, c.sloupec) << c.text;
     EXPECT_EQ(p.text, c.text_vady) << c.text;
   }
+}
+
+// A separator given that leaves every record one field, where another
+// parts them: refused with the one that fits; a file of one column stays
+// one.
+TEST(RozborPripravy, RefusesASeparatorThatPartsNothing) {
+  ZadaniPripravy z;
+  z.oddelovac = ',';
+  Priprava p = rozeber("\n\na\tb\n1\t2\n", z);
+  EXPECT_EQ(p.vada, VadaPripravy::spatny_oddelovac);
+  EXPECT_EQ(p.radek, 3);
+  EXPECT_EQ(p.jiny_oddelovac, '\t');
+  p = rozeber("a\n1\n2\n", z);
+  ASSERT_EQ(p.vada, VadaPripravy::zadna);
+  EXPECT_EQ(p.radku, 2);
+  EXPECT_TRUE(p.vstupy.empty());
+}
+
+// With the classes given, a zero byte in a target is no other class.
+TEST(RozborPripravy, ClassesGivenAndAZeroByte) {
+  ZadaniPripravy z;
+  z.trida = "x";
+  EXPECT_EQ(rozeber(std::string("a;b\n1;x\n2;y\0\n", 14), z).vada, VadaPripravy::nula_v_bunce);
+  z.trida = nullptr;
+  z.tridy = "x,y";
+  EXPECT_EQ(rozeber(std::string("a;b\n1;x\n2;y\0\n", 14), z).vada, VadaPripravy::nula_v_bunce);
+  EXPECT_EQ(rozeber("a;b\n1;x\n2;0\n", z).vada, VadaPripravy::neznama_trida);
+  z.tridy = "0,x";
+  EXPECT_EQ(rozeber("a;b\n1;x\n2;0\n", z).vada, VadaPripravy::zadna);
+}
+
+// With the mark given: a group of thousands after 0, and a cell of the
+// other mark.
+TEST(RozborPripravy, TheMarkGiven) {
+  ZadaniPripravy z;
+  z.desetinna = '.';
+  EXPECT_EQ(rozeber("a;b\n0,123;1\n", z).vada, VadaPripravy::nula_v_tisicich);
+  EXPECT_EQ(rozeber("a;b\n1,5;1\n", z).vada, VadaPripravy::jina_desetinna);
+  EXPECT_EQ(rozeber("a;b\n1,065;1\n1.5;0\n", z).vada, VadaPripravy::zadna);
+  z.desetinna = ',';
+  EXPECT_EQ(rozeber("a;b\n0.123;1\n", z).vada, VadaPripravy::nula_v_tisicich);
+  EXPECT_EQ(rozeber("a;b\n179,770e303;1\n", z).vada, VadaPripravy::zadna);
+}
+
+TEST(CitaceBunky, BoundedAndVisible) {
+  const std::string dlouhe(61, 'x');
+  std::string e_s_carkou;
+  for (int k = 0; k < 61; ++k) e_s_carkou += "\xc3\xa9";
+  struct Pripad {
+    std::string bunka, citace;
+  } pripady[] = {
+      {"1,5", "\"1,5\""},
+      {std::string("1\0" "2", 3), "\"1\\x002\""},
+      {"\xef\xbb\xbf" "a\x01", "\"\\xef\\xbb\\xbfa\\x01\""},
+      {dlouhe.substr(1), "\"" + dlouhe.substr(1) + "\""},
+      {dlouhe, "\"" + dlouhe.substr(1) + "...\" (61 bajtu)"},
+      {e_s_carkou, "\"" + e_s_carkou.substr(2) + "...\" (122 bajtu)"},
+      // A byte that is no UTF-8 counts as a character; a sequence is not cut.
+      {std::string(59, 'x') + "\xa0\xc3\xa9", "\"" + std::string(59, 'x') + "\\xa0...\" (62 bajtu)"},
+  };
+  for (const Pripad& c : pripady) EXPECT_EQ(citace_bunky(c.bunka), c.citace) << c.citace;
+  EXPECT_EQ(viditelne_jmeno(dlouhe), dlouhe.substr(1) + "... (61 bajtu)");
 }
 
 TEST(RozborPripravy, ChoosesColumnsAndClasses) {

@@ -1,9 +1,10 @@
-// A spreadsheet's text export made into a data file of the trainer: the
-// text decoded (UTF-8 with or without a BOM, UTF-16 with one), its records
-// split (comma, semicolon or tab, quoted fields), every number rewritten
-// digit for digit with a decimal point and without thousands separators,
-// and a target column of two words made 0 and 1. Also the side file of the
-// columns' names, which the other companions read. Nothing here prints.
+// A spreadsheet's text export made into a data file of the trainer, over
+// the export reader (companions/files/export_reader.h): the separator, the
+// header, the columns and the decimal mark found, every cell to be written
+// judged, every number rewritten digit for digit with a decimal point and
+// without thousands separators, and a target column of two words made 0
+// and 1. Also the side file of the columns' names, which the other
+// companions read. Nothing here prints.
 #ifndef NEURON_PREPARE_H
 #define NEURON_PREPARE_H
 
@@ -12,128 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "companions/files/export_reader.h"
 #include "trainer/outcome.h"
-
-// --- The text ----------------------------------------------------------
-
-// What the bytes of a file are, from its first bytes (its byte order mark).
-enum class Kodovani {
-  utf8,       // no mark: UTF-8, or a single-byte code page, taken as bytes
-  utf8_bom,   // EF BB BF
-  utf16le,    // FF FE
-  utf16be,    // FE FF
-};
-
-// Bytes read from a block of the file at a time.
-constexpr std::size_t BLOK_PRIPRAVY = std::size_t{1} << 16;
-// Bytes readable behind the text of every field that cti_zaznam hands out.
-constexpr std::size_t PRESAH_PRIPRAVY = 16;
-
-// The text of a file or of a block of memory, as UTF-8 (UTF-16 converted
-// on the way, the byte order mark left out), a block at a time. A UTF-16
-// unit that is half of a pair without its other half, and an odd last
-// byte, become U+FFFD. The fields are the reader's own.
-struct ZdrojTextu {
-  std::FILE* f = nullptr;                 // the stream, or null for pamet
-  const unsigned char* pamet = nullptr;   // the bytes, when f is null
-  std::size_t delka_pameti = 0;
-  std::size_t pozice_pameti = 0;
-  Kodovani kodovani = Kodovani::utf8;
-  std::vector<unsigned char> surove;      // a block as read
-  std::size_t surovych = 0;               // bytes of it not yet decoded
-  std::vector<unsigned char> text;        // decoded text
-  std::size_t zacatek = 0, konec = 0;     // the part of text not yet taken
-  unsigned vysoka = 0;                    // a high surrogate waiting for its pair
-  bool doctene = false;                   // the source has no more bytes
-  bool chyba = false;                     // reading the stream failed
-};
-
-// Makes *z read the open stream f (opened "rb") from its start, or, with f
-// null, the n bytes at pamet; finds the encoding from the first bytes.
-// Returns false when the stream cannot be read (z->chyba). Without memory,
-// bad_alloc.
-bool otevri_zdroj(ZdrojTextu* z, std::FILE* f, const unsigned char* pamet, std::size_t n);
-
-// Starts *z again at the start of its text; false when the stream cannot
-// be wound back or read.
-bool pretoc_zdroj(ZdrojTextu* z);
-
-// --- Records -------------------------------------------------------------
-
-// One record: its fields, their text with the quotes taken off (a doubled
-// quote inside a quoted field is one quote), and where it starts. Valid
-// until the next record is read from its source.
-struct PoleZaznamu {
-  std::size_t od = 0, po = 0;  // the field's text, [zaklad + od, zaklad + po)
-  bool v_uvozovkach = false;   // whether it was quoted
-};
-struct Zaznam {
-  const char* zaklad = nullptr;   // the fields' text: in the source's block,
-                                  //   or in text
-  std::string text;               // a record copied out of the block
-  std::vector<PoleZaznamu> pole;  // its fields, the first poli of them
-  std::size_t poli = 0;
-  long long radek = 0;            // the file's line it starts on, from 1
-};
-
-// What cti_zaznam found.
-enum class CteniZaznamu {
-  zaznam,       // a record, in *z
-  konec,        // the text has ended
-  uvozovky,     // the text ended inside a quoted field, which starts on z->radek
-  chyba_cteni,  // reading the stream failed
-};
-
-// Reads the next record of the text of *zdroj into *z, fields split by
-// oddelovac. A record ends with LF, CR LF or CR outside quotes, or at the
-// end of the text. A field that starts with a quote is quoted up to the
-// next quote that is not doubled; what follows that quote up to the
-// separator is taken as it stands, and a quote inside a field that does not
-// start with one is a character like any other. A line with nothing on it is
-// no record and is passed over. PRESAH_PRIPRAVY bytes behind every field's
-// text can be read. *radek is the line where the next record
-// starts (1 for a new source), moved on by the lines read. Without memory,
-// bad_alloc.
-CteniZaznamu cti_zaznam(ZdrojTextu* zdroj, char oddelovac, long long* radek, Zaznam* z);
-
-// The fields of z, and field j's text and length.
-inline std::size_t pocet_poli(const Zaznam& z) { return z.poli; }
-inline const char* pole(const Zaznam& z, std::size_t j, std::size_t* delka) {
-  *delka = z.pole[j].po - z.pole[j].od;
-  return z.zaklad + z.pole[j].od;
-}
-
-// --- Numbers -------------------------------------------------------------
-
-// What a number was written with, beyond digits, a sign, a point and an
-// exponent.
-struct PrevodCisla {
-  bool carka = false;      // a decimal comma, now a point
-  bool tisice = false;     // thousands separators, now left out
-  bool okraje = false;     // blanks around it, left out
-};
-
-// Rewrites the text [t, t + n) of a cell, when it is a number written with
-// the decimal mark desetinna (',' or '.'), into the form the trainer reads,
-// appended to *ven: the sign, the digits and the exponent as written, the
-// decimal mark as '.', the thousands separators left out. Blanks and
-// no-break spaces around the number are passed over. A number is an
-// optional sign, digits in groups of three after the first group of one to
-// three when a thousands separator parts them (one kind of separator in a
-// number: blank, no-break space U+00A0 or a lone byte A0 of a single-byte
-// code page, narrow no-break space U+202F, apostrophe, or the mark that is
-// not desetinna), then optionally desetinna and digits, then optionally an
-// exponent (e or E, a sign, digits); at least one digit before the
-// exponent. Returns false, with *ven as it was, for any other text; else
-// true and what was converted in *p.
-bool prepis_cislo(const char* t, std::size_t n, char desetinna, std::string* ven, PrevodCisla* p);
-
-// Whether [t, t + n) holds only blanks and no-break spaces, or nothing.
-bool prazdna_bunka(const char* t, std::size_t n);
-
-// [t, t + n) without blanks and no-break spaces at either end: *n shortened,
-// the start returned.
-const char* orez(const char* t, std::size_t* n);
 
 // --- The preparation ---------------------------------------------------
 
@@ -157,25 +38,44 @@ enum class VadaPripravy {
   neotevren,           // the file cannot be opened or read
   bez_dat,             // no record at all, or none after the header
   bez_oddelovace,      // no separator parts the first record into two fields
+  spatny_oddelovac,    // the separator given leaves the first record one field,
+                       //   where another parts the first records alike (radek:
+                       //   the record's line, jiny_oddelovac: that separator)
   neuzavrene_uvozovky, // the text ends in a quoted field (radek: its line)
   neznamy_sloupec,     // a column the options name is not there (text: the name)
   cil_mezi_vstupy,     // the target column is among the inputs (sloupec)
   sloupec_dvakrat,     // an input column named twice (sloupec)
+  nula_v_bunce,        // a cell of a column chosen, in the header or a data row,
+                       //   holds a zero byte (radek, sloupec, text)
   jiny_pocet_poli,     // a record of another count of fields (radek, pocet, sloupcu)
   prazdna_bunka,       // an empty cell (radek, sloupec)
   neni_cislo,          // an input cell that is no number (radek, sloupec, text)
+  neznama_trida,       // with --tridy: a target that is neither (radek, text)
+  bez_radku,           // every data row was dropped for an empty cell
+  trida_chybi,         // with --tridy or --trida: a class named that no row has
+                       //   (text)
+  cisla_a_slova,       // targets that are numbers and words, without --tridy or
+                       //   --trida (radek, sloupec, text: the first word; radek2,
+                       //   sloupec2, text2: the first number)
+  mnoho_trid,          // more than two classes (tridy: the first of them,
+                       //   dalsi_tridy: whether there are more)
   smisene_desetinne,   // cells with a decimal comma and with a point (radek,
                        //   sloupec, text; radek2, sloupec2, text2)
   nejasna_desetinna,   // only cells like 1,065 that read either way (radek,
                        //   sloupec, text)
   jina_desetinna,      // with the mark given: a cell that is a number only with
                        //   the other (radek, sloupec, text)
-  mnoho_trid,          // more than two classes (tridy: the first of them,
-                       //   dalsi_tridy: whether there are more)
-  neznama_trida,       // with --tridy: a target that is neither (radek, text)
-  trida_chybi,         // with --tridy or --trida: a class named that no row has
-                       //   (text)
-  bez_radku,           // every data row was dropped for an empty cell
+  nula_v_tisicich,     // the same, a cell that would be a number with the mark
+                       //   given but that its group of thousands begins with 0
+                       //   (0,123 with a point; radek, sloupec, text)
+  nedolozena_desetinna,  // cells that read either way, read as the mark found
+                         //   (desetinna) makes them only by what other cells
+                         //   show of the other mark (radek, sloupec, text: the
+                         //   first; radek2, sloupec2, text2: the first cell
+                         //   that told the mark)
+  mimo_rozsah,         // a number the trainer refuses, out of the range of
+                       //   doubles, read with the mark decided (radek,
+                       //   sloupec, text)
 };
 
 // The number of classes listed when there are more than two.
@@ -195,6 +95,7 @@ struct Priprava {
   Kodovani kodovani = Kodovani::utf8;
   char oddelovac = 0;                 // the separator used
   bool oddelovac_nalezen = false;     //   found in the file, not given
+  char jiny_oddelovac = 0;            // spatny_oddelovac: the separator that fits
   char desetinna = '.';               // the decimal mark used
   bool hlavicka = false;              // the first record is the header
   long long radek_hlavicky = 0;       //   its line
@@ -230,8 +131,7 @@ void rozeber_pripravu(ZdrojTextu* zdroj, const ZadaniPripravy& zadani, Priprava*
 // prepis_cislo makes it and a class as 0 or 1. The rows are written as they
 // are judged, with what the rows before them tell; where a later row tells
 // otherwise (the decimal mark of a number like 1,065 that came before any
-// that told it, a word among targets that were numbers), the rows written
-// are void: it sets znovu and returns Stav::neuzavren, so that the file is
+// that told it), the rows written are void: it sets znovu and returns Stav::neuzavren, so that the file is
 // dropped, and the next call, on a new file, writes them all again from the
 // judgement made, in a second reading. Returns Stav::hotovo; after a fault
 // of the text (priprava->vada) or when it can no longer be read
@@ -244,6 +144,23 @@ struct ZapisPripravy {
   bool znovu = false;  // the rows are to be written again, all of them
 };
 Stav zapis_pripravu(std::FILE* fw, void* kontext);  // kontext: ZapisPripravy*
+
+// --- Cells quoted --------------------------------------------------------
+
+// The characters of a cell that a fault quotes at most.
+constexpr std::size_t CITOVANYCH_ZNAKU = 60;
+
+// The cell text as a fault quotes it: in quotes, made visible as
+// viditelny_text (companions/files/text.h) makes it (a zero byte as \x00, a
+// control byte as \x01, a byte order mark inside the text as
+// \xef\xbb\xbf); of a cell of more than CITOVANYCH_ZNAKU characters (a
+// UTF-8 character is one, and so is every other byte) only the first
+// CITOVANYCH_ZNAKU, then "..." and the cell's length in bytes
+// (PRIPRAVA_CITACE_ZKRACENA). Without memory, bad_alloc.
+std::string citace_bunky(const std::string& text);
+
+// The same for a column's name, without the quotes.
+std::string viditelne_jmeno(const std::string& text);
 
 // --- The columns' names ------------------------------------------------
 

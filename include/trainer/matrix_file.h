@@ -98,6 +98,23 @@ void ohlas_nalez(const char* jmeno_souboru, const Nalez& nalez);
 int nacti(const char* jmeno_souboru, int* r, int* s, double*** x,
           double** p_i);
 
+// What the loader makes of one token of a data line.
+enum class CteniTokenu {
+  cislo,        // a number, the whole token
+  se_zbytkem,   // a number, and a rest after it that the loader drops
+  neplatne,     // no number, or one out of range: the loader refuses the file
+  malo_pameti,  // no memory for the copy that strtod needs
+};
+
+// The loader's judgement of the token [a, b), which holds no delimiter of
+// ODDELOVACE and has PRESAH_CTENI readable bytes behind b: the chain of
+// readers that every token of a data file goes through, for a program that
+// writes data files and must not write one the loader refuses. The value
+// goes into *cislo for CteniTokenu::cislo and se_zbytkem; strtod's errno
+// into *chyba for neplatne (ERANGE out of range, 0 when nothing was
+// converted). Prints nothing.
+CteniTokenu posud_token(const char* a, const char* b, double* cislo, int* chyba);
+
 // Allocates an r x s matrix as nacti makes it, the row table *x and the
 // block *p_i, for uvolni_pamet_pro_matici to release; false, with both
 // null, when it does not fit in memory.

@@ -21,6 +21,7 @@
 #include "companions/apply.h"
 #include "companions/files/file_names.h"
 #include "trainer/memory.h"
+#include "companions/files/export_reader.h"
 #include "companions/prepare.h"
 #include "companions/scale.h"
 

@@ -406,6 +406,22 @@ int nacti(const char* jmeno_souboru, int* r, int* s, double*** x,
   return 1;
 }
 
+CteniTokenu posud_token(const char* a, const char* b, double* cislo, int* chyba) {
+  Posudek posudek{};
+  const char* konec = nullptr;
+  const Prevod prevod = preved_token(a, b, cislo, &konec, &posudek);
+  *chyba = posudek.chyba;
+  uvolni_posudek(&posudek);
+  switch (prevod) {
+    case Prevod::prevedeno: return konec == b ? CteniTokenu::cislo : CteniTokenu::se_zbytkem;
+    case Prevod::se_zbytkem: return CteniTokenu::se_zbytkem;
+    case Prevod::malo_pameti: return CteniTokenu::malo_pameti;
+    case Prevod::neplatne:
+    case Prevod::pro_strtod: break;
+  }
+  return CteniTokenu::neplatne;
+}
+
 bool vytvor_matici(int r, int s, double*** x, double** p_i) {
   *x = nullptr;
   const std::size_t radky = static_cast<std::size_t>(r);
