@@ -15,22 +15,6 @@
 #include "trainer/result_file.h"
 #include "training_sweeps.h"
 
-namespace {
-
-// The error of pattern xi, whose target is cil, under the s weights w: the
-// net input summed in the order of j, the unit's output, target - output.
-// *suma_vzoru, unless null, receives the net input.
-double chyba_doslova(const double* xi, double cil, const double* w, int s, int funkce,
-                     double* suma_vzoru = nullptr) {
-  double suma = 0.0;
-  for (int j = 0; j < s; ++j) suma = suma + xi[j] * w[j];
-  const double y = funkce == 0 ? (suma > 0.0 ? 1.0 : 0.0) : 1.0 / (std::exp(-suma) + 1.0);
-  if (suma_vzoru != nullptr) *suma_vzoru = suma;
-  return cil - y;
-}
-
-}  // namespace
-
 // Training, its rule and its stopping test. Every pass has two sweeps. The
 // learning sweep takes the patterns i in order; for each it takes the net
 // input suma, the sum of x[i][j] * w[j] in the order of j, the output y (the
@@ -54,44 +38,6 @@ void ucici_zamet_doslova(int r, int s, double** x, const double* spravny_vystup,
     for (int j = 0; j < s; ++j) w[j] = w[j] + (rychlost * chyba) * x[i][j];
     if (po_vzoru != nullptr) po_vzoru(kontext, pruchod, i, suma, chyba, w, s);
   }
-}
-
-void ucici_zamet_se_zaznamem(int r, int s, double** x, const double* spravny_vystup, double* w,
-                             double rychlost, int funkce, ZaznamKroku* z) {
-  // The record's places held apart, as the flags' bytes may be any
-  // object's to the compiler.
-  unsigned char* const druh = z->druh;
-  double* chyby = z->chyby;
-  double* vahy = z->vahy;
-  std::size_t mist = z->mist;
-  std::size_t pohnulo = 0;
-  for (int i = 0; i < r; ++i) {
-    const double* const xi = x[i];
-    const double chyba = chyba_doslova(xi, spravny_vystup[i], w, s, funkce);
-    // Whether the step changed a weight's bits, told weight by weight as
-    // it moves them: the same as comparing the weights before and after.
-    std::uint64_t zmena = 0;
-    for (int j = 0; j < s; ++j) {
-      const double novy = w[j] + (rychlost * chyba) * xi[j];
-      std::uint64_t a, b;
-      std::memcpy(&a, &w[j], sizeof(a));
-      std::memcpy(&b, &novy, sizeof(b));
-      zmena |= a ^ b;
-      w[j] = novy;
-    }
-    std::uint64_t bity_chyby;
-    std::memcpy(&bity_chyby, &chyba, sizeof(bity_chyby));
-    druh[i] = static_cast<unsigned char>((bity_chyby != 0 ? KROK_CHYBA : 0) | (zmena != 0 ? KROK_POHYB : 0));
-    if (bity_chyby != 0) *chyby++ = chyba;
-    if (zmena == 0) continue;
-    pohnulo += 1;
-    if (mist < static_cast<std::size_t>(s)) continue;
-    std::memcpy(vahy, w, static_cast<std::size_t>(s) * sizeof(double));
-    vahy += s;
-    mist -= static_cast<std::size_t>(s);
-  }
-  z->chyb = static_cast<std::size_t>(chyby - z->chyby);
-  z->pohnulo = pohnulo;
 }
 
 int trenuj_doslova(int r, int s, double** x, const double* spravny_vystup, double* w,
