@@ -462,8 +462,8 @@ TEST(Trenuj, SameBitsAsTheRuleOnEveryShape) {
       }
       // Each pass's sweep recorded in place of told: the same errors, those
       // other than +0 written, the flags of the error and of a change of a
-      // weight's bits, the weights after those steps, as many as the room
-      // holds, and the pass's weights.
+      // weight's bits (a NaN for a NaN none), the weights after those
+      // steps, as many as the room holds, and the pass's weights.
       const std::size_t r = static_cast<std::size_t>(c.r);
       for (std::size_t pruchod = 1; pruchod <= static_cast<std::size_t>(pruchody); ++pruchod) {
         SCOPED_TRACE(pruchod);
@@ -477,7 +477,8 @@ TEST(Trenuj, SameBitsAsTheRuleOnEveryShape) {
           const double* po_kroku = &z.kroky_vahy[(k0 + i) * s];
           const double chyba = z.kroky_chyby[k0 + i];
           const bool s_chybou = !stejne_bity(chyba, 0.0);
-          const bool pohyb = std::memcmp(pred_krokem, po_kroku, s * sizeof(double)) != 0;
+          bool pohyb = false;
+          for (std::size_t j = 0; j < s; ++j) pohyb = pohyb || !stejne_bity(pred_krokem[j], po_kroku[j]);
           ocekavane.push_back(static_cast<unsigned char>((s_chybou ? KROK_CHYBA : 0) | (pohyb ? KROK_POHYB : 0)));
           if (s_chybou) chyby.push_back(chyba);
           if (pohyb) vahy.insert(vahy.end(), po_kroku, po_kroku + s);

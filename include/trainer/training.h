@@ -78,7 +78,8 @@ void ucici_zamet_doslova(int r, int s, double** x, const double* spravny_vystup,
                          double rychlost, int funkce, int pruchod, void* kontext, PoVzoru po_vzoru);
 
 // What a step of a learning sweep was, as flags of a byte: its error
-// (target - output) is other than +0, and it changed the bits of a weight.
+// (target - output) is other than +0, and it changed the bits of a weight
+// (a NaN that stays a NaN is no change, whatever its sign and payload).
 constexpr unsigned char KROK_CHYBA = 1;
 constexpr unsigned char KROK_POHYB = 2;
 

@@ -1,6 +1,7 @@
 // The rule's learning sweep taken literally, its steps written in place
 // for a page of them. Apart from training.cpp, so that the trainer's own
 // program holds none of it.
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 
@@ -20,14 +21,16 @@ void ucici_zamet_se_zaznamem(int r, int s, double** x, const double* spravny_vys
     const double* const xi = x[i];
     const double chyba = chyba_doslova(xi, spravny_vystup[i], w, s, funkce);
     // Whether the step changed a weight's bits, told weight by weight as
-    // it moves them: the same as comparing the weights before and after.
+    // it moves them: the same as comparing the weights before and after,
+    // but that a NaN that stays a NaN is no change, its sign and payload
+    // following whichever operand the machine kept.
     std::uint64_t zmena = 0;
     for (int j = 0; j < s; ++j) {
       const double novy = w[j] + (rychlost * chyba) * xi[j];
       std::uint64_t a, b;
       std::memcpy(&a, &w[j], sizeof(a));
       std::memcpy(&b, &novy, sizeof(b));
-      zmena |= a ^ b;
+      if (!(std::isnan(novy) && std::isnan(w[j]))) zmena |= a ^ b;
       w[j] = novy;
     }
     std::uint64_t bity_chyby;
