@@ -2,10 +2,9 @@
 // threshold unit, rate 0.5, precision 0 and 100 passes, read as
 // neuron-report reads it: its weight line as neuron-apply reads it, then
 // the run replayed against it line by line. The report must accept the
-// bytes just when their lines are the trainer's, a line being every byte up
-// to its newline, a carriage return before the newline or at the file's end
-// aside; and when it refuses them, it must name a line of the file or the
-// one after its last.
+// bytes just when they are the trainer's file, with a newline after every
+// line or a carriage return and a newline after every line; and when it
+// refuses them, it must name a line of the file or the one after its last.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -76,15 +75,20 @@ std::vector<std::string> radky(const std::string& text) {
   return v;
 }
 
-// The trainer's lines of the run, written once.
-const std::vector<std::string>& radky_trenera() {
+// The result file that the trainer writes of the run, as it writes it (a
+// newline after every line) and as a Windows run's file reads elsewhere (a
+// carriage return and a newline): the two texts the replay takes.
+const std::vector<std::string>& texty_trenera() {
   static const std::vector<std::string> v = [] {
     And a;
     const Nastaveni n = nastaveni();
     if (trenuj_do_souboru(TRENER, RADKU, SLOUPCU, a.x, a.cile, a.w, n.rychlost, n.presnost, n.funkce,
                           n.max_pruchody) != Stav::hotovo)
       std::abort();
-    return radky(precti(TRENER));
+    const std::string lf = precti(TRENER);
+    std::string crlf;
+    for (const std::string& r : radky(lf)) crlf += r + "\r\n";
+    return std::vector<std::string>{lf, crlf};
   }();
   return v;
 }
@@ -97,7 +101,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (f == nullptr) std::abort();
   std::fwrite(bajty.data(), 1, bajty.size(), f);
   std::fclose(f);
-  const bool trenerovy = radky(bajty) == radky_trenera();
+  const std::vector<std::string>& trener = texty_trenera();
+  const bool trenerovy = bajty == trener[0] || bajty == trener[1];
 
   double* vahy = nullptr;
   int pocet = 0;

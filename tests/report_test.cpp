@@ -350,6 +350,37 @@ TEST(PrehrejBeh, XorRunsToTheLimitAndTheTestTableComesAlong) {
   EXPECT_EQ(p.test.back().n[1][0], 1);
 }
 
+// The table of the r patterns x of the targets cile under the s weights w
+// and the unit funkce, each pattern's output taken on its own.
+Tabulka tabulka_doslova(double* const* x, const double* cile, int r, const double* w, int s, int funkce) {
+  Tabulka tab;
+  for (int i = 0; i < r; ++i) {
+    const double y = vystup_neuronu(cisty_vstup_vzoru(x[static_cast<std::size_t>(i)], w, s), funkce);
+    tab.n[cile[i] == 1.0 ? 1 : 0][y > 0.5 ? 1 : 0] += 1;
+  }
+  return tab;
+}
+
+// The histograms' counts of the patterns v, whose targets are 0 to tridy
+// - 1, under the weights w and the bins from od to po, each pattern's
+// net input taken on its own.
+std::vector<long long> histogram_doslova(const Vzory& v, const double* w, double od, double po,
+                                         std::size_t tridy) {
+  std::vector<long long> n(tridy * Histogramy::NA_TRIDU, 0);
+  for (int i = 0; i < v.r; ++i) {
+    const double suma = cisty_vstup_vzoru(v.x[static_cast<std::size_t>(i)], w, v.s);
+    int misto = suma < od                ? 0
+                : suma > po              ? SLOUPCU_HISTOGRAMU + 1
+                : std::isnan(suma)       ? SLOUPCU_HISTOGRAMU + 2
+                                         : -1;
+    if (misto < 0)
+      misto = 1 + std::min(SLOUPCU_HISTOGRAMU - 1,
+                           static_cast<int>((suma - od) / (po - od) * SLOUPCU_HISTOGRAMU));
+    n[static_cast<std::size_t>(v.cile[i]) * Histogramy::NA_TRIDU + static_cast<std::size_t>(misto)] += 1;
+  }
+  return n;
+}
+
 TEST(PrehrejBeh, TablesAreThoseOfTheNeuronAppliedToEveryPattern) {
   // 37 rows: of 4 inputs, in blocks of four and a rest of one; of 9000,
   // more rows than the report takes to all kept passes at once.
@@ -373,12 +404,8 @@ TEST(PrehrejBeh, TablesAreThoseOfTheNeuronAppliedToEveryPattern) {
       ASSERT_EQ(p.trenink.size(), p.pruchod.size());
       ASSERT_EQ(p.test.size(), p.pruchod.size());
       for (std::size_t k = 0; k < p.pruchod.size(); ++k) {
-        Tabulka tab;
-        for (int i = 0; i < b.r(); ++i) {
-          const double* w = &p.vahy[k * static_cast<std::size_t>(s)];
-          const double y = vystup_neuronu(cisty_vstup_vzoru(b.x[static_cast<std::size_t>(i)], w, s), funkce);
-          tab.n[b.cile[i] == 1.0 ? 1 : 0][y > 0.5 ? 1 : 0] += 1;
-        }
+        const Tabulka tab =
+            tabulka_doslova(b.x.data(), b.cile, b.r(), &p.vahy[k * static_cast<std::size_t>(s)], s, funkce);
         for (int a = 0; a < 2; ++a) {
           for (int c = 0; c < 2; ++c) {
             ASSERT_EQ(p.trenink[k].n[a][c], tab.n[a][c]) << "pass " << p.pruchod[k];
@@ -391,13 +418,13 @@ TEST(PrehrejBeh, TablesAreThoseOfTheNeuronAppliedToEveryPattern) {
 }
 
 TEST(PrehrejBeh, HistogramsCountEveryPatternInTheBinOfItsNetInput) {
-  // 37 patterns of three targets, all in the range; 5000 of two, more than
-  // the range is taken from, the last ones far out; eight targets, more
-  // than are drawn.
+  // 37 and 38 patterns of three targets, all in the range, in fours and a
+  // rest of one and of two; 5000 of two, more than the range is taken
+  // from, the last ones far out; eight targets, more than are drawn.
   struct Pripad {
     int r, trid;
     double daleko;  // the last ten patterns' inputs times this
-  } cases[] = {{37, 3, 1}, {5000, 2, 1000}, {40, 8, 1}};
+  } cases[] = {{37, 3, 1}, {38, 3, 1}, {5000, 2, 1000}, {40, 8, 1}};
   for (const Pripad& c : cases) {
     SCOPED_TRACE(testing::Message() << c.r << " patterns of " << c.trid << " targets");
     std::mt19937 nahoda(11);
@@ -421,19 +448,13 @@ TEST(PrehrejBeh, HistogramsCountEveryPatternInTheBinOfItsNetInput) {
     for (std::size_t k = 0; k < p.pruchod.size(); ++k) {
       SCOPED_TRACE(testing::Message() << "pass " << p.pruchod[k]);
       const double* w = &p.vahy[k * 5];
-      std::vector<long long> ocekavano(h.n.size() / p.pruchod.size(), 0);
+      const std::vector<long long> ocekavano =
+          histogram_doslova(b.vzory(), w, h.od[k], h.po[k], h.tridy.size());
       double nejmene = 0, nejvic = 0;
-      for (int i = 0; i < b.r(); ++i) {
+      for (int i = 0; i < b.r() && i < VZORKU_ROZSAHU; ++i) {
         const double v = cisty_vstup_vzoru(b.x[static_cast<std::size_t>(i)], w, 5);
-        if (i < VZORKU_ROZSAHU) {
-          nejmene = std::min(nejmene, v);
-          nejvic = std::max(nejvic, v);
-        }
-        int misto = v < h.od[k] ? 0 : v > h.po[k] ? SLOUPCU_HISTOGRAMU + 1 : -1;
-        if (misto < 0)
-          misto = 1 + std::min(SLOUPCU_HISTOGRAMU - 1,
-                               static_cast<int>((v - h.od[k]) / (h.po[k] - h.od[k]) * SLOUPCU_HISTOGRAMU));
-        ocekavano[static_cast<std::size_t>(b.cile[i]) * Histogramy::NA_TRIDU + static_cast<std::size_t>(misto)] += 1;
+        nejmene = std::min(nejmene, v);
+        nejvic = std::max(nejvic, v);
       }
       // The range holds 0 and the sample, exactly when it is every
       // pattern, with room to spare when it is not.
@@ -457,6 +478,45 @@ TEST(PrehrejBeh, HistogramsCountEveryPatternInTheBinOfItsNetInput) {
     // Only patterns the range was not taken from fall outside it.
     if (c.r <= VZORKU_ROZSAHU) EXPECT_EQ(mimo, 0);
     else EXPECT_GT(mimo, 0);
+  }
+}
+
+TEST(PrehrejBeh, TheBestPassOutOfThePlanIsCountedInItsPlace) {
+  // Six patterns of 0/1 targets that no line divides: the sigmoid at rate 3
+  // reaches its lowest sum between two passes of the plan, which the
+  // replay counts once training is over and puts in its place.
+  Beh b({-0.6, 0.3, 1, -0.5, 0.9, 1, -0.6, -0.4, 1, -0.6, 0.8, 0, -0.4, 0.3, 0, 0.7, 0.9, 0}, 3, 3.0, 1,
+        2500);
+  Prubeh p;
+  Rozdil d;
+  ASSERT_EQ(b.prehrej(b.vysledek, &p, &d, Vzory(), true), Stav::hotovo);
+  ASSERT_EQ(d.neshoda, Neshoda::zadna);
+  const std::vector<int> plan = vyber_pruchody(2500, NEJVIC_PRUCHODU);
+  ASSERT_EQ(std::count(plan.begin(), plan.end(), p.nejlepsi), 0) << "pass " << p.nejlepsi;
+  ASSERT_EQ(p.pruchod.size(), plan.size() + 1);
+  ASSERT_TRUE(p.nula_jedna);
+  ASSERT_TRUE(p.histogramy);
+  const Histogramy& h = p.histogram;
+  const std::size_t na_pruchod = h.tridy.size() * Histogramy::NA_TRIDU;
+  ASSERT_EQ(p.trenink.size(), p.pruchod.size());
+  ASSERT_EQ(h.n.size(), p.pruchod.size() * na_pruchod);
+  for (std::size_t k = 0; k < p.pruchod.size(); ++k) {
+    SCOPED_TRACE(testing::Message() << "pass " << p.pruchod[k]);
+    const double* w = &p.vahy[k * 3];
+    const Tabulka tab = tabulka_doslova(b.x.data(), b.cile, b.r(), w, 3, 1);
+    for (int a = 0; a < 2; ++a)
+      for (int c = 0; c < 2; ++c) ASSERT_EQ(p.trenink[k].n[a][c], tab.n[a][c]);
+    // The range is that of every pattern and 0.
+    double nejmene = 0, nejvic = 0;
+    for (int i = 0; i < b.r(); ++i) {
+      nejmene = std::min(nejmene, cisty_vstup_vzoru(b.x[static_cast<std::size_t>(i)], w, 3));
+      nejvic = std::max(nejvic, cisty_vstup_vzoru(b.x[static_cast<std::size_t>(i)], w, 3));
+    }
+    ASSERT_EQ(h.od[k], nejmene == nejvic ? -1 : nejmene);
+    ASSERT_EQ(h.po[k], nejmene == nejvic ? 1 : nejvic);
+    ASSERT_EQ(std::vector<long long>(h.n.begin() + static_cast<std::ptrdiff_t>(k * na_pruchod),
+                                     h.n.begin() + static_cast<std::ptrdiff_t>((k + 1) * na_pruchod)),
+              histogram_doslova(b.vzory(), w, h.od[k], h.po[k], h.tridy.size()));
   }
 }
 

@@ -207,7 +207,39 @@ enum class Forma {
   rychle,        // trenuj
   bez_kopie,     // the fast form without room for its copy of the weights
   bez_prijemce,  // trenuj with no receiver
+  se_sumami,     // trenuj handing over the net inputs of every other pass
+  se_sumami_bez_kopie,  // the same without the copy of the weights
 };
+
+// The receiver of the forms that take the error sweeps' net inputs: each
+// pass is recorded as zaznamenej records it; the net inputs of a pass
+// asked for must be every pattern's under the weights told, as
+// cisty_vstup_vzoru sums them, and a pass not asked for must leave them as
+// they were. Asks for the odd passes.
+struct Sumy {
+  Zaznam* z;
+  double* const* x;
+  int r;
+  std::vector<double> sumy;
+  double* kam = nullptr;  // what training reads before a pass
+  int spatnych = 0;       // passes whose net inputs are not as they must be
+};
+
+constexpr double NEPSANO = -7.25;  // what no pass asked for writes over
+
+bool zaznamenej_sumy(void* kontext, int pruchod, double suma_chyb, const double* w, int s) {
+  Sumy* u = static_cast<Sumy*>(kontext);
+  bool spravne = true;
+  for (int i = 0; i < u->r; ++i) {
+    const std::size_t k = static_cast<std::size_t>(i);
+    const double ocekavano = u->kam != nullptr ? cisty_vstup_vzoru(u->x[k], w, s) : NEPSANO;
+    spravne = spravne && stejne_bity(u->sumy[k], ocekavano);
+    u->sumy[k] = NEPSANO;
+  }
+  if (!spravne) ++u->spatnych;
+  u->kam = pruchod % 2 == 0 ? u->sumy.data() : nullptr;
+  return zaznamenej(u->z, pruchod, suma_chyb, w, s);
+}
 
 // Prepares the matrix m (s columns) and trains it in the form f, recording
 // each pass in *z (its zastavit_po as the caller set it). Returns the number
@@ -242,6 +274,17 @@ int trenuj_formou(Forma f, std::vector<double> m, const Trenink& t, Zaznam* z,
       pruchody = trenuj(r, t.s, x.data(), cil, w, t.rychlost, t.presnost, t.funkce,
                         t.max_pruchody, nullptr, nullptr);
       break;
+    case Forma::se_sumami:
+    case Forma::se_sumami_bez_kopie: {
+      Sumy u{z, x.data(), r, std::vector<double>(static_cast<std::size_t>(r), NEPSANO)};
+      u.kam = u.sumy.data();
+      std::vector<double> kopie(static_cast<std::size_t>(t.s));
+      pruchody = trenuj_s_kopii(r, t.s, x.data(), cil, w, t.rychlost, t.presnost, t.funkce,
+                                t.max_pruchody, zaznamenej_sumy, &u,
+                                f == Forma::se_sumami ? kopie.data() : nullptr, &u.kam);
+      EXPECT_EQ(u.spatnych, 0) << "passes whose net inputs differ";
+      break;
+    }
   }
   w_konec->assign(w, w + t.s);
   uvolni_pamet_pro_vektor(&cil);
@@ -340,9 +383,9 @@ struct Tvar {
 // the next pass's learning sweep while another pass may follow, skips the
 // steps of patterns whose error is zero where that is exact, and works
 // apart without the copy of the weights: every case runs the reference and
-// the fast form with and without that copy and without a receiver, and
-// compares every pass's error sum and weights bit for bit and the whole
-// result file.
+// the fast form with and without that copy, without a receiver and handing
+// over the error sweeps' net inputs, and compares every pass's error sum
+// and weights bit for bit and the whole result file.
 TEST(Trenuj, SameBitsAsTheRuleOnEveryShape) {
   const Tvar cases[] = {
       {"one row", 1, 3, 0, 0.5, 0, 30, Data::nahodna, Konec::presnost},
@@ -411,9 +454,13 @@ TEST(Trenuj, SameBitsAsTheRuleOnEveryShape) {
         break;
     }
 
-    for (Forma f : {Forma::rychle, Forma::bez_kopie, Forma::bez_prijemce}) {
-      SCOPED_TRACE(f == Forma::rychle ? "fast" : f == Forma::bez_kopie ? "without the copy"
-                                                                        : "without a receiver");
+    for (Forma f : {Forma::rychle, Forma::bez_kopie, Forma::bez_prijemce, Forma::se_sumami,
+                    Forma::se_sumami_bez_kopie}) {
+      SCOPED_TRACE(f == Forma::rychle                ? "fast"
+                   : f == Forma::bez_kopie           ? "without the copy"
+                   : f == Forma::bez_prijemce        ? "without a receiver"
+                   : f == Forma::se_sumami           ? "with the net inputs"
+                                                     : "with the net inputs, without the copy");
       Zaznam z;
       std::vector<double> w;
       EXPECT_EQ(trenuj_formou(f, m, t, &z, &w), pruchody);

@@ -50,9 +50,16 @@ using PoPruchodu = bool (*)(void* kontext, int pruchod, double suma_chyb, const 
 // learning sweep, those its error sum was measured with. Prints and writes
 // nothing, and never fails: the memory it would like for speed it does
 // without.
+//
+// With sumy, the net inputs its error sums are taken from: before every
+// pass it reads *sumy, and where that is not null (room for r values), the
+// pass's error sweep writes there every pattern's net input under the
+// weights po_pruchodu is then told of, each exactly as cisty_vstup_vzoru
+// sums it. po_pruchodu may change *sumy for the passes after its own. The
+// passes, sums and weights are the same either way.
 int trenuj(int r, int s, double** x, const double* spravny_vystup, double* w,
            double rychlost, double presnost, int funkce, int max_pruchody,
-           PoPruchodu po_pruchodu, void* kontext);
+           PoPruchodu po_pruchodu, void* kontext, double* const* sumy = nullptr);
 
 // Told of every pattern of a learning sweep once the rule has taken it,
 // with the context pointer its caller gave: the pass's number pruchod (1

@@ -17,6 +17,7 @@
 #include "trainer/matrix_file.h"
 #include "trainer/memory.h"
 #include "trainer/messages.h"
+#include "trainer/platform.h"
 #include "trainer/training.h"
 #include "companions/files/whole_file.h"
 
@@ -88,10 +89,8 @@ Stav zapis_tabulky(std::FILE* fw, void* kontext) {
 // above 2^-40 the output lies some 2^-42 away from 0.5, which the rounding
 // of the exponential, the sum and the quotient, a few units of 2^-53,
 // cannot cross. Nearer 0, and for a NaN, the output itself decides.
-inline bool rozhoduje_znamenko(double suma) {
-  constexpr double OD = 0x1p-40;
-  return std::fabs(suma) > OD;
-}
+constexpr double MEZ_ZNAMENKA = 0x1p-40;
+inline bool rozhoduje_znamenko(double suma) { return std::fabs(suma) > MEZ_ZNAMENKA; }
 
 }  // namespace
 
@@ -100,21 +99,71 @@ bool vystup_jedna(double suma, int funkce) {
   return suma > 0.0;
 }
 
+namespace {
+
+// The patterns of target 1, of output 1 by the sign (suma > 0) and of both
+// among the n patterns of the targets cile and the net inputs sumy, into
+// *cile_jedna, *vystupy_jedna and *obe; returns whether the sign decides
+// the sigmoid's output for every one of them (rozhoduje_znamenko), which
+// SIGMOIDA alone asks. Without a branch.
+template <bool SIGMOIDA>
+bool pocty_znamenek(const double* cile, const double* sumy, int n, long long* cile_jedna,
+                    long long* vystupy_jedna, long long* obe) {
+  long long c = 0, y = 0, o = 0;
+  bool jiste = true;
+  int i = 0;
+#ifdef NEURON_SSE2
+  // Two patterns at a time: a comparison's mask, all ones, is -1 as an
+  // integer, which taken away counts one.
+  const __m128d jedna = _mm_set1_pd(1.0);
+  const __m128d nula = _mm_setzero_pd();
+  const __m128d bez_znamenka = _mm_castsi128_pd(_mm_set1_epi64x(0x7FFFFFFFFFFFFFFF));
+  const __m128d mez = _mm_set1_pd(MEZ_ZNAMENKA);
+  __m128i c2 = _mm_setzero_si128(), y2 = _mm_setzero_si128(), o2 = _mm_setzero_si128();
+  __m128d rozhoduje = _mm_castsi128_pd(_mm_set1_epi32(-1));
+  for (; i + 1 < n; i += 2) {
+    const __m128d s = _mm_loadu_pd(sumy + i);
+    const __m128d ci = _mm_cmpeq_pd(_mm_loadu_pd(cile + i), jedna);
+    const __m128d yi = _mm_cmpgt_pd(s, nula);
+    c2 = _mm_sub_epi64(c2, _mm_castpd_si128(ci));
+    y2 = _mm_sub_epi64(y2, _mm_castpd_si128(yi));
+    o2 = _mm_sub_epi64(o2, _mm_castpd_si128(_mm_and_pd(ci, yi)));
+    // As rozhoduje_znamenko: false for a NaN, as the comparison is.
+    if (SIGMOIDA) rozhoduje = _mm_and_pd(rozhoduje, _mm_cmpgt_pd(_mm_and_pd(s, bez_znamenka), mez));
+  }
+  long long v[2];
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(v), c2);
+  c = v[0] + v[1];
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(v), y2);
+  y = v[0] + v[1];
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(v), o2);
+  o = v[0] + v[1];
+  jiste = _mm_movemask_pd(rozhoduje) == 3;
+#endif
+  for (; i < n; ++i) {
+    const long long ci = cile[i] == 1.0 ? 1 : 0;
+    const long long yi = sumy[i] > 0.0 ? 1 : 0;
+    c += ci;
+    y += yi;
+    o += ci & yi;
+    if (SIGMOIDA) jiste &= rozhoduje_znamenko(sumy[i]);
+  }
+  *cile_jedna = c;
+  *vystupy_jedna = y;
+  *obe = o;
+  return jiste;
+}
+
+}  // namespace
+
 void zapocti_vzory(Tabulka* t, const double* cile, const double* sumy, int n, int funkce) {
   // Of the four cells, the patterns of target 1, of output 1 and of both;
-  // the rest follow. Counted first by the signs, without a branch; where
-  // some sign does not decide for the sigmoid, pattern by pattern.
+  // the rest follow. Counted first by the signs; where some sign does not
+  // decide for the sigmoid, pattern by pattern.
   long long cile_jedna = 0, vystupy_jedna = 0, obe = 0;
-  bool jiste = true;
-  for (int i = 0; i < n; ++i) {
-    const long long c = cile[i] == 1.0 ? 1 : 0;
-    const long long y = sumy[i] > 0.0 ? 1 : 0;
-    cile_jedna += c;
-    vystupy_jedna += y;
-    obe += c & y;
-    jiste &= rozhoduje_znamenko(sumy[i]);
-  }
-  if (funkce != 0 && !jiste) {
+  if (funkce == 0) {
+    pocty_znamenek<false>(cile, sumy, n, &cile_jedna, &vystupy_jedna, &obe);
+  } else if (!pocty_znamenek<true>(cile, sumy, n, &cile_jedna, &vystupy_jedna, &obe)) {
     vystupy_jedna = 0;
     obe = 0;
     for (int i = 0; i < n; ++i) {

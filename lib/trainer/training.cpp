@@ -72,6 +72,8 @@ struct Zamet {
   int r, s;
   double rychlost;
   int funkce;                    // 0 the threshold unit, else the sigmoid
+  double* sumy;                  // where the error sweep writes its net
+                                 //   inputs, when it is asked to
 };
 
 // Net input of pattern xi under w: the sum of xi[j] * w[j] in the order of j.
@@ -107,7 +109,7 @@ void ciste_vstupy(double* const* x, int i, int n, const double* w, int s, double
 
 // Net inputs of the BLOK rows from row i on under w1 (into suma1) and under
 // w2 (into suma2), each as cisty_vstup sums it, in one read of the rows.
-void ciste_vstupy_dvakrat(double* const* x, int i, const double* w1, const double* w2, int s,
+NEURON_V_RADKU void ciste_vstupy_dvakrat(double* const* x, int i, const double* w1, const double* w2, int s,
                           double* suma1, double* suma2) {
   const double* x0 = x[i];
   const double* x1 = x[i + 1];
@@ -131,7 +133,7 @@ void ciste_vstupy_dvakrat(double* const* x, int i, const double* w1, const doubl
 
 // Net inputs of pattern xi under w1 (*suma1) and under w2 (*suma2), each as
 // cisty_vstup sums it; the two sums run side by side.
-void dva_ciste_vstupy(const double* xi, const double* w1, const double* w2, int s,
+NEURON_V_RADKU void dva_ciste_vstupy(const double* xi, const double* w1, const double* w2, int s,
                       double* suma1, double* suma2) {
   double a = 0.0;
   double b = 0.0;
@@ -161,8 +163,11 @@ inline double aktivace(double suma, int funkce) {
 }
 
 // Adds the squared errors of the n rows from row i on, whose net inputs are
-// suma[0..n), to *suma_chyb in row order.
+// suma[0..n), to *suma_chyb in row order; with SUMY, writes those net
+// inputs to z.sumy[i..i+n) too.
+template <bool SUMY>
 NEURON_V_RADKU void pricti_chyby(const Zamet& z, int i, int n, const double* suma, double* suma_chyb) {
+  if (SUMY) std::memcpy(z.sumy + i, suma, static_cast<std::size_t>(n) * sizeof(double));
   for (int k = 0; k < n; ++k) {
     const double chyba = z.spravny_vystup[i + k] - aktivace(suma[k], z.funkce);
     *suma_chyb = *suma_chyb + chyba * chyba;
@@ -215,14 +220,16 @@ void ucici_zamet(const Zamet& z, double* w) {
   }
 }
 
-// One error sweep over every pattern under w; returns the error sum.
+// One error sweep over every pattern under w; returns the error sum. With
+// SUMY, every pattern's net input goes to z.sumy as well.
+template <bool SUMY>
 NEURON_V_RADKU double chybovy_zamet(const Zamet& z, const double* w) {
   double suma_chyb = 0.0;
   double suma[BLOK];
   for (int i = 0; i < z.r; i += BLOK) {
     const int n = z.r - i < BLOK ? z.r - i : BLOK;
     ciste_vstupy(z.x, i, n, w, z.s, suma);
-    pricti_chyby(z, i, n, suma, &suma_chyb);
+    pricti_chyby<SUMY>(z, i, n, suma, &suma_chyb);
   }
   return suma_chyb;
 }
@@ -233,7 +240,8 @@ NEURON_V_RADKU double chybovy_zamet(const Zamet& z, const double* w) {
 // learning sweep too. After that each block needs its net inputs under both
 // weights: a block's at once for the threshold unit, which seldom moves the
 // weights, and row by row for the sigmoid, which moves them after almost
-// every pattern.
+// every pattern. With SUMY, the error sweep's net inputs go to z.sumy.
+template <bool SUMY>
 NEURON_V_RADKU double oba_zamety(const Zamet& z, const double* w, double* uceni) {
   double suma_chyb = 0.0;
   bool stejne = true;  // uceni still equals w
@@ -243,12 +251,12 @@ NEURON_V_RADKU double oba_zamety(const Zamet& z, const double* w, double* uceni)
     const int n = z.r - i < BLOK ? z.r - i : BLOK;
     if (stejne) {
       ciste_vstupy(z.x, i, n, w, z.s, suma);
-      pricti_chyby(z, i, n, suma, &suma_chyb);
+      pricti_chyby<SUMY>(z, i, n, suma, &suma_chyb);
       stejne = !uc_blok(z, i, n, uceni, suma);
     } else if (z.funkce != 0) {
       for (int k = 0; k < n; ++k) {
         dva_ciste_vstupy(z.x[i + k], w, uceni, z.s, &suma[k], &suma_uceni[k]);
-        pricti_chyby(z, i + k, 1, &suma[k], &suma_chyb);
+        pricti_chyby<SUMY>(z, i + k, 1, &suma[k], &suma_chyb);
         uc_se(z, i + k, suma_uceni[k], uceni);
       }
     } else {
@@ -258,7 +266,7 @@ NEURON_V_RADKU double oba_zamety(const Zamet& z, const double* w, double* uceni)
         ciste_vstupy(z.x, i, n, w, z.s, suma);
         ciste_vstupy(z.x, i, n, uceni, z.s, suma_uceni);
       }
-      pricti_chyby(z, i, n, suma, &suma_chyb);
+      pricti_chyby<SUMY>(z, i, n, suma, &suma_chyb);
       uc_blok(z, i, n, uceni, suma_uceni);
     }
   }
@@ -271,11 +279,22 @@ NEURON_V_RADKU double oba_zamety(const Zamet& z, const double* w, double* uceni)
 // it; returns the error sum. Out of line, so that the sweeps have the
 // registers to themselves, whatever the loop of passes around them keeps;
 // z comes by value, a copy of their own that no store to the weights can be
-// taken to change.
-template <int FUNKCE>
+// taken to change. With SUMY, the error sweep writes its net inputs to
+// z.sumy: a form of its own, so that the trainer's sweeps, without it, are
+// as they were.
+template <int FUNKCE, bool SUMY>
 NEURON_MIMO_RADEK double zamet_jednotky(Zamet z, const double* w, double* uceni) {
   z.funkce = FUNKCE;
-  return uceni != nullptr ? oba_zamety(z, w, uceni) : chybovy_zamet(z, w);
+  return uceni != nullptr ? oba_zamety<SUMY>(z, w, uceni) : chybovy_zamet<SUMY>(z, w);
+}
+
+// zamet_jednotky for the unit funkce, with the net inputs written to sumy
+// unless that is null.
+double zamet_pruchodu(Zamet z, const double* w, double* uceni, double* sumy) {
+  if (sumy == nullptr)
+    return z.funkce == 0 ? zamet_jednotky<0, false>(z, w, uceni) : zamet_jednotky<1, false>(z, w, uceni);
+  z.sumy = sumy;
+  return z.funkce == 0 ? zamet_jednotky<0, true>(z, w, uceni) : zamet_jednotky<1, true>(z, w, uceni);
 }
 
 // The result file, for the receiver of the passes.
@@ -303,17 +322,17 @@ bool zapis_pruchod(void* kontext, int, double suma_chyb, const double*, int) {
 // uc_se shows it would change no bit.
 int trenuj_s_kopii(int r, int s, double** x, const double* spravny_vystup, double* w,
                    double rychlost, double presnost, int funkce, int max_pruchody,
-                   PoPruchodu po_pruchodu, void* kontext, double* kopie) {
+                   PoPruchodu po_pruchodu, void* kontext, double* kopie,
+                   double* const* sumy) {
   const std::size_t velikost_vah = static_cast<std::size_t>(s) * sizeof(double);
-  const Zamet z = {x, spravny_vystup, r, s, rychlost, funkce};
+  const Zamet z = {x, spravny_vystup, r, s, rychlost, funkce, nullptr};
   ucici_zamet(z, w);
   int pruchody = 0;
   for (;;) {
     const bool spolu = kopie != nullptr && pruchody + 1 < max_pruchody;
     if (spolu) std::memcpy(kopie, w, velikost_vah);
     double* uceni = spolu ? kopie : nullptr;
-    const double suma_chyb =
-        funkce == 0 ? zamet_jednotky<0>(z, w, uceni) : zamet_jednotky<1>(z, w, uceni);
+    const double suma_chyb = zamet_pruchodu(z, w, uceni, sumy != nullptr ? *sumy : nullptr);
     pruchody += 1;
     if (po_pruchodu != nullptr && !po_pruchodu(kontext, pruchody, suma_chyb, w, s)) break;
     if (!(suma_chyb > presnost && pruchody < max_pruchody)) break;
@@ -328,11 +347,11 @@ int trenuj_s_kopii(int r, int s, double** x, const double* spravny_vystup, doubl
 
 int trenuj(int r, int s, double** x, const double* spravny_vystup, double* w,
            double rychlost, double presnost, int funkce, int max_pruchody,
-           PoPruchodu po_pruchodu, void* kontext) {
+           PoPruchodu po_pruchodu, void* kontext, double* const* sumy) {
   // Without room for the copy the sweeps simply read the patterns apart.
   double* kopie = static_cast<double*>(std::malloc(static_cast<std::size_t>(s) * sizeof(double)));
   const int pruchody = trenuj_s_kopii(r, s, x, spravny_vystup, w, rychlost, presnost, funkce,
-                                      max_pruchody, po_pruchodu, kontext, kopie);
+                                      max_pruchody, po_pruchodu, kontext, kopie, sumy);
   std::free(kopie);
   return pruchody;
 }

@@ -23,9 +23,11 @@ inline double chyba_doslova(const double* xi, double cil, const double* w, int s
 
 // trenuj, with kopie room for s weights, in which the next pass learns
 // while the error sweep of this one runs; with kopie null the two sweeps
-// read the patterns apart. The same passes, sums and weights either way.
+// read the patterns apart. The same passes, sums and weights either way;
+// sumy as trenuj takes it.
 int trenuj_s_kopii(int r, int s, double** x, const double* spravny_vystup, double* w,
                    double rychlost, double presnost, int funkce, int max_pruchody,
-                   PoPruchodu po_pruchodu, void* kontext, double* kopie);
+                   PoPruchodu po_pruchodu, void* kontext, double* kopie,
+                   double* const* sumy = nullptr);
 
 #endif

@@ -171,8 +171,11 @@ struct Prubeh {
 // trenink and on test (test.x null for none; its columns as trenink's),
 // counted as neuron-apply counts them, and when histogramy, the histograms
 // of the net inputs on trenink. w ends as the last pass left it.
-// The memory it takes beyond the kept passes and their steps is a line of
-// the file and a weight line. Returns Stav::hotovo once the file is read as far as it was
+// The tables and histograms are counted as the kept passes run, from the
+// net inputs that training's error sweep takes (trenuj's sumy). The memory
+// it takes beyond the kept passes and their steps is a line of the file, a
+// weight line and, for the tables or histograms, a net input and a byte
+// per training pattern. Returns Stav::hotovo once the file is read as far as it was
 // needed, Stav::malo_pameti without memory for a line, Stav::neotevren when
 // reading fails; *rozdil then tells nothing.
 Stav prehrej_beh(const Vzory& trenink, const Vzory& test, double* w, const Nastaveni& n,

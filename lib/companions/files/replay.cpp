@@ -6,6 +6,7 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdio>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <utility>
@@ -19,6 +20,7 @@
 #include "trainer/matrix_file.h"
 #include "trainer/memory.h"
 #include "trainer/messages.h"
+#include "trainer/platform.h"
 #include "trainer/result_file.h"
 #include "trainer/training.h"
 
@@ -74,6 +76,8 @@ void konec_radku(const Radky& r, Rozdil* rozdil) {
   rozdil->ocekavany = r.spatny == 1 ? KonecRadku::zadny : r.konec;
 }
 
+struct Pocitani;
+
 // The replay's state, for the pass receiver.
 struct Prehravani {
   Radky* radky;
@@ -94,6 +98,10 @@ struct Prehravani {
   int nejlepsi = 0;
   double nejlepsi_suma = 0;
   std::vector<double> nejlepsi_w, nejlepsi_od;
+  Pocitani* pocitani = nullptr;  // the kept passes' tables and histograms, or null
+  double* sumy = nullptr;   // where the next pass's error sweep writes its
+                            //   net inputs, when that pass is kept (trenuj's
+                            //   sumy)
 };
 
 // The patterns' values that a block of them takes at most, so that the
@@ -116,76 +124,171 @@ std::vector<double> nekolik_cilu(const Vzory& v, std::size_t nejvic) {
   return ruzne;
 }
 
-// The bins' range of the histograms of pass k, whose weights are w, in *h:
-// the net inputs of the patterns vzorek of v, and 0.
-void rozsah_histogramu(const Vzory& v, const std::vector<int>& vzorek, const double* w, Histogramy* h) {
-  double od = 0, po = 0;
+// The bins' range of a pass's histograms, *od to *po: the net inputs sumy
+// of the patterns vzorek of the r patterns, and 0.
+void rozsah_histogramu(const std::vector<int>& vzorek, const double* sumy, int r, double* od, double* po) {
+  double nejmene = 0, nejvic = 0;
   for (int i : vzorek) {
-    const double suma = cisty_vstup_vzoru(v.x[i], w, v.s);
+    const double suma = sumy[i];
     if (!std::isfinite(suma)) continue;
-    od = std::min(od, suma);
-    po = std::max(po, suma);
+    nejmene = std::min(nejmene, suma);
+    nejvic = std::max(nejvic, suma);
   }
-  if (static_cast<int>(vzorek.size()) < v.r) {
+  if (static_cast<int>(vzorek.size()) < r) {
     // Taken in halves, which no finite range overflows.
-    const double navic = (po / 2 - od / 2) * 0.2;
-    od = std::max(-DBL_MAX, od - navic);
-    po = std::min(DBL_MAX, po + navic);
+    const double navic = (nejvic / 2 - nejmene / 2) * 0.2;
+    nejmene = std::max(-DBL_MAX, nejmene - navic);
+    nejvic = std::min(DBL_MAX, nejvic + navic);
   }
-  if (po == od) {
-    od = -1;
-    po = 1;
+  if (nejvic == nejmene) {
+    nejmene = -1;
+    nejvic = 1;
   }
-  h->od.push_back(od);
-  h->po.push_back(po);
+  *od = nejmene;
+  *po = nejvic;
 }
 
 // The bins of one pass: where the net input suma is counted among the
 // counts of a target, 0 below od, the bin from 1, SLOUPCU_HISTOGRAMU + 1
 // above po, then not-a-number. Taken in halves, which no finite range
 // overflows, and by a factor known for the pass, as the counting of
-// millions of net inputs wants.
+// millions of net inputs wants. A range so narrow that the factor is
+// infinite puts what the bins cannot tell apart in the last bin.
 struct Prihradky {
+  static constexpr double POSLEDNI = SLOUPCU_HISTOGRAMU - 1;
   double od, po, pul_od, skala;
   Prihradky(double od_, double po_)
       : od(od_), po(po_), pul_od(od_ / 2), skala(SLOUPCU_HISTOGRAMU / (po_ / 2 - od_ / 2)) {}
+  // The bin from 0 of suma within the range: (suma / 2 - pul_od) * skala,
+  // the halving a product by 0.5 of the same bits, is at least 0 there,
+  // and its integer part is the bin up to the last.
+  double podil(double suma) const { return (suma * 0.5 - pul_od) * skala; }
   int misto(double suma) const {
-    if (suma >= od && suma <= po)
-      return 1 + std::min(static_cast<int>((suma / 2 - pul_od) * skala), SLOUPCU_HISTOGRAMU - 1);
+    if (suma >= od && suma <= po) {
+      const double p = podil(suma);
+      return 1 + static_cast<int>(p < POSLEDNI ? p : POSLEDNI);
+    }
     if (std::isnan(suma)) return SLOUPCU_HISTOGRAMU + 2;
     return suma < od ? 0 : SLOUPCU_HISTOGRAMU + 1;
   }
 };
 
-// The tables (t, when not null) and the histograms (h, when not null; its
-// targets set) of the patterns v under the weights of every kept pass of
-// pr, with the net inputs as training takes them. A block of patterns at a
-// time meets all the kept weights, so that the patterns are read from
-// memory once and not once for each pass.
-void secti_vzory(const Vzory& v, const Prubeh& pr, int funkce, std::vector<Tabulka>* t, Histogramy* h) {
+// Counts the r net inputs sumy into the counts pocty, the pattern i's
+// among those of its target, from zaklad[i] on, by the bins p.
+void zapocti_do_prihradek(const double* sumy, const unsigned char* zaklad, int r, const Prihradky& p,
+                          long long* pocty, std::size_t pocet) {
+  // Two sets of counts, the patterns taken into them in turn, so that two
+  // patterns in a row in one bin do not wait on each other's count.
+  constexpr std::size_t NEJVIC = NEJVIC_TRID_HISTOGRAMU * Histogramy::NA_TRIDU;
+  long long dvoje[2][NEJVIC] = {};
+  int i = 0;
+#ifdef NEURON_SSE2
+  // Four net inputs at a time, where all lie in the range; their bins as
+  // misto takes them, SSE2's minimum giving its second operand for a NaN.
+  const __m128d od = _mm_set1_pd(p.od);
+  const __m128d po = _mm_set1_pd(p.po);
+  const __m128d pul = _mm_set1_pd(0.5);
+  const __m128d pul_od = _mm_set1_pd(p.pul_od);
+  const __m128d skala = _mm_set1_pd(p.skala);
+  const __m128d posledni = _mm_set1_pd(Prihradky::POSLEDNI);
+  long long* const a = dvoje[0] + 1;  // the bins from 1
+  long long* const b = dvoje[1] + 1;
+  for (; i + 3 < r; i += 4) {
+    const __m128d s0 = _mm_loadu_pd(sumy + i);
+    const __m128d s1 = _mm_loadu_pd(sumy + i + 2);
+    const __m128d v_rozsahu = _mm_and_pd(_mm_and_pd(_mm_cmpge_pd(s0, od), _mm_cmple_pd(s0, po)),
+                                         _mm_and_pd(_mm_cmpge_pd(s1, od), _mm_cmple_pd(s1, po)));
+    if (_mm_movemask_pd(v_rozsahu) != 3) {
+      for (int k = 0; k < 4; k += 2) {
+        dvoje[0][zaklad[i + k] + p.misto(sumy[i + k])] += 1;
+        dvoje[1][zaklad[i + k + 1] + p.misto(sumy[i + k + 1])] += 1;
+      }
+      continue;
+    }
+    const __m128d p0 = _mm_mul_pd(_mm_sub_pd(_mm_mul_pd(s0, pul), pul_od), skala);
+    const __m128d p1 = _mm_mul_pd(_mm_sub_pd(_mm_mul_pd(s1, pul), pul_od), skala);
+    // The four bins, from 0 to the last, in 32-bit lanes.
+    const __m128i ctyri = _mm_unpacklo_epi64(_mm_cvttpd_epi32(_mm_min_pd(p0, posledni)),
+                                             _mm_cvttpd_epi32(_mm_min_pd(p1, posledni)));
+    const std::uint64_t prvni = static_cast<std::uint64_t>(_mm_cvtsi128_si64(ctyri));
+    const std::uint64_t druhe =
+        static_cast<std::uint64_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(ctyri, ctyri)));
+    a[zaklad[i] + static_cast<std::uint32_t>(prvni)] += 1;
+    b[zaklad[i + 1] + static_cast<std::uint32_t>(prvni >> 32)] += 1;
+    a[zaklad[i + 2] + static_cast<std::uint32_t>(druhe)] += 1;
+    b[zaklad[i + 3] + static_cast<std::uint32_t>(druhe >> 32)] += 1;
+  }
+#endif
+  for (; i + 1 < r; i += 2) {
+    dvoje[0][zaklad[i] + p.misto(sumy[i])] += 1;
+    dvoje[1][zaklad[i + 1] + p.misto(sumy[i + 1])] += 1;
+  }
+  if (i < r) dvoje[0][zaklad[i] + p.misto(sumy[i])] += 1;
+  for (std::size_t m = 0; m < pocet; ++m) pocty[m] += dvoje[0][m] + dvoje[1][m];
+}
+
+// The tables and histograms of the kept passes on the training patterns,
+// counted from every pattern's net input under each kept pass's weights:
+// those its error sweep took, which training hands over (trenuj's sumy).
+struct Pocitani {
+  const Vzory* v = nullptr;
+  int funkce = 0;
+  bool tabulky = false;         // the tables, for 0/1 targets
+  bool histogramy = false;      // the histograms, for few enough targets
+  std::vector<Tabulka> tabulka;  // per kept pass so far
+  Histogramy histogram;         // its targets set, and per kept pass so far
+  std::vector<int> vzorek;      // the patterns the bins' range is taken from
+  // Per pattern, where its target's counts begin: its target's place
+  // times Histogramy::NA_TRIDU.
+  std::vector<unsigned char> zaklad;
+  std::vector<double> sumy;     // the net inputs of the pass to count
+};
+
+// Counts c->sumy, the net inputs of a kept pass, as the kept pass at place
+// k among those counted so far.
+void zapocti_pruchod(Pocitani* c, std::size_t k) {
+  const Vzory& v = *c->v;
+  const double* sumy = c->sumy.data();
+  if (c->tabulky) {
+    Tabulka t;
+    zapocti_vzory(&t, v.cile, sumy, v.r, c->funkce);
+    c->tabulka.insert(c->tabulka.begin() + static_cast<std::ptrdiff_t>(k), t);
+  }
+  if (!c->histogramy) return;
+  Histogramy& h = c->histogram;
+  double od, po;
+  rozsah_histogramu(c->vzorek, sumy, v.r, &od, &po);
+  h.od.insert(h.od.begin() + static_cast<std::ptrdiff_t>(k), od);
+  h.po.insert(h.po.begin() + static_cast<std::ptrdiff_t>(k), po);
+  const std::size_t pocet = h.tridy.size() * Histogramy::NA_TRIDU;
+  const std::vector<long long>::iterator kde = h.n.begin() + static_cast<std::ptrdiff_t>(k * pocet);
+  long long* pocty = &*h.n.insert(kde, pocet, 0);
+  zapocti_do_prihradek(sumy, c->zaklad.data(), v.r, Prihradky(od, po), pocty, pocet);
+}
+
+// Counts the kept pass at place k among those counted so far, whose
+// weights are w, taking every pattern's net input.
+void zapocti_vahy(Pocitani* c, std::size_t k, const double* w) {
+  ciste_vstupy_vzoru(c->v->x, c->v->r, w, c->v->s, c->sumy.data());
+  zapocti_pruchod(c, k);
+}
+
+// The tables of the patterns v, which are not the training patterns, under
+// the weights of every kept pass of pr, with the net inputs as training
+// takes them. A block of patterns at a time meets all the kept weights, so
+// that the patterns are read from memory once and not once for each pass.
+void tabulky_vzoru(const Vzory& v, const Prubeh& pr, int funkce, std::vector<Tabulka>* t) {
   const std::size_t s = static_cast<std::size_t>(v.s);
   const std::size_t pruchodu = pr.pruchod.size();
-  if (t != nullptr) t->assign(pruchodu, Tabulka());
-  if (h != nullptr) {
-    const std::vector<int> vzorek = vyber_vzory(v.r, VZORKU_ROZSAHU);
-    for (std::size_t k = 0; k < pruchodu; ++k) rozsah_histogramu(v, vzorek, &pr.vahy[k * s], h);
-    h->n.assign(pruchodu * h->tridy.size() * Histogramy::NA_TRIDU, 0);
-  }
+  t->assign(pruchodu, Tabulka());
   const std::size_t naraz = s < HODNOT_NARAZ ? HODNOT_NARAZ / s : 1;
   const int blok = naraz < static_cast<std::size_t>(v.r) ? static_cast<int>(naraz) : v.r;
   std::vector<double> suma(static_cast<std::size_t>(blok > 0 ? blok : 1));
-  std::vector<int> trida(h != nullptr ? suma.size() : 0);
   for (int i = 0; i < v.r; i += blok) {
     const int n = v.r - i < blok ? v.r - i : blok;
-    for (int j = 0; j < n && h != nullptr; ++j) trida[static_cast<std::size_t>(j)] = trida_cile(h->tridy, v.cile[i + j]);
     for (std::size_t k = 0; k < pruchodu; ++k) {
       ciste_vstupy_vzoru(v.x + i, n, &pr.vahy[k * s], v.s, suma.data());
-      if (t != nullptr) zapocti_vzory(&(*t)[k], v.cile + i, suma.data(), n, funkce);
-      if (h == nullptr) continue;
-      long long* pocty = &h->n[k * h->tridy.size() * Histogramy::NA_TRIDU];
-      const Prihradky prihradky(h->od[k], h->po[k]);
-      for (int j = 0; j < n; ++j)
-        pocty[trida[static_cast<std::size_t>(j)] * Histogramy::NA_TRIDU + prihradky.misto(suma[static_cast<std::size_t>(j)])] += 1;
+      zapocti_vzory(&(*t)[k], v.cile + i, suma.data(), n, funkce);
     }
   }
 }
@@ -308,12 +411,15 @@ bool po_pruchodu(void* kontext, int pruchod, double suma_chyb, const double* w, 
   if (p->prubeh->nekonecny == 0 && !std::isfinite(suma_chyb)) p->prubeh->nekonecny = pruchod;
   if (p->dalsi < p->plan.size() && p->plan[p->dalsi] == pruchod) {
     uchovej(p, pruchod, suma_chyb, w, s);
+    if (p->pocitani != nullptr) zapocti_pruchod(p->pocitani, p->prubeh->pruchod.size() - 1);
     if (p->prubeh->kroky) kroky_pruchodu(p, w, s);
     p->dalsi += 1;
   }
+  const bool dalsi_uchovan = p->dalsi < p->plan.size() && p->plan[p->dalsi] == pruchod + 1;
   // The weights after this pass are those before the next kept one.
-  if (p->prubeh->kroky && p->dalsi < p->plan.size() && p->plan[p->dalsi] == pruchod + 1)
-    p->od.assign(w, w + s);
+  if (p->prubeh->kroky && dalsi_uchovan) p->od.assign(w, w + s);
+  // The next pass's net inputs, when it is kept, for its counts.
+  p->sumy = p->pocitani != nullptr && dalsi_uchovan ? p->pocitani->sumy.data() : nullptr;
   return true;
 }
 
@@ -329,6 +435,7 @@ void uchovej_nejlepsi(Prehravani* p) {
   pr->pruchod.insert(kde, p->nejlepsi);
   pr->suma.insert(pr->suma.begin() + static_cast<std::ptrdiff_t>(k), p->nejlepsi_suma);
   pr->vahy.insert(pr->vahy.begin() + static_cast<std::ptrdiff_t>(k * s), p->nejlepsi_w.begin(), p->nejlepsi_w.end());
+  if (p->pocitani != nullptr) zapocti_vahy(p->pocitani, k, p->nejlepsi_w.data());
   if (!pr->kroky) return;
   // The best pass's steps, taken apart and put in their place.
   Prubeh zvlast;
@@ -450,8 +557,30 @@ Stav prehrej_beh(const Vzory& trenink, const Vzory& test, double* w, const Nasta
   prubeh->vahy.reserve((p.plan.size() + 1) * static_cast<std::size_t>(trenink.s));
   uchovej(&p, 0, 0.0, w, trenink.s);
   p.od.assign(w, w + trenink.s);
+  // The tables and histograms, counted as the kept passes run, pass 0 first.
+  Pocitani pocitani;
+  pocitani.v = &trenink;
+  pocitani.funkce = n.funkce;
+  pocitani.tabulky = prubeh->nula_jedna;
+  if (histogramy) {
+    pocitani.histogram.tridy = nekolik_cilu(trenink, NEJVIC_TRID_HISTOGRAMU);
+    pocitani.histogramy = pocitani.histogram.tridy.size() <= NEJVIC_TRID_HISTOGRAMU;
+  }
+  if (pocitani.histogramy) {
+    pocitani.vzorek = vyber_vzory(trenink.r, VZORKU_ROZSAHU);
+    pocitani.zaklad.resize(static_cast<std::size_t>(trenink.r));
+    for (int i = 0; i < trenink.r; ++i)
+      pocitani.zaklad[static_cast<std::size_t>(i)] = static_cast<unsigned char>(
+          trida_cile(pocitani.histogram.tridy, trenink.cile[i]) * Histogramy::NA_TRIDU);
+  }
+  if (pocitani.tabulky || pocitani.histogramy) {
+    pocitani.sumy.resize(static_cast<std::size_t>(trenink.r));
+    p.pocitani = &pocitani;
+    zapocti_vahy(&pocitani, 0, w);
+    if (p.plan.size() > 1 && p.plan[1] == 1) p.sumy = pocitani.sumy.data();
+  }
   const int probehlo = trenuj(trenink.r, trenink.s, trenink.x, trenink.cile, w, n.rychlost,
-                              n.presnost, n.funkce, n.max_pruchody, po_pruchodu, &p);
+                              n.presnost, n.funkce, n.max_pruchody, po_pruchodu, &p, &p.sumy);
   if (rozdil->neshoda == Neshoda::zadna && radky.stav == Stav::hotovo) {
     prubeh->pruchodu = probehlo;
     const long long k = probehlo;
@@ -478,15 +607,10 @@ Stav prehrej_beh(const Vzory& trenink, const Vzory& test, double* w, const Nasta
   }
   konec_radku(radky, rozdil);
   if (rozdil->neshoda != Neshoda::zadna) return Stav::hotovo;
-  Histogramy* h = nullptr;
-  if (histogramy) {
-    prubeh->histogram.tridy = nekolik_cilu(trenink, NEJVIC_TRID_HISTOGRAMU);
-    prubeh->histogramy = prubeh->histogram.tridy.size() <= NEJVIC_TRID_HISTOGRAMU;
-    if (prubeh->histogramy) h = &prubeh->histogram;
-  }
-  if (prubeh->nula_jedna || h != nullptr)
-    secti_vzory(trenink, *prubeh, n.funkce, prubeh->nula_jedna ? &prubeh->trenink : nullptr, h);
-  if (prubeh->nula_jedna && test.x != nullptr) secti_vzory(test, *prubeh, n.funkce, &prubeh->test, nullptr);
+  prubeh->trenink = std::move(pocitani.tabulka);
+  prubeh->histogram = std::move(pocitani.histogram);
+  prubeh->histogramy = pocitani.histogramy;
+  if (prubeh->nula_jedna && test.x != nullptr) tabulky_vzoru(test, *prubeh, n.funkce, &prubeh->test);
   return Stav::hotovo;
 }
 
