@@ -59,17 +59,16 @@ static char* zapis_text(char* out, const char* t) {
 }
 
 char* zapis_cislo_json(char* out, double v) {
+  if (std::fabs(v) <= 1e308) return formatuj_cislo(out, v, true);
   if (std::isnan(v)) return zapis_text(out, "\"nan\"");
   if (std::isinf(v)) return zapis_text(out, v > 0 ? "\"inf\"" : "\"-inf\"");
-  char* konec = formatuj_cislo(out, v, true);
   // The few largest doubles round to 15 digits past the largest double, a
   // text that JSON.parse reads as an infinity: they take the shortest
   // digits that read back as themselves.
-  if (std::fabs(v) > 1e308) {
-    double zpet = 0;
-    const std::from_chars_result c = std::from_chars(out, konec, zpet);
-    if (c.ec != std::errc() || !std::isfinite(zpet)) konec = std::to_chars(out, out + DELKA_CISLA_STRANKY, v).ptr;
-  }
+  char* konec = formatuj_cislo(out, v, true);
+  double zpet = 0;
+  const std::from_chars_result c = std::from_chars(out, konec, zpet);
+  if (c.ec != std::errc() || !std::isfinite(zpet)) konec = std::to_chars(out, out + DELKA_CISLA_STRANKY, v).ptr;
   return konec;
 }
 
