@@ -1,6 +1,7 @@
 // The companions' shared wiring: command line, setup file, memory frame and
 // output guard.
 #include "companion.h"
+#include "console.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -16,6 +17,7 @@
 #include "companions/check.h"
 #include "companions/companion_messages.h"
 #include "companions/files/file_names.h"
+#include "trainer/file_path.h"
 #include "trainer/matrix_file.h"
 #include "trainer/outcome.h"
 
@@ -145,6 +147,8 @@ void ohlas_chybu(const Prikaz& p, const Chyba& c) {
   } else {
     bez_pameti = errno == ENOMEM;
   }
+  // Neither way of ending runs the exit handlers.
+  vrat_konzoli();
   if (!bez_pameti) std::abort();
   std::fputs(ZPRAVA_MALO_PAMETI, stdout);
   std::fflush(stdout);
@@ -192,6 +196,7 @@ int precti_prikaz(const Prikaz& p, int argc, char** argv, Argumenty* a) {
 
 int spust_s_pameti(int (*beh)(void* kontext), void* kontext) {
   std::set_terminate(skonci);
+  nastav_pred_koncem(vrat_konzoli);
   zapis_nad_limit_selze();
   try {
     return beh(kontext);
@@ -257,7 +262,8 @@ void ohlas_vadu_vah(const CteniVah& c, const char* jmeno_souboru) {
       ohlas_stav(Stav::neotevren, jmeno_souboru);
       std::error_code e;
       // A result file that is not there yet is the trainer's to write.
-      if (!std::filesystem::exists(jmeno_souboru, e) && !e) std::fputs(ZPRAVA_BEZ_BEHU, stdout);
+      if (!std::filesystem::exists(cesta_souboru(jmeno_souboru), e) && !e)
+        std::fputs(ZPRAVA_BEZ_BEHU, stdout);
       break;
     }
     case VadaVah::malo_pameti:

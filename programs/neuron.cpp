@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "console.h"
 #include "trainer/constants.h"
 #include "trainer/file_identity.h"
 #include "trainer/matrix_file.h"
@@ -64,6 +65,7 @@ int vystupy_necte(const Nastaveni& n) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  konzole_v_utf8();
   if (odpovez_na_dotaz(argc, argv)) return 0;
   ZaznamNastaveni nastaveni;
   char jmeno_vystupu[DELKA_VYSTUPNIHO_JMENA];

@@ -11,6 +11,7 @@
 #include "companions/files/weights.h"
 #include "companions/apply.h"
 #include "companion.h"
+#include "console.h"
 #include "companions/companion_messages.h"
 #include "trainer/constants.h"
 #include "trainer/matrix_file.h"
@@ -188,6 +189,7 @@ int proved(void* kontext) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  konzole_v_utf8();
   Volby v;
   const Volba volby[] = {{"--funkce", &v.funkce_text, &v.funkce},
                          {"--pruchod", &v.pruchod_text, &v.pruchod}};

@@ -10,6 +10,7 @@
 #include "companions/apply.h"
 #include "companions/check.h"
 #include "companion.h"
+#include "console.h"
 #include "companions/companion_messages.h"
 #include "trainer/matrix_file.h"
 #include "trainer/memory.h"
@@ -183,6 +184,7 @@ int zkontroluj_beh(void*) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  konzole_v_utf8();
   const Prikaz prikaz = {"neuron-check", POUZITI_KONTROLY, NAPOVEDA_KONTROLY, nullptr, 0,
                          Soubory::zadne, Setup::posudek};
   Argumenty a;

@@ -9,8 +9,10 @@
 #include <vector>
 
 #include "companion.h"
+#include "console.h"
 #include "companions/files/text.h"
 #include "companions/companion_messages.h"
+#include "trainer/file_path.h"
 #include "trainer/constants.h"
 #include "trainer/setup_file.h"
 #include "companions/files/file_names.h"
@@ -413,7 +415,7 @@ int priprav_soubor(const Volby& v) {
   vy.sloupce = jmeno_souboru_sloupcu(vy.data.c_str());
   vy.s_nastavenim = v.nastaveni != nullptr;
   std::error_code e;
-  if (vy.s_nastavenim && std::filesystem::symlink_status(SETUP_SOUBOR, e).type() !=
+  if (vy.s_nastavenim && std::filesystem::symlink_status(cesta_souboru(SETUP_SOUBOR), e).type() !=
                              std::filesystem::file_type::not_found) {
     std::printf(ZPRAVA_NASTAVENI_EXISTUJE, SETUP_SOUBOR);
     return 1;
@@ -446,6 +448,7 @@ int priprav_beh(void* kontext) { return priprav_soubor(*static_cast<const Volby*
 }  // namespace
 
 int main(int argc, char** argv) {
+  konzole_v_utf8();
   Volby v;
   const Volba volby[] = {
       {"--oddelovac", &v.oddelovac}, {"--desetinna", &v.desetinna},

@@ -3,7 +3,6 @@
 // neuron learnt.
 //   neuron-report [--test DATA_FILE] [RESULT_FILE DATA_FILE]
 #include <cstdio>
-#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -12,9 +11,11 @@
 #include "companions/apply.h"
 #include "companions/check.h"
 #include "companion.h"
+#include "console.h"
 #include "companions/companion_messages.h"
 #include "trainer/constants.h"
 #include "companions/files/file_names.h"
+#include "trainer/file_path.h"
 #include "trainer/matrix_file.h"
 #include "trainer/memory.h"
 #include "companions/files/replay.h"
@@ -133,9 +134,9 @@ int podej_zpravu(const ZaznamNastaveni& z, const std::string& vysledek, const st
   }
   p.nastaveni = &z;
   for (int k = 0; k < POCET_NASTAVENI; ++k) p.varovani[k] = posud_nastaveni(z, k);
-  p.jmeno_dat = std::filesystem::path(data).filename().string();
-  p.jmeno_vysledku = std::filesystem::path(vysledek).filename().string();
-  if (test != nullptr) p.jmeno_testu = std::filesystem::path(test).filename().string();
+  p.jmeno_dat = jmeno_cesty(cesta_souboru(data).filename());
+  p.jmeno_vysledku = jmeno_cesty(cesta_souboru(vysledek).filename());
+  if (test != nullptr) p.jmeno_testu = jmeno_cesty(cesta_souboru(test).filename());
   p.radku = d->r;
   p.sloupcu = d->s;
   p.veta = prubeh.veta;
@@ -172,6 +173,7 @@ int podej_zpravu_behu(void* kontext) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  konzole_v_utf8();
   Beh b;
   const Volba volby[] = {{"--test", &b.v.test}};
   const Prikaz prikaz = {"neuron-report", POUZITI_ZPRAVY, NAPOVEDA_ZPRAVY, volby, 1,

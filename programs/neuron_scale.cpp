@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "companion.h"
+#include "console.h"
 #include "companions/companion_messages.h"
 #include "trainer/constants.h"
 #include "companions/files/file_names.h"
@@ -160,6 +161,7 @@ int skaluj_beh(void* kontext) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  konzole_v_utf8();
   Beh b;
   const Volba volby[] = {{"--test", &b.v.test}};
   const Prikaz prikaz = {"neuron-scale", POUZITI_SKALOVANI, NAPOVEDA_SKALOVANI, volby, 1,

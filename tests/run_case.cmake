@@ -5,13 +5,14 @@
 #
 # Everything in INPUT except a folder named "expected" and a file named
 # "args" is copied into a fresh WORK/run, where the program runs with the
-# arguments that "args" lists, one a line, or with none. EXPECTED holds
+# arguments that "args" lists, one a line (in UTF-8, blanks and all), or
+# with none. EXPECTED holds
 #   status  the exit status,
 #   stdout  the console output (standard error must stay empty), where
 #           @SLOZKA@ stands for the absolute folder the program ran in,
 #   files/  every file the run creates or changes, as it must read.
 # Files of INPUT that EXPECTED/files does not name must come out unchanged,
-# and the run must create no other file.
+# and the run must create no other file, nor any folder.
 #
 # With NEURON_UPDATE_GOLDEN=1 in the environment (scripts/update_golden),
 # the case is not compared but rewritten: EXPECTED takes the run's status,
@@ -22,7 +23,8 @@
 # which must find no invalid access and no lost memory. With
 # -DEMULATOR=<command> it runs under that command (Wine for a Windows
 # build), and -DIGNORE_EOL=ON compares what it writes line end aside, as a
-# Windows program writes CR LF.
+# Windows program writes CR LF; its pages (*.html) are still compared byte
+# for byte.
 
 cmake_minimum_required(VERSION 3.20)
 
@@ -53,7 +55,7 @@ endforeach()
 
 set(arguments "")
 if(EXISTS "${INPUT}/args")
-  file(STRINGS "${INPUT}/args" arguments)
+  file(STRINGS "${INPUT}/args" arguments ENCODING UTF-8)
 endif()
 set(command ${EMULATOR} "${NEURON}" ${arguments})
 if(DEFINED MEMCHECK)
@@ -130,8 +132,10 @@ foreach(f IN LISTS produced)
     list(APPEND faults "unexpected file ${f}")
     continue()
   endif()
-  # Inputs are compared byte for byte: the program must leave them alone.
-  if(f IN_LIST wanted)
+  # Inputs are compared byte for byte: the program must leave them alone;
+  # and so are the report's pages, which every system writes byte for
+  # byte, the same page on Windows as on Linux.
+  if(f IN_LIST wanted AND NOT f MATCHES "\\.html$")
     set(how ${compare})
   else()
     set(how "${CMAKE_COMMAND}" -E compare_files)
@@ -145,6 +149,14 @@ endforeach()
 foreach(f IN LISTS wanted)
   if(NOT f IN_LIST produced)
     list(APPEND faults "missing file ${f}")
+  endif()
+endforeach()
+# Nor any folder, empty or not, that neither INPUT nor EXPECTED/files has.
+file(GLOB_RECURSE entries RELATIVE "${run}" LIST_DIRECTORIES true "${run}/*")
+foreach(d IN LISTS entries)
+  if(IS_DIRECTORY "${run}/${d}" AND NOT IS_SYMLINK "${run}/${d}" AND
+     NOT IS_DIRECTORY "${INPUT}/${d}" AND NOT IS_DIRECTORY "${EXPECTED}/files/${d}")
+    list(APPEND faults "unexpected folder ${d}")
   endif()
 endforeach()
 

@@ -3,7 +3,9 @@
 // can end a run there by a signal or hold it there while another runs.
 //   NEURON_ZASTAVKA="K INT|TERM|HUP"  raises that signal at stop K
 //   NEURON_ZASTAVKA="K FOLDER"        creates FOLDER/stoji at stop K and
-//                                     waits until FOLDER/dal is there
+//                                     waits until FOLDER/dal is there; on
+//                                     Windows stoji holds the console's
+//                                     output code page then
 // Stop K comes before the rename of the set's file K (from 0), and stop N,
 // for a set of N new files, after the last rename, before the set counts
 // as in place.
@@ -16,6 +18,10 @@
 #include <thread>
 
 #include "companions/files/whole_file.h"
+
+#ifdef _WIN32
+#include <windows.h>
+#endif
 
 namespace {
 
@@ -33,7 +39,12 @@ void zastav(int k) {
 #ifdef SIGHUP
   if (co == "HUP") std::raise(SIGHUP);
 #endif
-  if (std::FILE* f = std::fopen((co + "/stoji").c_str(), "w")) std::fclose(f);
+  if (std::FILE* f = std::fopen((co + "/stoji").c_str(), "w")) {
+#ifdef _WIN32
+    std::fprintf(f, "%u\n", GetConsoleOutputCP());
+#endif
+    std::fclose(f);
+  }
   std::error_code e;
   for (int i = 0; i < NEJDELE_SEKUND * 100 && !std::filesystem::exists(co + "/dal", e); ++i)
     std::this_thread::sleep_for(std::chrono::milliseconds(10));

@@ -20,6 +20,7 @@
 #include "trainer/constants.h"
 #include "companions/apply.h"
 #include "companions/files/file_names.h"
+#include "trainer/file_path.h"
 #include "trainer/memory.h"
 #include "companions/files/export_reader.h"
 #include "companions/prepare.h"
@@ -542,9 +543,9 @@ SouborBehu posud_soubor(const std::string& jmeno) {
   namespace fs = std::filesystem;
   SouborBehu soubor;
   soubor.jmeno = jmeno;
-  const fs::path cesta(jmeno);
+  const fs::path cesta = cesta_souboru(jmeno);
   const fs::path slozka = cesta.has_parent_path() ? cesta.parent_path() : fs::path(".");
-  soubor.slozka = slozka.string();
+  soubor.slozka = jmeno_cesty(slozka);
   std::error_code chyba;
   const fs::file_status stav = fs::status(cesta, chyba);
   if (stav.type() == fs::file_type::directory) {

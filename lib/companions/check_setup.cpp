@@ -6,6 +6,7 @@
 #include "companions/files/text.h"
 #include "companions/apply.h"
 #include "companions/companion_messages.h"
+#include "trainer/file_path.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -161,12 +162,7 @@ std::vector<std::string> podobna_jmena(const std::filesystem::path& slozka) {
        i.increment(chyba)) {
     std::error_code e;
     if (!i->is_regular_file(e)) continue;
-    std::string jmeno;
-    try {
-      jmeno = i->path().filename().string();
-    } catch (const std::system_error&) {
-      continue;  // a name the narrow characters cannot hold is not the setup file's
-    }
+    std::string jmeno = jmeno_cesty(i->path().filename());
     if (skoro_stejne_jmeno(jmeno, SETUP_SOUBOR)) jmena.push_back(std::move(jmeno));
   }
   std::sort(jmena.begin(), jmena.end());
@@ -188,12 +184,7 @@ std::vector<std::string> kde_hledal_nastaveni() {
   std::error_code chyba;
   const fs::path slozka = fs::current_path(chyba);
   if (chyba) return radky;
-  std::string jmeno_slozky;
-  try {
-    jmeno_slozky = slozka.string();
-  } catch (const std::system_error&) {
-    return radky;  // a name the narrow characters cannot hold
-  }
+  const std::string jmeno_slozky = jmeno_cesty(slozka);
   radky.push_back(vypln(KONTROLA_SLOZKA_NASTAVENI, jmeno_slozky.c_str()));
   const std::string nastaveni = SETUP_SOUBOR;
   const std::string bez_txt = nastaveni.substr(0, nastaveni.rfind('.'));

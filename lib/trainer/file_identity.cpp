@@ -6,6 +6,8 @@
 #include <new>
 #include <system_error>
 
+#include "trainer/file_path.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -28,7 +30,7 @@ void hlas_pamet(const std::error_code& e) {
 // bad_alloc.
 fs::path kam_vede(const char* jmeno) {
   std::error_code e;
-  fs::path p = jmeno;
+  fs::path p = cesta_souboru(jmeno);
   for (int k = 0;; ++k) {
     const bool odkaz = fs::is_symlink(fs::symlink_status(p, e));
     hlas_pamet(e);
@@ -62,7 +64,9 @@ Stav porovnej_soubory(const char* a, const char* b, bool* tentyz) {
   }
   try {
     std::error_code e;
-    const bool stejne = fs::equivalent(a, b, e);
+    const fs::path pa = cesta_souboru(a);
+    const fs::path pb = cesta_souboru(b);
+    const bool stejne = fs::equivalent(pa, pb, e);
     hlas_pamet(e);
     if (stejne && !e) {
       *tentyz = true;
@@ -71,16 +75,16 @@ Stav porovnej_soubory(const char* a, const char* b, bool* tentyz) {
     // A name of no file (or a link that leads to none) beside a file that
     // is there: two files once the first is created, found without asking
     // for the working folder.
-    const bool je_a = fs::exists(fs::status(a, e));
+    const bool je_a = fs::exists(fs::status(pa, e));
     hlas_pamet(e);
-    const bool je_b = fs::exists(fs::status(b, e));
+    const bool je_b = fs::exists(fs::status(pb, e));
     hlas_pamet(e);
     if (je_a != je_b) {
       *tentyz = false;
       return Stav::hotovo;
     }
-    const fs::path pa = kam_vede(a);
-    *tentyz = !pa.empty() && pa == kam_vede(b);
+    const fs::path kam_a = kam_vede(a);
+    *tentyz = !kam_a.empty() && kam_a == kam_vede(b);
     return Stav::hotovo;
   } catch (const std::bad_alloc&) {
     return Stav::malo_pameti;

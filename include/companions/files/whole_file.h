@@ -60,6 +60,14 @@ void zrus_zapis(ZapisVedle* z);
 // stays as it was.
 Stav zapis_cely(const char* jmeno_souboru, Podoba podoba, Zapisovac zapis, void* kontext);
 
+// A function that the handler of interrupts and termination signals calls
+// once it has removed the new files (and put back the old ones of a set),
+// right before it ends the process by the signal, where no exit handler
+// runs: the programs give the console back its code page there. Null, as
+// at first, for none.
+using PredKoncem = void (*)();
+void nastav_pred_koncem(PredKoncem f);
+
 // --- Sets of files ----------------------------------------------------------
 
 // The outputs of one run that stand or fall together: neuron-prepare's

@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "trainer/file_identity.h"
+#include "trainer/file_path.h"
 
 // The C library of older MinGW builds (msvcrt) takes fopen's "x" without
 // honouring it; there the new file is made in a new folder of its own,
@@ -77,6 +78,9 @@ struct Misto {
 };
 Misto mista[MIST];
 
+// What the handler calls last, or null.
+PredKoncem pred_koncem = nullptr;
+
 // Set while a set that is wholly in place drops its old files: an
 // interrupt then removes those and restores nothing. A process writes one
 // set at a time.
@@ -115,6 +119,19 @@ void zapomen(int misto) {
   mista[misto].krok = PRED;
 }
 
+#if NEURON_VE_SLOZCE
+// Removes the empty folder jmeno, if it is there; without memory for its
+// path it stays. The handler calls it too, which on Windows runs in a
+// thread of its own, where it may call the library.
+void odstran_slozku(const char* jmeno) {
+  try {
+    std::error_code e;
+    fs::remove(cesta_souboru(jmeno), e);
+  } catch (const std::bad_alloc&) {
+  }
+}
+#endif
+
 // The handler of interrupts and termination signals: removes the new files
 // and ends the process by the same signal, with the status it would have
 // had. std::remove is not among the few functions that the C and C++
@@ -140,19 +157,18 @@ extern "C" void uklid(int signal) {
       std::remove(m.soubor);
     }
 #if NEURON_VE_SLOZCE
-    std::error_code e;
-    fs::remove(m.slozka, e);
+    odstran_slozku(m.slozka);
 #endif
   }
   for (MistoZamku& z : zamky) {
     if (!z.platny) continue;
 #if NEURON_VE_SLOZCE
-    std::error_code e;
-    fs::remove(z.jmeno, e);
+    odstran_slozku(z.jmeno);
 #else
     std::remove(z.jmeno);
 #endif
   }
+  if (pred_koncem != nullptr) pred_koncem();
   std::signal(signal, SIG_DFL);
   std::raise(signal);
 }
@@ -217,7 +233,7 @@ std::string jmeno_vedle(const std::string& cil, const char* pripona = PRIPONA_DO
 // The place that the name jmeno leads to through symbolic links, in *cil;
 // false for a chain that cannot be read or does not end.
 bool najdi_cil(const char* jmeno, fs::path* cil) {
-  fs::path p = jmeno;
+  fs::path p = cesta_souboru(jmeno);
   for (int k = 0; k <= NEJVICE_ODKAZU; ++k) {
     std::error_code e;
     if (!fs::is_symlink(fs::symlink_status(p, e))) {
@@ -259,12 +275,12 @@ Stav vytvor_vedle(const std::string& cil, Podoba podoba, ZapisVedle* z, std::FIL
     const std::string jmeno = jmeno_vedle(cil);
 #if NEURON_VE_SLOZCE
     const std::string slozka = jmeno;
-    const std::string soubor = (fs::path(slozka) / "novy").string();
+    const std::string soubor = jmeno_cesty(cesta_souboru(slozka) / "novy");
 #else
     const std::string slozka;
     const std::string& soubor = jmeno;
 #endif
-    z->docasne = soubor;
+    z->docasne = cesta_souboru(soubor);
     // Known to the handler before the file is there, so that no interrupt
     // can leave it.
     z->misto = zapamatuj(soubor, slozka);
@@ -274,8 +290,8 @@ Stav vytvor_vedle(const std::string& cil, Podoba podoba, ZapisVedle* z, std::FIL
     // A new folder is made only where no file or folder is, and nothing
     // that another put there is in it.
     std::error_code e;
-    if (!fs::create_directory(slozka, e)) {
-      const bool obsazeno = fs::exists(fs::symlink_status(slozka, e));
+    if (!fs::create_directory(cesta_souboru(slozka), e)) {
+      const bool obsazeno = fs::exists(fs::symlink_status(cesta_souboru(slozka), e));
       zapomen(z->misto);
       z->docasne.clear();
       if (obsazeno) continue;
@@ -283,7 +299,7 @@ Stav vytvor_vedle(const std::string& cil, Podoba podoba, ZapisVedle* z, std::FIL
     }
     *fw = std::fopen(soubor.c_str(), rezim(podoba, false));
     const int chyba = errno;
-    if (*fw == nullptr) fs::remove(slozka, e);
+    if (*fw == nullptr) fs::remove(cesta_souboru(slozka), e);
 #else
     // "x": created here, or the open fails; a link or a file planted at the
     // name is neither followed nor written over.
@@ -345,11 +361,11 @@ Stav zapis_vedle(const char* jmeno_souboru, Podoba podoba, Zapisovac zapis, void
     if (na_miste) {
       // A device or a FIFO is no file to replace: it takes the write itself,
       // and tells of its failure.
-      fw = std::fopen(cil.string().c_str(), rezim(podoba, false));
+      fw = std::fopen(jmeno_cesty(cil).c_str(), rezim(podoba, false));
       if (fw == nullptr) return stav_neotevreni();
       return zapis_a_zavri(fw, zapis, kontext);
     }
-    const Stav vytvoren = vytvor_vedle(cil.string(), podoba, z, &fw);
+    const Stav vytvoren = vytvor_vedle(jmeno_cesty(cil), podoba, z, &fw);
     if (vytvoren != Stav::hotovo) return vytvoren;
     const Stav stav = zapis_a_zavri(fw, zapis, kontext);
     if (stav != Stav::hotovo) odstran(z);
@@ -403,8 +419,12 @@ bool do_mista(char* misto, const std::string& text) {
 // handler runs in a thread of its own, where it may call the library.
 void vrat_zalohu(const char* zaloha, const char* cil) {
 #if defined(_WIN32)
-  std::error_code e;
-  fs::rename(zaloha, cil, e);
+  try {
+    std::error_code e;
+    fs::rename(cesta_souboru(zaloha), cesta_souboru(cil), e);
+  } catch (const std::bad_alloc&) {
+    std::rename(zaloha, cil);
+  }
 #else
   std::rename(zaloha, cil);
 #endif
@@ -416,8 +436,9 @@ Stav vytvor_zamek(const std::string& jmeno, bool* obsazeno) {
   std::error_code e;
 #if NEURON_VE_SLOZCE
   // Where "x" is not honoured, a folder: creating one is exclusive.
-  if (fs::create_directory(jmeno, e)) return Stav::hotovo;
-  *obsazeno = fs::exists(fs::symlink_status(jmeno, e));
+  const fs::path zamek = cesta_souboru(jmeno);
+  if (fs::create_directory(zamek, e)) return Stav::hotovo;
+  *obsazeno = fs::exists(fs::symlink_status(zamek, e));
   return Stav::neotevren;
 #else
   errno = 0;
@@ -427,7 +448,7 @@ Stav vytvor_zamek(const std::string& jmeno, bool* obsazeno) {
     std::fclose(f);
     return Stav::hotovo;
   }
-  *obsazeno = chyba == EEXIST || fs::exists(fs::symlink_status(jmeno, e));
+  *obsazeno = chyba == EEXIST || fs::exists(fs::symlink_status(cesta_souboru(jmeno), e));
   return chyba == ENOMEM ? Stav::malo_pameti : Stav::neotevren;
 #endif
 }
@@ -466,8 +487,7 @@ void odemkni(int* misto) {
   z.platny = 0;
   std::atomic_signal_fence(std::memory_order_seq_cst);
 #if NEURON_VE_SLOZCE
-  std::error_code e;
-  fs::remove(z.jmeno, e);
+  odstran_slozku(z.jmeno);
 #else
   std::remove(z.jmeno);
 #endif
@@ -480,7 +500,7 @@ void odemkni(int* misto) {
 // was done. Without memory for a name, bad_alloc.
 Stav presun(ZapisVedle* z) {
   Misto& m = mista[z->misto];
-  const std::string cil = z->cil.string();
+  const std::string cil = jmeno_cesty(z->cil);
   std::error_code e;
   const fs::file_status byl = fs::symlink_status(z->cil, e);
   if (!do_mista(m.cil, cil)) return Stav::neotevren;
@@ -488,12 +508,13 @@ Stav presun(ZapisVedle* z) {
     // A file that was there keeps who may read and write it.
     fs::permissions(z->docasne, byl.permissions(), e);
     std::string zaloha = jmeno_vedle(cil, PRIPONA_ZALOHY);
-    for (int pokus = 1; pokus < POKUSU && fs::exists(fs::symlink_status(zaloha, e)); ++pokus)
+    for (int pokus = 1; pokus < POKUSU && fs::exists(fs::symlink_status(cesta_souboru(zaloha), e));
+         ++pokus)
       zaloha = jmeno_vedle(cil, PRIPONA_ZALOHY);
     if (!do_mista(m.zaloha, zaloha)) return Stav::neotevren;
     std::atomic_signal_fence(std::memory_order_seq_cst);
     m.krok = ODKLADA;
-    fs::rename(z->cil, zaloha, e);
+    fs::rename(z->cil, cesta_souboru(zaloha), e);
     if (!e) fs::rename(z->docasne, z->cil, e);
   } else {
     std::atomic_signal_fence(std::memory_order_seq_cst);
@@ -551,7 +572,7 @@ Stav zacni_sadu(Sada* s, const char* const* vystupy, int pocet, const char* cons
       const fs::file_type druh = fs::status(cil, e).type();
       if (druh != fs::file_type::regular && druh != fs::file_type::not_found) continue;
       bool obsazeno = false;
-      const Stav stav = zamkni(cil.string(), &s->zamky[k], &n->zamek, &obsazeno);
+      const Stav stav = zamkni(jmeno_cesty(cil), &s->zamky[k], &n->zamek, &obsazeno);
       if (stav == Stav::hotovo) continue;
       if (obsazeno) n->vada = VadaSady::zamceno;
       zrus_sadu(s);
@@ -616,5 +637,7 @@ void zrus_sadu(Sada* s) {
 }
 
 Sada::~Sada() { zrus_sadu(this); }
+
+void nastav_pred_koncem(PredKoncem f) { pred_koncem = f; }
 
 void nastav_zastavku(Zastavka z) { zastavka = z; }
