@@ -57,8 +57,8 @@ class Pisar {
   void text(const char* t, std::size_t n);
   void text(const char* t);
   void text(const std::string& t) { text(t.data(), t.size()); }
-  // cislo_json(v); 0, the most common number of a page of steps (a step
-  // without error), at once.
+  // cislo_json(v); 0, the most common number of a page (zero weights and
+  // inputs), at once.
   void cislo(double v) {
     mist_pro_cislo();
     if (v == 0 && !std::signbit(v)) blok_[n_++] = '0';
