@@ -4,11 +4,13 @@
 #ifndef NEURON_PAGE_H
 #define NEURON_PAGE_H
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "companions/files/replay.h"
 #include "companions/scale.h"
+#include "trainer/outcome.h"
 #include "trainer/setup_file.h"
 
 // Everything the page tells.
@@ -41,6 +43,13 @@ struct Podklady {
 // The page: one self-contained HTML document, the same bytes for the same
 // run. Without memory, the standard library's bad_alloc.
 std::string stranka(const Podklady& p);
+
+// Writes the page, the bytes of stranka(p), to the stream fw as it is made,
+// a block at a time, so that the page is never whole in memory. Returns
+// Stav::hotovo, or Stav::neuzavren once a write has failed (nothing is
+// written after it). Without memory, bad_alloc, fw then holding part of
+// the page.
+Stav zapis_stranku_do(std::FILE* fw, const Podklady& p);
 
 // A number for the page's JSON: as the result file writes it, "%.15g",
 // but for the few largest doubles, whose 15 digits would read back as an
