@@ -61,10 +61,10 @@ TEST(VyberPruchodu, ManyWeightsKeepFewerPassesWithinTheBound) {
     int s;
     int nejvic;
     int prvnich;
-  } cases[] = {{3, NEJVIC_PRUCHODU, PRVNICH_PRUCHODU},  {1000, NEJVIC_PRUCHODU, PRVNICH_PRUCHODU},
-               {1001, 999, PRVNICH_PRUCHODU},           {9615, 104, PRVNICH_PRUCHODU},
-               {10001, 99, 48},                         {250000, NEJMENE_PRUCHODU, 1},
-               {2147483647, NEJMENE_PRUCHODU, 1}};
+  } cases[] = {{3, NEJVIC_PRUCHODU, PRVNICH_PRUCHODU},  {800, NEJVIC_PRUCHODU, PRVNICH_PRUCHODU},
+               {801, 998, PRVNICH_PRUCHODU},            {7692, 104, PRVNICH_PRUCHODU},
+               {7693, 103, 50},                         {10001, 79, 38},
+               {250000, NEJMENE_PRUCHODU, 1},           {2147483647, NEJMENE_PRUCHODU, 1}};
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.s << " weights");
     ASSERT_EQ(nejvic_pruchodu(c.s), c.nejvic);
