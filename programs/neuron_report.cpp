@@ -46,18 +46,17 @@ void uvolni(PripravenaData* d) {
   uvolni_pamet_pro_vektor(&d->cile);
 }
 
-// Writes the text at kontext to the stream fw as it stands.
-Stav zapis_textu(std::FILE* fw, void* kontext) {
-  const std::string* text = static_cast<const std::string*>(kontext);
-  return std::fwrite(text->data(), 1, text->size(), fw) == text->size() ? Stav::hotovo
-                                                                         : Stav::neuzavren;
+// Writes the page of the Podklady at kontext to the stream fw as it is
+// made.
+Stav zapis_podkladu(std::FILE* fw, void* kontext) {
+  return zapis_stranku_do(fw, *static_cast<const Podklady*>(kontext));
 }
 
-// Writes text to the file jmeno, whole or not at all; the failure's
-// message, or the name written.
-bool zapis_stranku(const std::string& jmeno, const std::string& text) {
+// Writes the page of p to the file jmeno, whole or not at all; the
+// failure's message, or the name written.
+bool zapis_stranku(const std::string& jmeno, const Podklady& p) {
   const Stav stav =
-      zapis_cely(jmeno.c_str(), Podoba::bajty, zapis_textu, const_cast<std::string*>(&text));
+      zapis_cely(jmeno.c_str(), Podoba::bajty, zapis_podkladu, const_cast<Podklady*>(&p));
   ohlas_stav(stav, jmeno.c_str());
   if (stav != Stav::hotovo) return false;
   std::printf(ZPRAVA_ZAPSANO, jmeno.c_str());
@@ -138,6 +137,8 @@ int podej_zpravu(const ZaznamNastaveni& z, const std::string& vysledek, const st
   p.nastaveni = &z;
   for (int k = 0; k < POCET_NASTAVENI; ++k) p.varovani[k] = posud_nastaveni(z, k);
   p.jmeno_dat = jmeno_cesty(cesta_souboru(data).filename());
+  p.cesta_dat = data;
+  if (test != nullptr) p.cesta_testu = test;
   p.jmeno_vysledku = jmeno_cesty(cesta_souboru(vysledek).filename());
   if (test != nullptr) p.jmeno_testu = jmeno_cesty(cesta_souboru(test).filename());
   p.radku = d->r;
@@ -147,7 +148,7 @@ int podej_zpravu(const ZaznamNastaveni& z, const std::string& vysledek, const st
   p.vzory = trenink;
   p.testu = t->r;
   p.test_vzory = testu;
-  return zapis_stranku(zprava, stranka(p)) ? 0 : 1;
+  return zapis_stranku(zprava, p) ? 0 : 1;
 }
 
 // The run of the command line: its options, and the data and test files

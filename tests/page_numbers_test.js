@@ -167,8 +167,11 @@ for (const pripad of fs.readdirSync(pripady).sort()) {
         }
       }
     }
-    if (Object.keys(json).length !== 2) {
-      chyba(`${pripad}: ${Object.keys(json).length} JSON blocks in ${jmeno}`);
+    // The passes and where they are drawn, and the tries' data where the
+    // page has tries.
+    const bloky = Object.keys(json).sort().join(' ');
+    if (bloky !== 'podklady pokus_data pruchody' && bloky !== 'podklady pruchody') {
+      chyba(`${pripad}: the JSON blocks ${bloky} in ${jmeno}`);
     }
     // The data of the largest doubles, +-1.7976931348623157e308, as they are.
     if (pripad === 'largest_doubles') {

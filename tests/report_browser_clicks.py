@@ -603,5 +603,220 @@ if not base64.b64decode(pdf["data"]).startswith(b"%PDF"):
     fail(name, "printing gives no PDF")
 browser.execute_cdp_cmd("Emulation.setEmulatedMedia", {"media": ""})
 
+# --- tries of other settings ------------------------------------------------
+# A try named in the address runs on the page and offers the result file
+# that the trainer writes for its setting: byte for byte for the threshold
+# unit, to 12 significant digits for the sigmoid; scaled, the trainer run
+# on neuron-scale's output. Tries from the form add rows, a row brings its
+# try back, the page answers while a try runs, and stop stops it.
+scale = os.path.join(os.path.dirname(neuron), "neuron-scale")
+browser.set_window_size(1280, 1000)
+
+
+def body(name):
+    return browser.find_element(By.TAG_NAME, "body").get_attribute(name)
+
+
+def wait_tries(count, seconds=60):
+    """Waits until count tries have ended; whether they did."""
+    end = time.time() + seconds
+    while time.time() < end:
+        if body("data-pokusu") == str(count) and body("data-pokus-bezi") == "0":
+            return True
+        time.sleep(0.05)
+    return False
+
+
+def offered():
+    """The try's result file as the page offers it, and its name."""
+    link = browser.find_element(By.ID, "pokus_stahnout")
+    got = browser.execute_async_script(
+        "var done = arguments[1]; fetch(arguments[0]).then(function (r) { return r.text(); })"
+        ".then(done, function (e) { done('fetch failed: ' + e); })", link.get_attribute("href"))
+    return got, link.get_attribute("download")
+
+
+def agree(a, b, digits):
+    """Whether two result files agree line by line, their numbers to digits
+    significant digits."""
+    wa, wb = re.split(r"[\s()]+", a), re.split(r"[\s()]+", b)
+    if len(wa) != len(wb):
+        return False
+    for x, y in zip(wa, wb):
+        if x == y:
+            continue
+        try:
+            fx, fy = float(x), float(y)
+        except ValueError:
+            return False
+        if not abs(fx - fy) <= 10 ** (1 - digits) * max(abs(fx), abs(fy)):
+            return False
+    return True
+
+
+def trainer_on(folder, setup, files, scaled, test=None):
+    """The trainer's result file for the setup text, run in a fresh copy
+    of the files, after neuron-scale for a scaled try."""
+    run = folder + "-try"
+    shutil.rmtree(run, ignore_errors=True)
+    os.makedirs(run)
+    for f in files:
+        shutil.copy(os.path.join(folder, f), run)
+    if scaled:
+        subprocess.run([scale] + (["--test", test] if test else []) + [files[0]], cwd=run, check=True,
+                       stdout=subprocess.DEVNULL)
+    with open(os.path.join(run, "setup_Kalvorin.txt"), "w") as f:
+        f.write(setup)
+    subprocess.run([neuron], cwd=run, check=True, stdout=subprocess.DEVNULL)
+    name = setup.split("\n")[0].rsplit(".", 1)[0] + "_vysledek_Kalvorin.txt"
+    with open(os.path.join(run, name), newline="") as f:
+        return f.read(), name
+
+
+tries = [("and", "and_zprava.html", ["and.txt"], None, "aktivace=0&rychlost=0.5&pruchodu=50"),
+         ("xor", "xor_zprava.html", ["xor.txt"], None, "pruchodu=500000"),
+         ("iris_petals", "train_zprava.html", ["train.txt", "test.txt"], "test.txt", "rychlost=0.01&pruchodu=300"),
+         ("iris", "iris_zprava.html", ["iris.txt"], None, "aktivace=0&rychlost=0.1&presnost=0&pruchodu=200")]
+run_example("iris")
+for name, html, files, test, address in tries:
+    folder = os.path.join(work, name)
+    for unit in (0, 1):
+        for scaled in (False, True):
+            hash_ = "#" + re.sub(r"aktivace=\d", "", address).strip("&") + "&aktivace=%d" % unit
+            if unit == 1:
+                hash_ = hash_.replace("pruchodu=500000", "pruchodu=20000")
+            hash_ += "&skalovat=1" if scaled else ""
+            case = name + " " + hash_
+            page(folder, html, hash_)
+            if not wait_tries(1):
+                fail(case, "the try did not end: %r" % text("pokus_stav"))
+                continue
+            got, got_name = offered()
+            setup = browser.find_element(By.ID, "pokus_nastaveni").get_attribute("value")
+            want, want_name = trainer_on(folder, setup, files, scaled, test)
+            if got_name != want_name:
+                fail(case, "the result file is offered as %r, the trainer writes %r" % (got_name, want_name))
+            if unit == 0 and got != want:
+                fail(case, "the offered result file differs from the trainer's: %r ... against %r ..."
+                     % (got[-120:], want[-120:]))
+            if unit == 1 and not agree(got, want, 12):
+                fail(case, "the sigmoid's result file does not agree to 12 digits: %r against %r"
+                     % (got[-160:], want[-160:]))
+            shown = browser.execute_script("return location.hash")
+            if "skalovat=1" in hash_ and "skalovat=1" not in shown:
+                fail(case, "the address lost the scaling: %r" % shown)
+            line = browser.execute_script(
+                "var e = document.getElementById('pokus_primka'); return e ? e.getAttribute('d') : null")
+            if name != "iris" and not line:
+                fail(case, "the try's line is not drawn in the picture: %r" % line)
+            if name == "iris" and not browser.find_elements(By.CSS_SELECTOR, "#pokus_obraz polyline"):
+                fail(case, "the try's histograms are not drawn")
+            if scaled != browser.find_element(By.ID, "pokus_prikaz").is_displayed():
+                fail(case, "the neuron-scale command is %s" % ("hidden" if scaled else "shown"))
+
+# From the form: two tries, each a row; a row brings its try back, and its
+# steps keep the address in step.
+folder = os.path.join(work, "iris_petals")
+page(folder, "train_zprava.html")
+for rate in ("0.3", "0.001"):
+    field = browser.find_element(By.ID, "pokus_rychlost")
+    field.clear()
+    field.send_keys(rate)
+    click("pokus_spustit")
+    if not wait_tries(1 if rate == "0.3" else 2):
+        fail("form", "the try of rate %s did not end" % rate)
+rows = browser.find_elements(By.CSS_SELECTOR, "#pokus_tabulka tbody tr")
+if [r.find_elements(By.TAG_NAME, "td")[2].text for r in rows] != ["0.3", "0.001"]:
+    fail("form", "the table shows %r" % [r.text for r in rows])
+rows[0].click()
+if not text("pokus_text").startswith("Pokus 1,") or "rychlost=0.3" not in browser.execute_script("return location.hash"):
+    fail("form", "the first row brings back %r at %r" % (text("pokus_text"), browser.execute_script("return location.hash")))
+click("pokus_pruchod_zpet")
+click("pokus_vzor_vpred")
+hash_ = browser.execute_script("return location.hash")
+if not re.search(r"&pruchod=\d+&vzor=1$", hash_) or text("pokus_chyba") is None:
+    fail("form", "a step of the try shows %r at %r" % (text("pokus_krok"), hash_))
+# The address of that step opens it again, in a page of its own.
+page(folder, "train_zprava.html", hash_)
+if not wait_tries(1) or text("pokus_chyba") is None or browser.execute_script("return location.hash") != hash_:
+    fail("form", "the step's address %r opens %r" % (hash_, browser.execute_script("return location.hash")))
+# A try beyond the bound is refused with a word.
+field = browser.find_element(By.ID, "pokus_pruchodu")
+field.clear()
+field.send_keys("2000000000")
+click("pokus_spustit")
+if "neuron" not in text("pokus_stav") or len(browser.find_elements(By.CSS_SELECTOR, "#pokus_tabulka tbody tr")) != 1:
+    fail("form", "a try of 2000000000 passes: %r" % text("pokus_stav"))
+
+# While a try of two million presentations runs, a click is answered; a
+# try of fifty million stops at the stop button.
+# 200 patterns of 1000 inputs, made here, which one pass reads as 400,000
+# products: the try takes seconds.
+folder = os.path.join(work, "wide")
+os.makedirs(folder)
+with open(os.path.join(folder, "wide.txt"), "w") as f:
+    for i in range(200):
+        f.write(" ".join(str((i * 7919 + j * 104729) % 201 - 100) for j in range(1000)) + " %d\n" % (i % 2))
+with open(os.path.join(folder, "setup_Kalvorin.txt"), "w") as f:
+    f.write("wide.txt\n0\n0.1\n-1\n2\n")
+for program in (neuron, report):
+    subprocess.run([program], cwd=folder, check=True, stdout=subprocess.DEVNULL)
+for passes, stop in (("10000", False), ("250000", True)):
+    page(folder, "wide_zprava.html", "#pruchodu=" + passes)
+    before = text("cislo_pruchodu")
+    start = time.time()
+    click("pruchod_zpet")
+    answered = None
+    while time.time() - start < 5:
+        if text("cislo_pruchodu") != before:
+            answered = time.time() - start
+            break
+        time.sleep(0.01)
+    running = body("data-pokus-bezi") == "1"
+    if answered is None or answered > 1.5 or not running:
+        fail("wide", "during a try of %s passes a click took %r s (the try %s)"
+             % (passes, answered, "running" if running else "ended"))
+    if stop:
+        click("pokus_zastavit")
+        time.sleep(0.3)
+        row = browser.find_elements(By.CSS_SELECTOR, "#pokus_tabulka tbody tr")
+        if body("data-pokus-bezi") != "0" or not row or "zastaven" not in row[0].text or "zastaven" not in text("pokus_stav"):
+            fail("wide", "stop leaves %r, the row %r" % (text("pokus_stav"), [r.text for r in row]))
+    elif not wait_tries(1):
+        fail("wide", "the try of %s passes did not end" % passes)
+
+# Where the browser gives no worker, a try runs in slices between the
+# page's tasks, to the same result file.
+folder = os.path.join(work, "xor")
+page(folder, "xor_zprava.html", "#pruchodu=500000")
+if not wait_tries(1):
+    fail("no worker", "the try with a worker did not end")
+with_worker, _ = offered()
+hide = browser.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": "window.Worker = undefined;"})
+page(folder, "xor_zprava.html", "#pruchodu=500000")
+if not wait_tries(1):
+    fail("no worker", "the try in slices did not end: %r" % text("pokus_stav"))
+in_slices, _ = offered()
+if in_slices != with_worker or not in_slices.endswith(")\n"):
+    fail("no worker", "in slices the result file ends %r, with a worker %r" % (in_slices[-60:], with_worker[-60:]))
+if browser.execute_script("return document.body.getAttribute('data-pokus-kousky')") != "1":
+    fail("no worker", "the try did not run in slices")
+browser.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument", {"identifier": hide["identifier"]})
+
+# At 390 pixels a try's view stays within the window.
+browser.set_window_size(390, 844)
+folder = os.path.join(work, "iris_petals")
+page(folder, "train_zprava.html", "#rychlost=0.02&skalovat=1")
+if not wait_tries(1):
+    fail("390", "the try did not end")
+wide = browser.execute_script("return [document.documentElement.scrollWidth, document.documentElement.clientWidth]")
+if wide[0] > wide[1]:
+    fail("390", "with a try the page is %d wide, the window %d" % tuple(wide))
+browser.execute_script("window.scrollTo(0, document.getElementById('pokus_formular').offsetTop - 20)")
+browser.save_screenshot(os.path.join(work, "train_zprava_try_390.png"))
+errors = [e for e in browser.get_log("browser") if e.get("level") == "SEVERE"]
+if errors or body("data-chyba"):
+    fail("tries", "script errors: %r %r" % (errors[:3], body("data-chyba")))
+
 browser.quit()
 sys.exit(1 if failed else 0)

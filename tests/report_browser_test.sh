@@ -55,7 +55,7 @@ for c in "and 3 and_zprava.html" "xor 1 xor_zprava.html" "iris_petals 1 train_zp
   }
   run --dump-dom >"$dir/dom.html" 2>"$dir/dump.log"
   grep -q 'Uncaught' "$dir/dump.log" && fail "$name" "script error: $(grep Uncaught "$dir/dump.log")"
-  grep -q '<body data-stav="hotovo">' "$dir/dom.html" || fail "$name" "the script did not finish"
+  grep -q '<body data-stav="hotovo"[ >]' "$dir/dom.html" || fail "$name" "the script did not finish"
   grep -q '<body[^>]*data-chyba=' "$dir/dom.html" && fail "$name" "the page caught an error"
   grep -q '<div id="ovladani">' "$dir/dom.html" || fail "$name" "the slider and the play button stay hidden"
   grep -q "id=\"cislo_pruchodu\">$pass<" "$dir/dom.html" || fail "$name" "pass $pass is not the pass shown"

@@ -6,9 +6,11 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ios>
 #include <limits>
 #include <random>
 #include <string>
@@ -23,6 +25,7 @@
 #include "trainer/memory.h"
 #include "companions/apply.h"
 #include "companions/companion_messages.h"
+#include "companions/page/page_parts.h"
 #include "companions/page/page_texts.h"
 #include "trainer/messages.h"
 #include "test_files.h"
@@ -58,10 +61,10 @@ TEST(VyberPruchodu, ManyWeightsKeepFewerPassesWithinTheBound) {
     int s;
     int nejvic;
     int prvnich;
-  } cases[] = {{3, NEJVIC_PRUCHODU, PRVNICH_PRUCHODU},  {1000, NEJVIC_PRUCHODU, PRVNICH_PRUCHODU},
-               {1001, 999, PRVNICH_PRUCHODU},           {9615, 104, PRVNICH_PRUCHODU},
-               {10001, 99, 48},                         {250000, NEJMENE_PRUCHODU, 1},
-               {2147483647, NEJMENE_PRUCHODU, 1}};
+  } cases[] = {{3, NEJVIC_PRUCHODU, PRVNICH_PRUCHODU},  {800, NEJVIC_PRUCHODU, PRVNICH_PRUCHODU},
+               {801, 998, PRVNICH_PRUCHODU},            {7692, 104, PRVNICH_PRUCHODU},
+               {7693, 103, 50},                         {10001, 79, 38},
+               {250000, NEJMENE_PRUCHODU, 1},           {2147483647, NEJMENE_PRUCHODU, 1}};
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.s << " weights");
     ASSERT_EQ(nejvic_pruchodu(c.s), c.nejvic);
@@ -200,16 +203,28 @@ std::vector<double> kus(const std::vector<double>& v, std::size_t od, std::size_
   return std::vector<double>(v.data() + od, v.data() + od + n);
 }
 
+// Whether step i of p moved a weight.
+bool pohnul(const Prubeh& p, std::size_t i) { return (p.kroky_druh[i] & KROK_POHYB) != 0; }
+
+// The error of every step of p, step after step.
+std::vector<double> chyby_kroku(const Prubeh& p) {
+  std::vector<double> v;
+  std::size_t k = 0;
+  for (unsigned char druh : p.kroky_druh) v.push_back((druh & KROK_CHYBA) != 0 ? p.kroky_chyba.at(k++) : 0.0);
+  EXPECT_EQ(k, p.kroky_chyba.size());
+  return v;
+}
+
 // The weights after every step of the kept pass k (from 1) of p.
 std::vector<std::vector<double>> vahy_kroku(const Prubeh& p, std::size_t k) {
   const std::size_t s = static_cast<std::size_t>(p.s);
-  const std::size_t r = p.kroky_chyba.size() / (p.pruchod.size() - 1);
+  const std::size_t r = p.kroky_druh.size() / (p.pruchod.size() - 1);
   std::size_t pohnulo = 0;
-  for (std::size_t i = 0; i < (k - 1) * r; ++i) pohnulo += p.kroky_pohnul[i];
+  for (std::size_t i = 0; i < (k - 1) * r; ++i) pohnulo += pohnul(p, i) ? 1 : 0;
   std::vector<double> w = kus(p.kroky_od, (k - 1) * s, s);
   std::vector<std::vector<double>> v;
   for (std::size_t i = (k - 1) * r; i < k * r; ++i) {
-    if (p.kroky_pohnul[i]) {
+    if (pohnul(p, i)) {
       w = kus(p.kroky_vahy, pohnulo * s, s);
       ++pohnulo;
     }
@@ -225,12 +240,13 @@ TEST(PrehrejBeh, AndKeepsEveryStepOfTheRuleItsTenCorrectionsEndingEachPass) {
   ASSERT_EQ(b.prehrej(b.vysledek, &p, &d), Stav::hotovo);
   ASSERT_TRUE(p.kroky);
   EXPECT_EQ(p.predlozeni, 20);
-  ASSERT_EQ(p.kroky_chyba.size(), 20u);
-  EXPECT_EQ(p.kroky_chyba, (std::vector<double>{0, 0, 0, 1, -1, -1, 0, 1, 0, -1, -1, 1,
-                                                0, 0, -1, 1, 0, -1, 0, 0}));
-  int opravy = 0;
-  for (unsigned char k : p.kroky_pohnul) opravy += k;
-  EXPECT_EQ(opravy, 10);
+  ASSERT_EQ(p.kroky_druh.size(), 20u);
+  EXPECT_EQ(chyby_kroku(p), (std::vector<double>{0, 0, 0, 1, -1, -1, 0, 1, 0, -1, -1, 1,
+                                                 0, 0, -1, 1, 0, -1, 0, 0}));
+  // The threshold unit moves the weights at every error, and only then.
+  for (std::size_t i = 0; i < p.kroky_druh.size(); ++i)
+    EXPECT_EQ(p.kroky_druh[i], chyby_kroku(p)[i] != 0 ? KROK_CHYBA | KROK_POHYB : 0) << "step " << i;
+  EXPECT_EQ(p.kroky_chyba.size(), 10u);
   EXPECT_EQ(p.kroky_vahy.size(), 30u);
   for (std::size_t k = 1; k < p.pruchod.size(); ++k) {
     SCOPED_TRACE(k);
@@ -286,10 +302,10 @@ TEST(PrehrejBeh, StepsKeptUpToTheBoundsAndForgottenBeyond) {
     EXPECT_EQ(p.predlozeni, static_cast<long long>(c.r) * static_cast<long long>(drzeno - 1));
     EXPECT_EQ(p.kroky, c.kroky);
     if (!c.kroky) {
-      EXPECT_TRUE(p.kroky_chyba.empty() && p.kroky_vahy.empty() && p.kroky_od.empty());
+      EXPECT_TRUE(p.kroky_druh.empty() && p.kroky_chyba.empty() && p.kroky_vahy.empty() && p.kroky_od.empty());
       continue;
     }
-    EXPECT_EQ(p.kroky_chyba.size(), static_cast<std::size_t>(p.predlozeni));
+    EXPECT_EQ(p.kroky_druh.size(), static_cast<std::size_t>(p.predlozeni));
     EXPECT_EQ(vahy_kroku(p, drzeno - 1).back(), kus(p.vahy, p.vahy.size() - static_cast<std::size_t>(s), static_cast<std::size_t>(s)));
   }
 }
@@ -812,6 +828,55 @@ TEST(CisloJson, TheLargestDoublesReadBackAsThemselves) {
   EXPECT_GT(sedmnact, 1);
 }
 
+// Values for the writers of the page's numbers: every magnitude, short
+// decimals and whole numbers, values halfway between two hundredths and
+// their neighbours, and those about 1e12, where the hundredths leave the
+// 15 digits.
+std::vector<double> cisla_stranky() {
+  std::mt19937_64 g(20260104);
+  std::vector<double> v = {0.0, -0.0, 1, -1, 0.005, 0.015, 0.125, 0.375, -0.125, 2.5, 1e-5, -1e-5, -0.001, 0.001,
+                           0.0049999999999999, 999999999999.995, 999999999999.999, 1e12, -1e12, 5e11 + 0.125};
+  for (int i = 0; i < 40000; ++i) {
+    std::uint64_t bity = g();
+    double x;
+    std::memcpy(&x, &bity, sizeof(x));
+    if (std::isfinite(x)) v.push_back(x);
+    // A number of up to 15 digits, scaled into the range the page draws.
+    const double d = static_cast<double>(g() % 1000000000000000ULL) / std::pow(10.0, static_cast<double>(g() % 20));
+    v.push_back(g() % 2 == 0 ? d : -d);
+    // Halfway between two hundredths, exactly when it has few bits, and
+    // its neighbours.
+    const double pul = (static_cast<double>(g() % 200000000) + 0.5) / 100 * (g() % 2 == 0 ? 1 : -1);
+    for (double p : {pul, std::nextafter(pul, 0.0), std::nextafter(pul, 1e300)}) v.push_back(p);
+    const double osmina = static_cast<double>(g() % 100000000000ULL) + 0.125 * static_cast<double>(g() % 8);
+    v.push_back(osmina);
+    v.push_back(std::ldexp(static_cast<double>(g() >> 11), static_cast<int>(g() % 40) - 20));
+  }
+  return v;
+}
+
+TEST(CisloJson, WritesFiniteNumbersAsPrintfWritesThem) {
+  for (double x : cisla_stranky()) {
+    if (std::fabs(x) > 1e308) continue;
+    char g[64];
+    std::snprintf(g, sizeof(g), "%.15g", x);
+    ASSERT_EQ(cislo_json(x), g) << std::hexfloat << x;
+  }
+}
+
+TEST(Bod, WritesCoordinatesAsPrintfWritesThemANegativeZeroAs0) {
+  for (double x : cisla_stranky()) {
+    std::vector<char> g(400);
+    std::snprintf(g.data(), g.size(), "%.2f", x + 0.0);
+    ASSERT_EQ(bod(x), g.data()) << std::hexfloat << x;
+  }
+  EXPECT_EQ(bod(-0.0), "0.00");
+  EXPECT_EQ(bod(-0.001), "-0.00");
+  EXPECT_EQ(bod(0.125), "0.12");
+  EXPECT_EQ(bod(0.375), "0.38");
+  EXPECT_EQ(bod(999999999999.999), "1000000000000.00");
+}
+
 TEST(Stranka, HoldsThePassesAsJsonAndIsTheSameEachTime) {
   Beh b(AND, 3, 0.5, 0, 100);
   Prubeh p;
@@ -840,6 +905,63 @@ TEST(Stranka, HoldsThePassesAsJsonAndIsTheSameEachTime) {
   // No reference to anything outside the page.
   EXPECT_EQ(s.find("http"), std::string::npos);
   EXPECT_EQ(s.find(" src="), std::string::npos);
+}
+
+// The tries' numbers are the doubles themselves, NaN with its sign.
+TEST(CisloPresne, TheShortestDigitsThatReadBackAndNanBySign) {
+  const double inf = std::numeric_limits<double>::infinity();
+  const struct {
+    double v;
+    const char* text;
+  } pripady[] = {{0.1, "0.1"},          {1.0 / 3, "0.3333333333333333"}, {-0.0, "-0"},
+                 {5e-324, "5e-324"},    {DBL_MAX, "1.7976931348623157e+308"}, {1e21, "1e+21"},
+                 {inf, "\"inf\""},      {-inf, "\"-inf\""},              {std::nan(""), "\"nan\""},
+                 {-std::nan(""), "\"-nan\""}};
+  for (const auto& p : pripady) EXPECT_EQ(cislo_presne(p.v), p.text) << p.text;
+}
+
+// The tries' data: the inputs and targets, and neuron-scale's figures or
+// its refusal in its words; a page beyond the bound says why it has none.
+TEST(Pokusy, DataWithTheFiguresOfTheScalingOrWhyNoneAndTheBound) {
+  const double inf = std::numeric_limits<double>::infinity();
+  const auto bez_konce = [](std::string t) { return t.substr(0, t.size() - 1); };
+  const struct {
+    std::vector<double> data;  // two rows of one input and a target
+    std::string json;
+  } pripady[] = {
+      {{1, 0, 3, 1}, "{\"s\":2,\"trenink\":{\"r\":2,\"x\":[1,3],\"t\":[0,1]},\"test\":null,"
+                     "\"meritka\":[[2,1]],\"bez_skalovani\":null}"},
+      {{1, 0, inf, 1}, "{\"s\":2,\"trenink\":{\"r\":2,\"x\":[1,\"inf\"],\"t\":[0,1]},\"test\":null,"
+                       "\"meritka\":null,\"bez_skalovani\":\"" + bez_konce(vypln(ZPRAVA_NEKONECNA_HODNOTA, "d.txt", 2, 1, 15, inf)) + "\"}"},
+      {{1, 0, 3, DBL_MAX}, "{\"s\":2,\"trenink\":{\"r\":2,\"x\":[1,3],\"t\":[0,1.7976931348623157e+308]},"
+                           "\"test\":null,\"meritka\":null,\"bez_skalovani\":\"" +
+                           bez_konce(vypln(ZPRAVA_VYSLEDEK_MIMO_ROZSAH, "d.txt", 2, 2, 15, DBL_MAX)) + "\"}"},
+  };
+  for (const auto& p : pripady) {
+    std::vector<double> x = p.data;
+    double* radky[] = {x.data(), x.data() + 2};
+    std::vector<double> cile = {x[1], x[3]};
+    x[1] = x[3] = 1;
+    EXPECT_EQ(json_dat_pokusu(Vzory{2, 2, radky, cile.data()}, Vzory{}, "d.txt", ""), p.json);
+  }
+  Beh b(AND, 3, 0.5, 0, 100);
+  Prubeh pr;
+  Rozdil d;
+  ASSERT_EQ(b.prehrej(b.vysledek, &pr, &d), Stav::hotovo);
+  ZaznamNastaveni z;
+  Podklady k;
+  k.nastaveni = &z;
+  k.prubeh = &pr;
+  k.vzory = b.vzory();
+  EXPECT_NE(stranka(k).find("<script type=\"application/json\" id=\"pokus_data\">"), std::string::npos);
+  // Four patterns of three values and the test patterns: one value past
+  // the bound.
+  k.testu = 2000000 / 3 - 4 + 1;
+  const std::string s = stranka(k);
+  EXPECT_EQ(s.find("id=\"pokus_data\""), std::string::npos);
+  EXPECT_NE(s.find(vypln(STRANKA_POKUSY_NEJSOU, 3LL * (4 + k.testu), 2000000LL)), std::string::npos);
+  k.testu -= 1;
+  EXPECT_NE(stranka(k).find("id=\"pokus_data\""), std::string::npos);
 }
 
 // The text between the start and the end that follow each other in s.

@@ -507,6 +507,47 @@ TEST(Trenuj, SameBitsAsTheRuleOnEveryShape) {
           EXPECT_TRUE(stejne_bity(pred[j], rychle.vahy[po_pruchodu - s + j]))
               << "pass " << pruchod << ", w[" << j << "]";
       }
+      // Each pass's sweep recorded in place of told: the same errors, those
+      // other than +0 written, the flags of the error and of a change of a
+      // weight's bits (a NaN for a NaN none), the weights after those
+      // steps, as many as the room holds, and the pass's weights.
+      const std::size_t r = static_cast<std::size_t>(c.r);
+      for (std::size_t pruchod = 1; pruchod <= static_cast<std::size_t>(pruchody); ++pruchod) {
+        SCOPED_TRACE(pruchod);
+        const std::size_t k0 = (pruchod - 1) * r;  // the pass's first step
+        std::vector<double> od(s, 0.0);
+        if (pruchod > 1) od.assign(rychle.vahy.data() + (pruchod - 2) * s, rychle.vahy.data() + (pruchod - 1) * s);
+        std::vector<unsigned char> ocekavane;
+        std::vector<double> chyby, vahy;
+        for (std::size_t i = 0; i < r; ++i) {
+          const double* pred_krokem = i == 0 ? od.data() : &z.kroky_vahy[(k0 + i - 1) * s];
+          const double* po_kroku = &z.kroky_vahy[(k0 + i) * s];
+          const double chyba = z.kroky_chyby[k0 + i];
+          const bool s_chybou = !stejne_bity(chyba, 0.0);
+          bool pohyb = false;
+          for (std::size_t j = 0; j < s; ++j) pohyb = pohyb || !stejne_bity(pred_krokem[j], po_kroku[j]);
+          ocekavane.push_back(static_cast<unsigned char>((s_chybou ? KROK_CHYBA : 0) | (pohyb ? KROK_POHYB : 0)));
+          if (s_chybou) chyby.push_back(chyba);
+          if (pohyb) vahy.insert(vahy.end(), po_kroku, po_kroku + s);
+        }
+        // Room for all the moved steps but one: the last is counted, not
+        // written.
+        const std::size_t pohnulo = vahy.size() / s;
+        const std::size_t mist = pohnulo > 0 ? (pohnulo - 1) * s : 0;
+        std::vector<double> zapsane_chyby(r), zapsane(vahy.size(), 7.0);
+        std::vector<unsigned char> druh(r);
+        ZaznamKroku zaznam{druh.data(), zapsane_chyby.data(), zapsane.data(), mist};
+        ucici_zamet_se_zaznamem(c.r, c.s, x.data(), cil, od.data(), c.rychlost, c.funkce, &zaznam);
+        EXPECT_EQ(zaznam.pohnulo, pohnulo);
+        EXPECT_EQ(druh, ocekavane);
+        ASSERT_EQ(zaznam.chyb, chyby.size());
+        for (std::size_t i = 0; i < chyby.size(); ++i)
+          EXPECT_TRUE(stejne_bity(zapsane_chyby[i], chyby[i])) << "error " << i;
+        for (std::size_t j = 0; j < zapsane.size(); ++j)
+          EXPECT_TRUE(j < mist ? stejne_bity(zapsane[j], vahy[j]) : zapsane[j] == 7.0) << "value " << j;
+        for (std::size_t j = 0; j < s; ++j)
+          EXPECT_TRUE(stejne_bity(od[j], z.kroky_vahy[(k0 + r - 1) * s + j])) << "w[" << j << "]";
+      }
       uvolni_pamet_pro_vektor(&cil);
     }
     EXPECT_EQ(bez_znamenka_nan(soubor_treninku(t)),

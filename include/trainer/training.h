@@ -84,6 +84,31 @@ int trenuj_doslova(int r, int s, double** x, const double* spravny_vystup, doubl
 void ucici_zamet_doslova(int r, int s, double** x, const double* spravny_vystup, double* w,
                          double rychlost, int funkce, int pruchod, void* kontext, PoVzoru po_vzoru);
 
+// What a step of a learning sweep was, as flags of a byte: its error
+// (target - output) is other than +0, and it changed the bits of a weight
+// (a NaN that stays a NaN is no change, whatever its sign and payload).
+constexpr unsigned char KROK_CHYBA = 1;
+constexpr unsigned char KROK_POHYB = 2;
+
+// Where ucici_zamet_se_zaznamem writes the steps of its r patterns.
+struct ZaznamKroku {
+  unsigned char* druh;    // r bytes: each step's flags
+  double* chyby;          // room for r: the errors other than +0, in turn
+  double* vahy;           // the weights after each step that moved one,
+                          //   s after s
+  std::size_t mist;       // the values vahy has room for
+  std::size_t chyb = 0;     // written: the errors in chyby
+  std::size_t pohnulo = 0;  // written: the steps that moved a weight,
+                            //   those beyond the room too
+};
+
+// ucici_zamet_doslova with no receiver, its steps written to *z instead:
+// the same weights w after the sweep, the same errors, and the weights
+// after the steps that changed a weight, as many as z->mist values hold
+// (the rest counted, not written).
+void ucici_zamet_se_zaznamem(int r, int s, double** x, const double* spravny_vystup, double* w,
+                             double rychlost, int funkce, ZaznamKroku* z);
+
 // --- The result file -------------------------------------------------------
 
 // trenuj, writing the result file jmeno_souboru: every pass's error sum on

@@ -15,22 +15,6 @@
 #include "trainer/result_file.h"
 #include "training_sweeps.h"
 
-namespace {
-
-// The error of pattern xi, whose target is cil, under the s weights w: the
-// net input summed in the order of j, the unit's output, target - output.
-// *suma_vzoru, unless null, receives the net input.
-double chyba_doslova(const double* xi, double cil, const double* w, int s, int funkce,
-                     double* suma_vzoru = nullptr) {
-  double suma = 0.0;
-  for (int j = 0; j < s; ++j) suma = suma + xi[j] * w[j];
-  const double y = funkce == 0 ? (suma > 0.0 ? 1.0 : 0.0) : 1.0 / (std::exp(-suma) + 1.0);
-  if (suma_vzoru != nullptr) *suma_vzoru = suma;
-  return cil - y;
-}
-
-}  // namespace
-
 // Training, its rule and its stopping test. Every pass has two sweeps. The
 // learning sweep takes the patterns i in order; for each it takes the net
 // input suma, the sum of x[i][j] * w[j] in the order of j, the output y (the

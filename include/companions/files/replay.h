@@ -12,6 +12,7 @@
 #include "trainer/line_reader.h"
 #include "trainer/result_file.h"
 #include "trainer/setup_file.h"
+#include "trainer/training.h"
 
 // Passes kept for the page at most, and patterns drawn at most.
 constexpr int NEJVIC_PRUCHODU = 1000;
@@ -34,7 +35,7 @@ constexpr int PRVNICH_PRUCHODU = 100;
 // The weights the page keeps of all its kept passes together, at most: a
 // run of many inputs keeps fewer passes, so that its page stays of a size
 // a browser opens. Passes kept at least, whatever the inputs.
-constexpr long long NEJVIC_HODNOT_VAH = 1000000;
+constexpr long long NEJVIC_HODNOT_VAH = 800000;
 constexpr int NEJMENE_PRUCHODU = 4;
 
 // The passes kept at most for a run of s weights, the best pass among
@@ -138,13 +139,16 @@ struct Prubeh {
   std::vector<Tabulka> test;     //   and on the test data, when there is one
   // The steps of the kept passes but pass 0, when kept: for each such pass
   // its weights before its first pattern (s after s), and for each of its
-  // patterns in turn the error t - y and whether the step moved a weight;
-  // the weights after each step that did, s after s.
+  // patterns in turn the step's flags, KROK_CHYBA where its error t - y is
+  // other than +0 and KROK_POHYB where it moved a weight; step after step,
+  // those errors, and the weights after each step that moved one, s after
+  // s. A step without error (+0), which most of a threshold unit's are,
+  // so takes a byte.
   bool kroky = false;
   long long predlozeni = 0;      // the presentations in the kept passes
   std::vector<double> kroky_od;
+  std::vector<unsigned char> kroky_druh;
   std::vector<double> kroky_chyba;
-  std::vector<unsigned char> kroky_pohnul;
   std::vector<double> kroky_vahy;
   // The training patterns' net inputs at the end of every kept pass, as
   // histograms, when the page draws them.
@@ -170,8 +174,9 @@ struct Prubeh {
 // The tables and histograms are counted as the kept passes run, from the
 // net inputs that training's error sweep takes (trenuj's sumy). The memory
 // it takes beyond the kept passes and their steps is a line of the file, a
-// weight line and, for the tables or histograms, a net input and a byte
-// per training pattern. Returns Stav::hotovo once the file is read as far as it was
+// weight line, for the tables or histograms a net input and a byte per
+// training pattern, and for the steps an error per training pattern and
+// the weights after those of one pass's steps that can be kept. Returns Stav::hotovo once the file is read as far as it was
 // needed, Stav::malo_pameti without memory for a line, Stav::neotevren when
 // reading fails; *rozdil then tells nothing.
 Stav prehrej_beh(const Vzory& trenink, const Vzory& test, double* w, const Nastaveni& n,

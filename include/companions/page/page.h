@@ -4,11 +4,13 @@
 #ifndef NEURON_PAGE_H
 #define NEURON_PAGE_H
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "companions/files/replay.h"
 #include "companions/scale.h"
+#include "trainer/outcome.h"
 #include "trainer/setup_file.h"
 
 // Everything the page tells.
@@ -34,16 +36,40 @@ struct Podklady {
   // The test file's inputs and targets, drawn hollow in the picture of two
   // inputs; x null without a test file.
   Vzory test_vzory;
+  // The data file and the test file as named to the run (empty without a
+  // test file), for the tries' setup file and the scaling command.
+  std::string cesta_dat;
+  std::string cesta_testu;
 };
 
 // The page: one self-contained HTML document, the same bytes for the same
 // run. Without memory, the standard library's bad_alloc.
 std::string stranka(const Podklady& p);
 
+// Writes the page, the bytes of stranka(p), to the stream fw as it is made,
+// a block at a time, so that the page is never whole in memory. Returns
+// Stav::hotovo, or Stav::neuzavren once a write has failed (nothing is
+// written after it). Without memory, bad_alloc, fw then holding part of
+// the page.
+Stav zapis_stranku_do(std::FILE* fw, const Podklady& p);
+
 // A number for the page's JSON: as the result file writes it, "%.15g",
 // but for the few largest doubles, whose 15 digits would read back as an
 // infinity, in the shortest digits that read back as themselves (17 at
 // most); "nan", "inf" and "-inf" as strings.
 std::string cislo_json(double v);
+
+// A number for the JSON of the page's tries: the shortest digits that read
+// back as it, "nan" or "-nan" by its sign bit, "inf" and "-inf" as
+// strings.
+std::string cislo_presne(double v);
+
+// The data of the page's tries as JSON: the inputs of the prepared
+// patterns trenink and their targets, those of test (test.x null for
+// none), and the means and deviations that neuron-scale scales the inputs
+// with, or why it would refuse to, in the words it would say that in, of
+// the file jmeno_dat or jmeno_testu. Without memory, bad_alloc.
+std::string json_dat_pokusu(const Vzory& trenink, const Vzory& test, const std::string& jmeno_dat,
+                            const std::string& jmeno_testu);
 
 #endif

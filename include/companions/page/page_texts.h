@@ -171,4 +171,72 @@ constexpr const char STRANKA_KROK_BEZ_ZMENY[] = "t = y: oprava nic nemeni, vahy 
 constexpr const char STRANKA_KROK_MALA[] =
     "t &minus; y = {1}, ale oprava je proti vaham tak mala, ze zadnou nezmenila.";
 
+// The tries of other settings, run on the page. The section, what a try
+// asks, the bounds (the values of the data, the presentations and the
+// passes at most) and why a page has no tries or no scaled tries.
+constexpr const char STRANKA_POKUSY[] = "Pokusy: co kdyby";
+constexpr const char STRANKA_POKUSY_UVOD[] =
+    "Pokus natrenuje neuron znovu se zmenenym nastavenim primo na strance, pravidlem programu "
+    "neuron: stejne operace ve stejnem poradi na stejnych cislech. Jeho krivka se kresli pres "
+    "krivku behu ze souboru, jeho vahy do obrazku, a kazdy pokus ma radek v tabulce; kliknutim na "
+    "radek se pokus vrati na stranku. Pokus jde zadat i adresou: "
+    "#aktivace=A&amp;rychlost=R&amp;presnost=P&amp;pruchodu=N&amp;skalovat=1 (cokoli z toho, "
+    "ostatni z behu ze souboru).";
+constexpr const char STRANKA_POKUSY_MEZE[] =
+    "Pokus bezi, kdyz ma nejvyse %lld predlozeni vzoru (vzory krat nejvic pruchodu) a nejvyse %d "
+    "pruchodu; delsi beh spustte programem neuron.";
+constexpr const char STRANKA_POKUSY_SHODA[] =
+    "Pro prahovou jednotku jsou soucty chyb a vahy pokusu bit po bitu ty, ktere by zapsal program "
+    "neuron. Sigmoida bere exponencialu spravne zaokrouhlenou; funkce exp knihovny C (glibc) ji asi "
+    "v jednom pripade z 1200 zaokrouhli na druhou stranu, a pak se soubory vysledku lisi: %s.";
+// How a sigmoid try's sums and weights agree with the trainer's, as
+// measured on the random runs of tests/page_training_test.js.
+constexpr const char STRANKA_SHODA_SIGMOIDY[] =
+    "v nahodnych behech testu je 98 % souboru vysledku sigmoidy stejnych bajt po bajtu a 99.9 % se "
+    "shoduje nejmene na 12 platnych cislic; mene jen v behech, jejichz vahy se neustali (velka "
+    "rychlost uceni, data, ktera zadna primka nerozdeli), kde rozdil v poslednim bitu pruchod od "
+    "pruchodu roste";
+constexpr const char STRANKA_POKUSY_NEJSOU[] =
+    "Pokusy na teto strance nejsou: data maji %lld hodnot (trenovaci i testovaci), stranka jich "
+    "pro pokusy nese nejvyse %lld. Zmenene nastaveni zkuste programem neuron.";
+constexpr const char STRANKA_POKUSY_BEZ_SKALOVANI[] =
+    "Skalovane vstupy tu nejdou: neuron-scale by odmitl: %s";
+// The form of a try and its controls.
+constexpr const char STRANKA_POKUS_AKTIVACE[] = "aktivace";
+constexpr const char STRANKA_POKUS_AKTIVACE_VOLBY[] =
+    "<option value=\"0\">0 prahova jednotka</option><option value=\"1\">1 sigmoida</option>";
+constexpr const char STRANKA_POKUS_RYCHLOST[] = "rychlost uceni";
+constexpr const char STRANKA_POKUS_PRESNOST[] = "presnost";
+constexpr const char STRANKA_POKUS_PRUCHODU[] = "nejvic pruchodu";
+constexpr const char STRANKA_POKUS_SKALOVAT[] = "vstupy skalovane jako neuron-scale";
+constexpr const char STRANKA_POKUS_SPUSTIT[] = "spustit pokus";
+constexpr const char STRANKA_POKUS_ZASTAVIT[] = "zastavit pokus";
+constexpr const char STRANKA_POKUS_SLOUPCE[] =
+    "<tr><th>pokus</th><th>aktivace</th><th>rychlost</th><th>presnost</th><th>nejvic "
+    "pruchodu</th><th>skalovano</th><th>pruchodu</th><th>posledni soucet</th><th>nejlepsi "
+    "pruchod: soucet</th><th>vahy</th><th>test</th></tr>";
+constexpr const char STRANKA_POKUS_LEGENDA[] =
+    "modra: beh ze souboru (drzene pruchody), oranzova: vybrany pokus; vodorovne %s";
+constexpr const char STRANKA_POKUS_STAHNOUT[] = "Soubor vysledku pokusu, jak by ho zapsal neuron";
+constexpr const char STRANKA_POKUS_NASTAVENI[] = "Jeho %s, ke zkopirovani:";
+// Before the scaled try's run: the command and the file it writes.
+constexpr const char STRANKA_POKUS_PRIKAZ[] = "Pred behem programu neuron: <code>neuron-scale %s</code> (zapise %s).";
+// The texts the script fills in: {1}, {2}, ... stand for its numbers.
+constexpr const char STRANKA_POKUS_BEZI[] = "Pokus {1} bezi: pruchod {2} z nejvyse {3}, soucet chyb {4}.";
+constexpr const char STRANKA_POKUS_HOTOVO[] = "Pokus {1}: {2}";
+constexpr const char STRANKA_POKUS_ZASTAVEN[] = "Pokus {1} zastaven po pruchodu {2}.";
+constexpr const char STRANKA_POKUS_ZASTAVEN_RADEK[] = "zastaven";
+constexpr const char STRANKA_POKUS_PO_KOUSCICH[] =
+    "Prohlizec tu nespusti vlakno (worker): pokus bezi po kouscich mezi snimky stranky.";
+constexpr const char STRANKA_POKUS_NEPLATNE[] = "Neplatne nastaveni {1}: {2}";
+constexpr const char STRANKA_POKUS_MNOHO[] =
+    "Pokus by mel az {1} predlozeni vzoru a {2} pruchodu, stranka jich pousti nejvyse {3} a {4}: "
+    "spustte ho programem neuron.";
+constexpr const char STRANKA_POKUS_PRUCHOD[] = "Pokus {1}, pruchod {2} z {3}: soucet chyb {4}, vahy ({5}).";
+constexpr const char STRANKA_POKUS_TEST[] = "Na testovacich datech: soucet chyb {1}, spravne {2} z {3}.";
+constexpr const char STRANKA_POKUS_TEST_SOUCET[] = "Na testovacich datech: soucet chyb {1}.";
+constexpr const char STRANKA_POKUS_HISTOGRAM[] =
+    "Ciste vstupy vzoru pod vahami pokusu po vybranem pruchodu, jeden obrys pro kazdy spravny "
+    "vystup; svisla cara je 0.";
+
 #endif

@@ -88,7 +88,10 @@ struct Prehravani {
   const Vzory* vzory;       // the training data and settings, for the steps
   const Nastaveni* nastaveni;
   std::vector<double> od;   // the weights before the next kept pass
-  std::vector<double> krok; // the weights as the steps of a pass move them
+  std::vector<double> uceni;   // the weights as the steps of a pass move them
+  std::vector<double> zaznam;  // the weights after the steps of a pass that
+                               //   moved one, before they are kept
+  std::vector<double> zaznam_chyb;  // the errors of a pass's steps, alike
   std::vector<double> predchozi;  // the weights after the pass before
   // The first pass of the lowest sum so far, its sum, weights after it and
   // before it.
@@ -298,57 +301,79 @@ void uchovej(Prehravani* p, int pruchod, double suma, const double* w, int s) {
   pr->vahy.insert(pr->vahy.end(), w, w + s);
 }
 
-// The receiver of the literal rule's steps: the step's error and, when it
-// moved a weight, the weights after it. p->krok holds the weights before.
-void po_vzoru(void* kontext, int, int, double, double chyba, const double* w, int s) {
-  Prehravani* p = static_cast<Prehravani*>(kontext);
-  Prubeh* pr = p->prubeh;
-  const std::size_t velikost = static_cast<std::size_t>(s) * sizeof(double);
-  const bool pohnul = std::memcmp(p->krok.data(), w, velikost) != 0;
-  pr->kroky_chyba.push_back(chyba);
-  pr->kroky_pohnul.push_back(pohnul ? 1 : 0);
-  if (!pohnul) return;
-  std::memcpy(p->krok.data(), w, velikost);
-  pr->kroky_vahy.insert(pr->kroky_vahy.end(), w, w + s);
+// The numbers the page writes of the steps kept so far beyond one per
+// presentation, with navic more steps that moved a weight: the patterns'
+// inputs and targets, and for each step that moved a weight its error and
+// the weights after it.
+long long cisel_kroku(const Vzory& v, const Prubeh* pr, std::size_t navic = 0) {
+  const long long s = v.s;
+  const long long pohnulo = static_cast<long long>(pr->kroky_vahy.size()) / (s > 0 ? s : 1) +
+                            static_cast<long long>(navic);
+  return static_cast<long long>(v.r) * s + pohnulo * (s + 1);
 }
 
-// The numbers the page writes of the steps kept so far beyond one per
-// presentation: the patterns' inputs and targets, and for each step that
-// moved a weight its error and the weights after it.
-long long cisel_kroku(const Vzory& v, const Prubeh* pr) {
-  const long long s = v.s;
-  const long long pohnulo = static_cast<long long>(pr->kroky_vahy.size()) / (s > 0 ? s : 1);
-  return static_cast<long long>(v.r) * s + pohnulo * (s + 1);
+// The steps that moved a weight which the page can keep beyond those kept
+// in pr: as many as NEJVIC_CISEL_KROKU numbers hold.
+std::size_t mist_kroku(const Vzory& v, const Prubeh* pr) {
+  const long long zbyva = NEJVIC_CISEL_KROKU - cisel_kroku(v, pr);
+  return zbyva > 0 ? static_cast<std::size_t>(zbyva / (static_cast<long long>(v.s) + 1)) : 0;
+}
+
+// Room for the steps of the passes planned, reserved at once, so that the
+// steps' vectors never grow by copying: flags and an error a presentation,
+// the weights before each pass, and the weights after every step that can
+// be kept. Only the room they fill is ever touched.
+void rezervuj_kroky(const Vzory& v, std::size_t se_kroky, Prubeh* pr) {
+  const std::size_t s = static_cast<std::size_t>(v.s);
+  const std::size_t predlozeni = static_cast<std::size_t>(pr->predlozeni);
+  pr->kroky_druh.reserve(predlozeni);
+  pr->kroky_chyba.reserve(predlozeni);
+  pr->kroky_od.reserve(se_kroky * s);
+  pr->kroky_vahy.reserve(std::min(mist_kroku(v, pr), predlozeni) * s);
 }
 
 // Forgets the steps: their numbers would be too many.
 void zahod_kroky(Prubeh* pr) {
   pr->kroky = false;
   std::vector<double>().swap(pr->kroky_od);
+  std::vector<unsigned char>().swap(pr->kroky_druh);
   std::vector<double>().swap(pr->kroky_chyba);
-  std::vector<unsigned char>().swap(pr->kroky_pohnul);
   std::vector<double>().swap(pr->kroky_vahy);
 }
 
 // The steps of the kept pass whose weights after it the fast training gave
 // as w: the rule taken literally, pattern by pattern, from p->od, the
 // weights before it, and held to w bit for bit; the steps are forgotten
-// when they differ or their weights are too many.
+// when they differ or their weights are too many. The flags go straight to
+// their place, the errors and the weights first to p->zaznam_chyb and
+// p->zaznam, the weights as many as can be kept.
 void kroky_pruchodu(Prehravani* p, const double* w, int s) {
   Prubeh* pr = p->prubeh;
   const Vzory& v = *p->vzory;
   const Nastaveni& n = *p->nastaveni;
+  const std::size_t r = static_cast<std::size_t>(v.r);
+  const std::size_t sw = static_cast<std::size_t>(s);
   pr->kroky_od.insert(pr->kroky_od.end(), p->od.begin(), p->od.end());
-  p->krok = p->od;
-  std::vector<double> uceni = p->od;
-  ucici_zamet_doslova(v.r, s, v.x, v.cile, uceni.data(), n.rychlost, n.funkce, 1, p, po_vzoru);
+  const std::size_t k = pr->kroky_druh.size();
+  pr->kroky_druh.resize(k + r);
+  p->uceni.assign(p->od.begin(), p->od.end());
+  p->zaznam_chyb.resize(r);
+  p->zaznam.resize(std::min(r, mist_kroku(v, pr)) * sw);
+  ZaznamKroku z{pr->kroky_druh.data() + k, p->zaznam_chyb.data(), p->zaznam.data(), p->zaznam.size()};
+  ucici_zamet_se_zaznamem(v.r, s, v.x, v.cile, p->uceni.data(), n.rychlost, n.funkce, &z);
   // The same bits, but that a NaN's sign and payload follow whichever
   // operand the machine kept.
   bool stejne = true;
-  for (int j = 0; j < s && stejne; ++j)
-    stejne = (std::isnan(uceni[static_cast<std::size_t>(j)]) && std::isnan(w[j])) ||
-             std::memcmp(&uceni[static_cast<std::size_t>(j)], &w[j], sizeof(double)) == 0;
-  if (!stejne || cisel_kroku(v, pr) > NEJVIC_CISEL_KROKU) zahod_kroky(pr);
+  for (std::size_t j = 0; j < sw && stejne; ++j)
+    stejne = (std::isnan(p->uceni[j]) && std::isnan(w[j])) || std::memcmp(&p->uceni[j], &w[j], sizeof(double)) == 0;
+  if (!stejne || cisel_kroku(v, pr, z.pohnulo) > NEJVIC_CISEL_KROKU) {
+    zahod_kroky(pr);
+    return;
+  }
+  pr->kroky_chyba.insert(pr->kroky_chyba.end(), p->zaznam_chyb.begin(),
+                         p->zaznam_chyb.begin() + static_cast<std::ptrdiff_t>(z.chyb));
+  pr->kroky_vahy.insert(pr->kroky_vahy.end(), p->zaznam.begin(),
+                        p->zaznam.begin() + static_cast<std::ptrdiff_t>(z.pohnulo * sw));
 }
 
 // Holds the file's next line, line radek of the file from 1, to the text
@@ -421,14 +446,17 @@ void uchovej_nejlepsi(Prehravani* p) {
   q.od = p->nejlepsi_od;
   kroky_pruchodu(&q, p->nejlepsi_w.data(), pr->s);
   const std::size_t r = static_cast<std::size_t>(p->vzory->r);
-  std::size_t pohnulo = 0;
-  for (std::size_t i = 0; i < (k - 1) * r; ++i) pohnulo += pr->kroky_pohnul[i];
+  std::size_t chyb = 0, pohnulo = 0;
+  for (std::size_t i = 0; i < (k - 1) * r; ++i) {
+    chyb += (pr->kroky_druh[i] & KROK_CHYBA) != 0 ? 1 : 0;
+    pohnulo += (pr->kroky_druh[i] & KROK_POHYB) != 0 ? 1 : 0;
+  }
   auto vloz = [](auto* kam, std::size_t od, const auto& co) {
     kam->insert(kam->begin() + static_cast<std::ptrdiff_t>(od), co.begin(), co.end());
   };
   vloz(&pr->kroky_od, (k - 1) * s, zvlast.kroky_od);
-  vloz(&pr->kroky_chyba, (k - 1) * r, zvlast.kroky_chyba);
-  vloz(&pr->kroky_pohnul, (k - 1) * r, zvlast.kroky_pohnul);
+  vloz(&pr->kroky_druh, (k - 1) * r, zvlast.kroky_druh);
+  vloz(&pr->kroky_chyba, chyb, zvlast.kroky_chyba);
   vloz(&pr->kroky_vahy, pohnulo * s, zvlast.kroky_vahy);
   if (!zvlast.kroky || cisel_kroku(*p->vzory, pr) > NEJVIC_CISEL_KROKU) zahod_kroky(pr);
 }
@@ -522,6 +550,11 @@ Stav prehrej_beh(const Vzory& trenink, const Vzory& test, double* w, const Nasta
   const std::size_t se_kroky = p.plan.size() - (p.plan.back() + 1 == static_cast<int>(p.plan.size()) ? 1 : 0);
   prubeh->predlozeni = static_cast<long long>(trenink.r) * static_cast<long long>(se_kroky);
   prubeh->kroky = prubeh->predlozeni <= NEJVIC_KROKU && cisel_kroku(trenink, prubeh) <= NEJVIC_CISEL_KROKU;
+  if (prubeh->kroky) rezervuj_kroky(trenink, se_kroky, prubeh);
+  // The kept passes, the best one among them.
+  prubeh->pruchod.reserve(p.plan.size() + 1);
+  prubeh->suma.reserve(p.plan.size() + 1);
+  prubeh->vahy.reserve((p.plan.size() + 1) * static_cast<std::size_t>(trenink.s));
   uchovej(&p, 0, 0.0, w, trenink.s);
   p.od.assign(w, w + trenink.s);
   // The tables and histograms, counted as the kept passes run, pass 0 first.

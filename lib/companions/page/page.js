@@ -388,9 +388,13 @@
     return k;
   }
 
-  // The pass and step that the address names, where it names one.
+  // The pass and step that the address names, where it names one; an
+  // address that names a try's settings is the tries' (page_tries.js).
   function z_adresy() {
     if (location.hash === moje_adresa && moje_adresa !== '') {
+      return;
+    }
+    if (/[#&](aktivace|rychlost|presnost|pruchodu|skalovat)=/.test(location.hash)) {
       return;
     }
     const m = /pruchod=(\d+)(?:&vzor=(\d+))?/.exec(location.hash);

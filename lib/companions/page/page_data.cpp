@@ -1,151 +1,113 @@
 // The report page's data for its script, as JSON: the kept passes and
 // their steps, the patterns, where each pass is drawn, and the texts the
 // script fills in.
-#include <charconv>
-#include <cmath>
 #include <string>
-#include <system_error>
+#include <utility>
 #include <vector>
 
 #include "companions/companion_messages.h"
 #include "companions/page/page_texts.h"
 #include "page_parts.h"
 #include "trainer/messages.h"
+#include "trainer/training.h"
 
-std::string cislo_json(double v) {
-  if (std::isnan(v)) return "\"nan\"";
-  if (std::isinf(v)) return v > 0 ? "\"inf\"" : "\"-inf\"";
-  // The digits of "%.*g", without the C library's formatting machinery,
-  // which a page of millions of numbers would wait for.
-  char text[DELKA_CISLA];
-  std::to_chars_result r = std::to_chars(text, text + sizeof(text), v, std::chars_format::general, PRESNOST_VYPISU);
-  // The few largest doubles round to 15 digits past the largest double, a
-  // text that JSON.parse reads as an infinity: they take the shortest
-  // digits that read back as themselves.
-  if (std::fabs(v) > 1e308) {
-    double zpet = 0;
-    const std::from_chars_result c = std::from_chars(text, r.ptr, zpet);
-    if (c.ec != std::errc() || !std::isfinite(zpet)) r = std::to_chars(text, text + sizeof(text), v);
+// Writes the values v[0..n) to *w, a comma between each two.
+static void cisla(const double* v, std::size_t n, Pisar* w) {
+  for (std::size_t i = 0; i < n; ++i) {
+    if (i > 0) w->znak(',');
+    w->cislo(v[i]);
   }
-  return std::string(text, r.ptr);
 }
 
 // The histograms of every kept pass for the script: the x of the bars'
 // places, and per pass the bins' range as labelled, the x of 0 and the
 // counts, target after target.
-static std::string json_histogramu(const Histogramy& h) {
-  std::string s = vypln("{\"dole\":%g,\"nahore\":%g,\"nan\":", VYSKA_HISTOGRAMU - DOLE, NAHORE) +
-                  text_json(STRANKA_HISTOGRAM_NAN) + ",\"x\":[";
-  for (int m = 0; m <= MIST_HISTOGRAMU; ++m) s += (m > 0 ? "," : "") + bod(x_mista(m));
-  s += "],\"popisy\":[";
-  for (std::size_t k = 0; k < h.od.size(); ++k)
-    s += (k > 0 ? ",[\"" : "[\"") + popis_osy(h.od[k]) + "\",\"" + popis_osy(h.po[k]) + "\"]";
-  s += "],\"nula\":[";
-  for (std::size_t k = 0; k < h.od.size(); ++k) s += (k > 0 ? "," : "") + bod(x_nuly(h, k));
-  s += vypln("],\"trid\":%d,\"n\":[", static_cast<int>(h.tridy.size()));
-  for (std::size_t i = 0; i < h.n.size(); ++i) s += (i > 0 ? "," : "") + vypln("%lld", h.n[i]);
-  return s + "]}";
+static void json_histogramu(const Histogramy& h, Pisar* w) {
+  w->text(vypln("{\"dole\":%g,\"nahore\":%g,\"nan\":", VYSKA_HISTOGRAMU - DOLE, NAHORE));
+  w->text(text_json(STRANKA_HISTOGRAM_NAN));
+  w->text(",\"x\":[");
+  for (int m = 0; m <= MIST_HISTOGRAMU; ++m) {
+    if (m > 0) w->znak(',');
+    w->bod(x_mista(m));
+  }
+  w->text("],\"popisy\":[");
+  for (std::size_t k = 0; k < h.od.size(); ++k) {
+    w->text(k > 0 ? ",[\"" : "[\"");
+    w->text(popis_osy(h.od[k]));
+    w->text("\",\"");
+    w->text(popis_osy(h.po[k]));
+    w->text("\"]");
+  }
+  w->text("],\"nula\":[");
+  for (std::size_t k = 0; k < h.od.size(); ++k) {
+    if (k > 0) w->znak(',');
+    w->bod(x_nuly(h, k));
+  }
+  w->text(vypln("],\"trid\":%d,\"n\":[", static_cast<int>(h.tridy.size())));
+  for (std::size_t i = 0; i < h.n.size(); ++i) {
+    if (i > 0) w->znak(',');
+    w->cele(h.n[i]);
+  }
+  w->text("]}");
 }
-// Writes the steps' JSON to a string through a block of its own, so that
-// a million numbers are not a million appends; a whole number, as the
-// page's errors mostly are, without the general formatting.
-namespace {
 
-class Pisar {
- public:
-  explicit Pisar(std::string* s) : s_(s) {}
-  ~Pisar() { vyprazdni(); }
-  Pisar(const Pisar&) = delete;
-  Pisar& operator=(const Pisar&) = delete;
-  void znak(char c) {
-    if (n_ == sizeof(blok_)) vyprazdni();
-    blok_[n_++] = c;
-  }
-  // cislo_json(v).
-  void cislo(double v) {
-    if (n_ + 32 > sizeof(blok_)) vyprazdni();
-    if (v == 0 && !std::signbit(v)) {
-      blok_[n_++] = '0';
-    } else if (v == std::trunc(v) && std::fabs(v) < 1e15 && v != 0) {
-      n_ = static_cast<std::size_t>(std::to_chars(blok_ + n_, blok_ + sizeof(blok_), static_cast<long long>(v)).ptr - blok_);
-    } else {
-      vyprazdni();
-      s_->append(cislo_json(v));
-    }
-  }
-  void vyprazdni() {
-    s_->append(blok_, n_);
-    n_ = 0;
-  }
-
- private:
-  std::string* s_;
-  char blok_[65536];
-  std::size_t n_ = 0;
-};
-
-}  // namespace
-
-// The kept passes as JSON, added to *s: the largest part of the page, made
-// in place.
-void json_pruchodu(const Prubeh& pr, std::string* s) {
-  *s += "{\"pruchod\":[";
-  for (std::size_t i = 0; i < pr.pruchod.size(); ++i) *s += (i > 0 ? "," : "") + vypln("%d", pr.pruchod[i]);
-  *s += "],\n\"suma\":[";
+// The kept passes as JSON: the largest part of the page.
+void json_pruchodu(const Prubeh& pr, Pisar* w) {
+  w->text("{\"pruchod\":[");
   for (std::size_t i = 0; i < pr.pruchod.size(); ++i) {
-    if (i > 0) *s += ",";
-    *s += i == 0 ? std::string("null") : cislo_json(pr.suma[i]);
+    if (i > 0) w->znak(',');
+    w->cele(pr.pruchod[i]);
   }
-  *s += "],\n\"vahy\":[";
+  w->text("],\n\"suma\":[");
   for (std::size_t i = 0; i < pr.pruchod.size(); ++i) {
-    *s += i > 0 ? ",[" : "[";
-    for (int j = 0; j < pr.s; ++j) {
-      if (j > 0) *s += ",";
-      *s += cislo_json(pr.vahy[i * static_cast<std::size_t>(pr.s) + static_cast<std::size_t>(j)]);
-    }
-    *s += "]";
+    if (i > 0) w->znak(',');
+    if (i == 0) w->text("null");
+    else w->cislo(pr.suma[i]);
   }
-  *s += "],\n\"kroky\":";
+  w->text("],\n\"vahy\":[");
+  const std::size_t sw = static_cast<std::size_t>(pr.s);
+  for (std::size_t i = 0; i < pr.pruchod.size(); ++i) {
+    w->text(i > 0 ? ",[" : "[");
+    cisla(&pr.vahy[i * sw], sw, w);
+    w->znak(']');
+  }
+  w->text("],\n\"kroky\":");
   if (!pr.kroky) {
-    *s += "null}";
+    w->text("null}");
     return;
   }
   // Per kept pass but pass 0: its weights before it, and per pattern the
   // error t - y, alone where the step moved no weight, else with the
   // weights after it.
-  const std::size_t sw = static_cast<std::size_t>(pr.s);
-  const std::size_t r = pr.pruchod.size() > 1 ? pr.kroky_chyba.size() / (pr.pruchod.size() - 1) : 0;
-  std::size_t krok = 0, pohyb = 0;
-  *s += "[null";
-  Pisar w(s);
-  auto text = [&w](const char* t) {
-    while (*t != '\0') w.znak(*t++);
-  };
+  const std::size_t r = pr.pruchod.size() > 1 ? pr.kroky_druh.size() / (pr.pruchod.size() - 1) : 0;
+  std::size_t krok = 0, chyba = 0, pohyb = 0;
+  w->text("[null");
   for (std::size_t i = 1; i < pr.pruchod.size(); ++i) {
-    text(",\n{\"od\":[");
-    for (std::size_t j = 0; j < sw; ++j) {
-      if (j > 0) w.znak(',');
-      w.cislo(pr.kroky_od[(i - 1) * sw + j]);
-    }
-    text("],\"k\":[");
+    w->text(",\n{\"od\":[");
+    cisla(&pr.kroky_od[(i - 1) * sw], sw, w);
+    w->text("],\"k\":[");
     for (std::size_t k = 0; k < r; ++k, ++krok) {
-      if (k > 0) w.znak(',');
-      if (!pr.kroky_pohnul[krok]) {
-        w.cislo(pr.kroky_chyba[krok]);
+      if (k > 0) w->znak(',');
+      const unsigned char druh = pr.kroky_druh[krok];
+      if (druh == 0) {
+        w->znak('0');
         continue;
       }
-      w.znak('[');
-      w.cislo(pr.kroky_chyba[krok]);
-      for (std::size_t j = 0; j < sw; ++j) {
-        w.znak(',');
-        w.cislo(pr.kroky_vahy[pohyb * sw + j]);
+      const double t_y = (druh & KROK_CHYBA) != 0 ? pr.kroky_chyba[chyba++] : 0.0;
+      if ((druh & KROK_POHYB) == 0) {
+        w->cislo(t_y);
+        continue;
       }
-      w.znak(']');
+      w->znak('[');
+      w->cislo(t_y);
+      w->znak(',');
+      cisla(&pr.kroky_vahy[pohyb * sw], sw, w);
+      w->znak(']');
       ++pohyb;
     }
-    text("]}");
+    w->text("]}");
   }
-  text("]}");
+  w->text("]}");
 }
 
 std::string text_json(const char* t) {
@@ -160,18 +122,19 @@ std::string text_json(const char* t) {
 
 // The training patterns and settings the steps are shown with, and the
 // script's texts.
-static std::string json_vzoru(const Podklady& p) {
+static void json_vzoru(const Podklady& p, Pisar* w) {
   const Vzory& v = p.vzory;
-  std::string s = "{\"rychlost\":" + cislo_json(p.nastaveni->hodnoty.rychlost) +
-                  vypln(",\"funkce\":%d,\n\"x\":[", p.nastaveni->hodnoty.funkce);
+  w->text("{\"rychlost\":");
+  w->cislo(p.nastaveni->hodnoty.rychlost);
+  w->text(vypln(",\"funkce\":%d,\n\"x\":[", p.nastaveni->hodnoty.funkce));
   for (int i = 0; i < v.r; ++i) {
-    s += i > 0 ? ",[" : "[";
-    for (int j = 0; j < v.s; ++j) s += (j > 0 ? "," : "") + cislo_json(v.x[i][j]);
-    s += "]";
+    w->text(i > 0 ? ",[" : "[");
+    cisla(v.x[i], static_cast<std::size_t>(v.s), w);
+    w->znak(']');
   }
-  s += "],\n\"t\":[";
-  for (int i = 0; i < v.r; ++i) s += (i > 0 ? "," : "") + cislo_json(v.cile[i]);
-  s += "],\n\"texty\":{";
+  w->text("],\n\"t\":[");
+  cisla(v.cile, static_cast<std::size_t>(v.r), w);
+  w->text("],\n\"texty\":{");
   const std::pair<const char*, const char*> texty[] = {
       {"po_pruchodu", STRANKA_PO_PRUCHODU}, {"vzor", STRANKA_KROK_VZOR},
       {"vstupy", STRANKA_KROK_VSTUPY},     {"cisty", STRANKA_KROK_CISTY},
@@ -179,15 +142,21 @@ static std::string json_vzoru(const Podklady& p) {
       {"cil", STRANKA_KROK_CIL},           {"pravidlo", STRANKA_KROK_PRAVIDLO},
       {"bez_zmeny", STRANKA_KROK_BEZ_ZMENY}, {"mala", STRANKA_KROK_MALA}};
   for (std::size_t k = 0; k < sizeof(texty) / sizeof(texty[0]); ++k)
-    s += std::string(k > 0 ? "," : "") + "\"" + texty[k].first + "\":" + text_json(texty[k].second);
-  return s + "}" + json_jmen(p.jmena) + "}";
+    w->text(std::string(k > 0 ? "," : "") + "\"" + texty[k].first + "\":" + text_json(texty[k].second));
+  w->text("}" + json_jmen(p.jmena) + "}");
 }
 
-static std::string json_tabulek(const std::vector<Tabulka>& t) {
-  std::string s = "[";
-  for (std::size_t i = 0; i < t.size(); ++i)
-    s += vypln("%s[%lld,%lld,%lld,%lld]", i > 0 ? "," : "", t[i].n[0][0], t[i].n[0][1], t[i].n[1][0], t[i].n[1][1]);
-  return s + "]";
+static void json_tabulek(const std::vector<Tabulka>& t, Pisar* w) {
+  w->znak('[');
+  for (std::size_t i = 0; i < t.size(); ++i) {
+    w->text(i > 0 ? ",[" : "[");
+    for (int k = 0; k < 4; ++k) {
+      if (k > 0) w->znak(',');
+      w->cele(t[i].n[k / 2][k % 2]);
+    }
+    w->znak(']');
+  }
+  w->znak(']');
 }
 
 std::string json_obrazu(const Pohled& po) {
@@ -197,45 +166,79 @@ std::string json_obrazu(const Pohled& po) {
          ",\"by\":" + cislo_json(po.by) + "}";
 }
 
-std::string json_podkladu(const Podklady& p, const Krivka& k, const std::vector<double>& x_vah, const Pohled* po,
-                          const Oznaceni* o) {
+// The points of the drawn patterns and their letters at every kept pass.
+static void json_oznaceni(const Oznaceni& o, Pisar* w) {
+  w->text("{\"body\":[");
+  for (std::size_t i = 0; i < o.body.size(); ++i) {
+    w->text(i > 0 ? ",[" : "[");
+    w->bod(o.body[i].first);
+    w->znak(',');
+    w->bod(o.body[i].second);
+    w->znak(']');
+  }
+  w->text("],\n\"stav\":[");
+  for (std::size_t i = 0; i < o.stav.size(); ++i) {
+    w->text(i > 0 ? ",\"" : "\"");
+    w->text(o.stav[i]);
+    w->znak('"');
+  }
+  w->text("]}");
+}
+
+void json_podkladu(const Podklady& p, const Krivka& k, const std::vector<double>& x_vah, const Pohled* po,
+                   const Oznaceni* o, Pisar* w) {
   const Prubeh& pr = *p.prubeh;
-  std::string s = "{\"krivka\":[";
-  for (std::size_t i = 0; i < k.je.size(); ++i)
-    s += (i > 0 ? "," : "") + (k.je[i] ? "[" + bod(k.x[i]) + "," + bod(k.y[i]) + "]" : std::string("null"));
-  s += "],\n\"x_vah\":";
+  w->text("{\"krivka\":[");
+  for (std::size_t i = 0; i < k.je.size(); ++i) {
+    if (i > 0) w->znak(',');
+    if (!k.je[i]) {
+      w->text("null");
+      continue;
+    }
+    w->znak('[');
+    w->bod(k.x[i]);
+    w->znak(',');
+    w->bod(k.y[i]);
+    w->znak(']');
+  }
+  w->text("],\n\"x_vah\":");
   if (x_vah.empty()) {
-    s += "null";
+    w->text("null");
   } else {
-    s += "[";
-    for (std::size_t i = 0; i < x_vah.size(); ++i) s += (i > 0 ? "," : "") + bod(x_vah[i]);
-    s += "]";
+    w->znak('[');
+    for (std::size_t i = 0; i < x_vah.size(); ++i) {
+      if (i > 0) w->znak(',');
+      w->bod(x_vah[i]);
+    }
+    w->znak(']');
   }
-  s += ",\n\"obraz\":" + (po == nullptr ? std::string("null") : json_obrazu(*po));
-  s += ",\n\"oznaceni\":";
-  if (o == nullptr) {
-    s += "null";
-  } else {
-    s += "{\"body\":[";
-    for (std::size_t i = 0; i < o->body.size(); ++i)
-      s += (i > 0 ? ",[" : "[") + bod(o->body[i].first) + "," + bod(o->body[i].second) + "]";
-    s += "],\n\"stav\":[";
-    for (std::size_t i = 0; i < o->stav.size(); ++i) s += (i > 0 ? ",\"" : "\"") + o->stav[i] + "\"";
-    s += "]}";
-  }
-  s += ",\n\"trenink\":" + (pr.nula_jedna ? json_tabulek(pr.trenink) : std::string("null"));
-  s += ",\n\"test\":" + (pr.nula_jedna && !pr.test.empty() ? json_tabulek(pr.test) : std::string("null"));
-  s += vypln(",\n\"vzoru\":%d,\"testu\":%d", p.vzory.r, p.testu);
-  s += ",\n\"vzory\":" + (pr.kroky ? json_vzoru(p) : std::string("null"));
-  s += ",\n\"histogram\":" + (pr.histogramy && po == nullptr ? json_histogramu(pr.histogram) : std::string("null"));
-  s += ",\n\"stupne\":";
+  w->text(",\n\"obraz\":");
+  w->text(po == nullptr ? std::string("null") : json_obrazu(*po));
+  w->text(",\n\"oznaceni\":");
+  if (o == nullptr) w->text("null");
+  else json_oznaceni(*o, w);
+  w->text(",\n\"trenink\":");
+  if (pr.nula_jedna) json_tabulek(pr.trenink, w);
+  else w->text("null");
+  w->text(",\n\"test\":");
+  if (pr.nula_jedna && !pr.test.empty()) json_tabulek(pr.test, w);
+  else w->text("null");
+  w->text(vypln(",\n\"vzoru\":%d,\"testu\":%d", p.vzory.r, p.testu));
+  w->text(",\n\"vzory\":");
+  if (pr.kroky) json_vzoru(p, w);
+  else w->text("null");
+  w->text(",\n\"histogram\":");
+  if (pr.histogramy && po == nullptr) json_histogramu(pr.histogram, w);
+  else w->text("null");
+  w->text(",\n\"stupne\":");
   if (po != nullptr && p.nastaveni->hodnoty.funkce != 0) {
-    for (int m = 0; m < UROVNI; ++m) s += (m > 0 ? "," : "[") + cislo_json(UROVNE_SIGMOIDY[m]);
-    s += "]";
+    w->znak('[');
+    cisla(UROVNE_SIGMOIDY, UROVNI, w);
+    w->znak(']');
   } else {
-    s += "null";
+    w->text("null");
   }
-  s += std::string(",\n\"rovnice\":{\"rovnice\":") + text_json(STRANKA_ROVNICE) + ",\"bez\":" + text_json(STRANKA_BEZ_PRIMKY) +
-       ",\"mimo\":" + text_json(STRANKA_PRIMKA_MIMO) + ",\"nekonecne\":" + text_json(STRANKA_VAHY_NEKONECNE) + "}";
-  return s + "}";
+  w->text(std::string(",\n\"rovnice\":{\"rovnice\":") + text_json(STRANKA_ROVNICE) + ",\"bez\":" + text_json(STRANKA_BEZ_PRIMKY) +
+          ",\"mimo\":" + text_json(STRANKA_PRIMKA_MIMO) + ",\"nekonecne\":" + text_json(STRANKA_VAHY_NEKONECNE) + "}");
+  w->znak('}');
 }

@@ -64,4 +64,36 @@ constexpr const char ID_SPRAVNE[] = "spravne_";
 constexpr const char ID_TRENINK[] = "trenink";
 constexpr const char ID_TEST[] = "test";
 
+// The tries: the script elements a worker is made of, the try's data, the
+// form and its controls, the progress and its words, the curves, the table
+// of tries, and the view of one try: its pass, step, picture, result file,
+// setup file and the command before a scaled run.
+constexpr const char ID_SKRIPT_CISEL[] = "skript_cisel";
+constexpr const char ID_SKRIPT_UCENI[] = "skript_uceni";
+constexpr const char ID_POKUS_DATA[] = "pokus_data";
+constexpr const char ID_POKUS_FORMULAR[] = "pokus_formular";
+constexpr const char ID_POKUS_AKTIVACE[] = "pokus_aktivace";
+constexpr const char ID_POKUS_RYCHLOST[] = "pokus_rychlost";
+constexpr const char ID_POKUS_PRESNOST[] = "pokus_presnost";
+constexpr const char ID_POKUS_PRUCHODU[] = "pokus_pruchodu";
+constexpr const char ID_POKUS_SKALOVAT[] = "pokus_skalovat";
+constexpr const char ID_POKUS_SPUSTIT[] = "pokus_spustit";
+constexpr const char ID_POKUS_ZASTAVIT[] = "pokus_zastavit";
+constexpr const char ID_POKUS_POSTUP[] = "pokus_postup";
+constexpr const char ID_POKUS_STAV[] = "pokus_stav";
+constexpr const char ID_POKUS_GRAF[] = "pokus_graf";
+constexpr const char ID_POKUS_TABULKA[] = "pokus_tabulka";
+constexpr const char ID_POKUS_DETAIL[] = "pokus_detail";
+constexpr const char ID_POKUS_POSUVNIK[] = "pokus_posuvnik";
+constexpr const char ID_POKUS_PRUCHOD_ZPET[] = "pokus_pruchod_zpet";
+constexpr const char ID_POKUS_PRUCHOD_VPRED[] = "pokus_pruchod_vpred";
+constexpr const char ID_POKUS_VZOR_ZPET[] = "pokus_vzor_zpet";
+constexpr const char ID_POKUS_VZOR_VPRED[] = "pokus_vzor_vpred";
+constexpr const char ID_POKUS_KROK[] = "pokus_krok";
+constexpr const char ID_POKUS_OBRAZ[] = "pokus_obraz";
+constexpr const char ID_POKUS_PRIMKA[] = "pokus_primka";
+constexpr const char ID_POKUS_STAHNOUT[] = "pokus_stahnout";
+constexpr const char ID_POKUS_NASTAVENI[] = "pokus_nastaveni";
+constexpr const char ID_POKUS_PRIKAZ[] = "pokus_prikaz";
+
 #endif

@@ -5,7 +5,9 @@
 #ifndef NEURON_PAGE_PARTS_H
 #define NEURON_PAGE_PARTS_H
 
+#include <cmath>
 #include <cstddef>
+#include <cstdio>
 #include <string>
 #include <utility>
 #include <vector>
@@ -24,6 +26,63 @@ std::string text_cisla(double v);
 
 // A point's coordinate, "%.2f", a negative zero as 0.
 std::string bod(double v);
+
+// Room for one number written in place: cislo_json's text, or bod's, whose
+// "%.2f" of the largest double has 309 digits before its point.
+constexpr std::size_t DELKA_CISLA_STRANKY = 320;
+
+// cislo_json(v) and bod(v) written at out, which has room for
+// DELKA_CISLA_STRANKY bytes, without a zero byte; return the end.
+char* zapis_cislo_json(char* out, double v);
+char* zapis_bod(char* out, double v);
+
+// The page's block: large enough that a stream takes few writes, small
+// enough to stay in the processor's cache.
+constexpr std::size_t BLOK_STRANKY = 65536;
+
+// The page as it is written: its text goes to a block of its own, handed
+// on whole as it fills to where the page goes, a string or the stream of
+// the file being written, and its numbers are written in place in that
+// block, never as strings of their own.
+class Pisar {
+ public:
+  explicit Pisar(std::string* s) : s_(s) {}
+  explicit Pisar(std::FILE* f) : f_(f) {}
+  Pisar(const Pisar&) = delete;
+  Pisar& operator=(const Pisar&) = delete;
+  void znak(char c) {
+    if (n_ == sizeof(blok_)) vyprazdni();
+    blok_[n_++] = c;
+  }
+  void text(const char* t, std::size_t n);
+  void text(const char* t);
+  void text(const std::string& t) { text(t.data(), t.size()); }
+  // cislo_json(v); 0, the most common number of a page (zero weights and
+  // inputs), at once.
+  void cislo(double v) {
+    mist_pro_cislo();
+    if (v == 0 && !std::signbit(v)) blok_[n_++] = '0';
+    else n_ = static_cast<std::size_t>(zapis_cislo_json(blok_ + n_, v) - blok_);
+  }
+  void bod(double v);       // bod(v)
+  void cele(long long v);   // "%lld"
+  // Hands on what the block holds, as the page's end must: what the block
+  // holds when the writer goes is lost. False once a write to the stream
+  // has failed; nothing is written to it after. Without memory for the
+  // string, bad_alloc.
+  bool vyprazdni();
+
+ private:
+  // Makes room for one number in place.
+  void mist_pro_cislo() {
+    if (sizeof(blok_) - n_ < DELKA_CISLA_STRANKY) vyprazdni();
+  }
+  std::string* s_ = nullptr;
+  std::FILE* f_ = nullptr;
+  bool selhal_ = false;
+  char blok_[BLOK_STRANKY];
+  std::size_t n_ = 0;
+};
 
 // An axis label: "%.4g".
 std::string popis_osy(double v);
@@ -114,14 +173,14 @@ struct Oznaceni {
 
 Oznaceni oznaceni(const Podklady& p, const Pohled& po);
 
-// --- The pictures as SVG, with their legends ------------------------------------
+// --- The pictures as SVG, with their legends, written to *w -------------------
 
-std::string svg_krivky(const Prubeh& pr, const Krivka& k);
-std::string svg_vzoru(const Podklady& p, const Pohled& po, const Oznaceni& o);
+void svg_krivky(const Prubeh& pr, const Krivka& k, Pisar* w);
+void svg_vzoru(const Podklady& p, const Pohled& po, const Oznaceni& o, Pisar* w);
 // The weights' curves, and the x of each kept pass into *x.
-std::string svg_vah(const Prubeh& pr, std::vector<double>* x);
-std::string tabulka_vah(const Prubeh& pr, const std::vector<std::string>& jmena);
-std::string svg_histogramu(const Podklady& p);
+void svg_vah(const Prubeh& pr, std::vector<double>* x, Pisar* w);
+void tabulka_vah(const Prubeh& pr, const std::vector<std::string>& jmena, Pisar* w);
+void svg_histogramu(const Podklady& p, Pisar* w);
 
 // --- The columns' names (page_names.cpp) ----------------------------------------
 
@@ -140,16 +199,30 @@ std::string popis_vahy(const std::vector<std::string>& jmena, int j, int s);
 // without them.
 std::string json_jmen(const std::vector<std::string>& jmena);
 
-// --- The JSON that the script reads --------------------------------------------
+// --- The JSON that the script reads, written to *w ----------------------------
 
-// The kept passes, added to *s.
-void json_pruchodu(const Prubeh& pr, std::string* s);
+// The kept passes.
+void json_pruchodu(const Prubeh& pr, Pisar* w);
 // The view po as the script takes it.
 std::string json_obrazu(const Pohled& po);
 // What the script needs beyond the passes: where each pass is drawn; x_vah
 // empty, po and o null where the page has no such picture.
-std::string json_podkladu(const Podklady& p, const Krivka& k, const std::vector<double>& x_vah, const Pohled* po,
-                          const Oznaceni* o);
+void json_podkladu(const Podklady& p, const Krivka& k, const std::vector<double>& x_vah, const Pohled* po,
+                   const Oznaceni* o, Pisar* w);
+
+// --- The tries of other settings ------------------------------------------
+
+// The values of the data (the training and the test patterns, inputs and
+// targets) that a page carries for its tries, at most; a page of more has
+// none.
+constexpr long long NEJVIC_HODNOT_POKUSU = 2000000;
+// The presentations (patterns times the pass limit) and the passes of a
+// try, at most: a longer run is for the program.
+constexpr long long NEJVIC_PREDLOZENI_POKUSU = 50000000;
+constexpr int NEJVIC_PRUCHODU_POKUSU = 5000000;
+
+// The section of tries, with their data: or why the page has none.
+std::string oddil_pokusu(const Podklady& p);
 
 // --- The styles and the script, made from their files at build time -------
 
@@ -157,5 +230,7 @@ extern const char STYL_STRANKY[];          // page.css
 extern const char SKRIPT_ID_STRANKY[];     // the ids of page_ids.h for the script
 extern const char SKRIPT_CISEL_STRANKY[];  // page_numbers.js
 extern const char SKRIPT_STRANKY[];        // page.js
+extern const char SKRIPT_UCENI_STRANKY[];  // page_training.js
+extern const char SKRIPT_POKUSU_STRANKY[]; // page_tries.js
 
 #endif

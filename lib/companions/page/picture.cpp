@@ -115,31 +115,52 @@ static std::string znacky_os(const Prubeh& pr, const Krivka& k, bool cele_sumy) 
   return s;
 }
 
-std::string svg_krivky(const Prubeh& pr, const Krivka& k) {
-  std::string s = vypln("<svg id=\"%s\" viewBox=\"0 0 %g %g\" width=\"%g\" height=\"%g\">", ID_GRAF_KRIVKY, SIRKA, VYSKA, SIRKA, VYSKA);
-  s += osy(pr.pruchodu >= LOG_OD ? STRANKA_OSA_PRUCHODU_LOG : STRANKA_OSA_PRUCHODU_LIN, STRANKA_OSA_SUMY, "", "", "", "");
+// The circle's centre at SVG (x, y): cx="x" cy="y".
+static void stred(double x, double y, Pisar* w) {
+  w->text(" cx=\"");
+  w->bod(x);
+  w->text("\" cy=\"");
+  w->bod(y);
+  w->znak('"');
+}
+
+void svg_krivky(const Prubeh& pr, const Krivka& k, Pisar* w) {
+  w->text(vypln("<svg id=\"%s\" viewBox=\"0 0 %g %g\" width=\"%g\" height=\"%g\">", ID_GRAF_KRIVKY, SIRKA, VYSKA, SIRKA, VYSKA));
+  w->text(osy(pr.pruchodu >= LOG_OD ? STRANKA_OSA_PRUCHODU_LOG : STRANKA_OSA_PRUCHODU_LIN, STRANKA_OSA_SUMY, "", "", "", ""));
   bool cele = true;
   int bodu = 0;
   for (std::size_t i = 1; i < pr.suma.size(); ++i) {
     if (std::isfinite(pr.suma[i]) && pr.suma[i] != std::floor(pr.suma[i])) cele = false;
     bodu += k.je[i] ? 1 : 0;
   }
-  s += znacky_os(pr, k, cele);
-  std::string body;
-  for (std::size_t i = 0; i < k.je.size(); ++i)
-    if (k.je[i]) body += bod(k.x[i]) + "," + bod(k.y[i]) + " ";
-  s += "<polyline class=\"krivka\" points=\"" + body + "\"/>";
+  w->text(znacky_os(pr, k, cele));
+  w->text("<polyline class=\"krivka\" points=\"");
+  for (std::size_t i = 0; i < k.je.size(); ++i) {
+    if (!k.je[i]) continue;
+    w->bod(k.x[i]);
+    w->znak(',');
+    w->bod(k.y[i]);
+    w->znak(' ');
+  }
+  w->text("\"/>");
   if (bodu <= ZNACKY_DO)
-    for (std::size_t i = 0; i < k.je.size(); ++i)
-      if (k.je[i]) s += "<circle class=\"bod\" r=\"3\" cx=\"" + bod(k.x[i]) + "\" cy=\"" + bod(k.y[i]) + "\"/>";
+    for (std::size_t i = 0; i < k.je.size(); ++i) {
+      if (!k.je[i]) continue;
+      w->text("<circle class=\"bod\" r=\"3\"");
+      stred(k.x[i], k.y[i], w);
+      w->text("/>");
+    }
   const std::size_t b = static_cast<std::size_t>(
       std::lower_bound(pr.pruchod.begin(), pr.pruchod.end(), pr.nejlepsi) - pr.pruchod.begin());
-  if (b < k.je.size() && k.je[b])
-    s += "<circle id=\"znacka_nejlepsi\" r=\"7\" cx=\"" + bod(k.x[b]) + "\" cy=\"" + bod(k.y[b]) + "\"/>";
+  if (b < k.je.size() && k.je[b]) {
+    w->text("<circle id=\"znacka_nejlepsi\" r=\"7\"");
+    stred(k.x[b], k.y[b], w);
+    w->text("/>");
+  }
   const std::size_t p = k.je.size() - 1;
-  s += vypln("<circle id=\"%s\" r=\"5\" cx=\"", ID_ZNACKA_KRIVKY) + bod(k.x[p]) + "\" cy=\"" + bod(k.y[p]) + "\"" +
-       (k.je[p] ? "" : " visibility=\"hidden\"") + "/>";
-  return s + "</svg>";
+  w->text(vypln("<circle id=\"%s\" r=\"5\"", ID_ZNACKA_KRIVKY));
+  stred(k.x[p], k.y[p], w);
+  w->text(k.je[p] ? "/></svg>" : " visibility=\"hidden\"/></svg>");
 }
 
 // The power of two by which values up to m in magnitude are taken: 0 for
@@ -276,20 +297,35 @@ static std::vector<double> cile_vzoru(const Vzory& v) {
 
 // One mark of target class k at the SVG point x, y: filled for a training
 // pattern, hollow (its outline in the class's colour) for a test pattern.
-static std::string znacka(int k, double x, double y, bool duta = false) {
-  const char* barva = BARVY[k % BAREV];
-  const std::string barvy = duta ? vypln("class=\"duta\" fill=\"none\" stroke=\"%s\" stroke-width=\"1.5\"", barva)
-                                 : vypln("fill=\"%s\"", barva);
+static void znacka(int k, double x, double y, bool duta, Pisar* w) {
   switch (k % 3) {
     case 0:
-      return vypln("<circle cx=\"%s\" cy=\"%s\" r=\"4\" %s/>", bod(x).c_str(), bod(y).c_str(), barvy.c_str());
+      w->text("<circle");
+      stred(x, y, w);
+      w->text(" r=\"4\" ");
+      break;
     case 1:
-      return vypln("<rect x=\"%s\" y=\"%s\" width=\"8\" height=\"8\" %s/>", bod(x - 4).c_str(),
-                   bod(y - 4).c_str(), barvy.c_str());
+      w->text("<rect x=\"");
+      w->bod(x - 4);
+      w->text("\" y=\"");
+      w->bod(y - 4);
+      w->text("\" width=\"8\" height=\"8\" ");
+      break;
     default:
-      return vypln("<path d=\"M%s %sL%s %sL%s %sZ\" %s/>", bod(x).c_str(), bod(y - 5).c_str(),
-                   bod(x - 5).c_str(), bod(y + 4).c_str(), bod(x + 5).c_str(), bod(y + 4).c_str(), barvy.c_str());
+      w->text("<path d=\"M");
+      const double body[][2] = {{x, y - 5}, {x - 5, y + 4}, {x + 5, y + 4}};
+      for (int i = 0; i < 3; ++i) {
+        if (i > 0) w->znak('L');
+        w->bod(body[i][0]);
+        w->znak(' ');
+        w->bod(body[i][1]);
+      }
+      w->text("Z\" ");
   }
+  const char* barva = BARVY[k % BAREV];
+  w->text(duta ? "class=\"duta\" fill=\"none\" stroke=\"" : "fill=\"");
+  w->text(barva);
+  w->text(duta ? "\" stroke-width=\"1.5\"/>" : "\"/>");
 }
 
 // A term of the line's equation: the weight and, but for the first term,
@@ -341,30 +377,37 @@ Oznaceni oznaceni(const Podklady& p, const Pohled& po) {
 }
 
 // The marks of one pass's letters; the script draws them alike.
-static std::string znacky_oznaceni(const Oznaceni& o, const std::string& stav) {
-  std::string s;
+static void znacky_oznaceni(const Oznaceni& o, const std::string& stav, Pisar* w) {
   for (std::size_t i = 0; i < stav.size(); ++i) {
-    const std::string x = bod(o.body[i].first), y = bod(o.body[i].second);
-    if (stav[i] == 'x') s += "<circle class=\"spatne\" r=\"7\" cx=\"" + x + "\" cy=\"" + y + "\"/>";
-    if (stav[i] == 'n')
-      s += "<path class=\"nula\" d=\"M" + bod(o.body[i].first - 8) + " " + y + "L" + x + " " + bod(o.body[i].second - 8) + "L" +
-           bod(o.body[i].first + 8) + " " + y + "L" + x + " " + bod(o.body[i].second + 8) + "Z\"/>";
+    const double x = o.body[i].first, y = o.body[i].second;
+    if (stav[i] == 'x') {
+      w->text("<circle class=\"spatne\" r=\"7\"");
+      stred(x, y, w);
+      w->text("/>");
+    }
+    if (stav[i] != 'n') continue;
+    w->text("<path class=\"nula\" d=\"M");
+    const double body[][2] = {{x - 8, y}, {x, y - 8}, {x + 8, y}, {x, y + 8}};
+    for (int j = 0; j < 4; ++j) {
+      if (j > 0) w->znak('L');
+      w->bod(body[j][0]);
+      w->znak(' ');
+      w->bod(body[j][1]);
+    }
+    w->text("Z\"/>");
   }
-  return s;
 }
 
 // The marks of the drawn patterns of z, in the colours of the targets cile,
 // hollow for the test patterns.
-static std::string znacky_vzoru(const Vzory& z, const Pohled& po, const std::vector<double>& cile, bool duta) {
-  std::string s;
-  if (z.x == nullptr) return s;
+static void znacky_vzoru(const Vzory& z, const Pohled& po, const std::vector<double>& cile, bool duta, Pisar* w) {
+  if (z.x == nullptr) return;
   for (int i : vyber_vzory(z.r, NEJVIC_VZORU)) {
     const double a = z.x[i][0], b = z.x[i][1];
     if (!std::isfinite(a) || !std::isfinite(b)) continue;
-    s += znacka(trida_cile(cile, z.cile[i]), po.ax * std::scalbn(a, -po.ex) + po.bx,
-                po.ay * std::scalbn(b, -po.ey) + po.by, duta);
+    znacka(trida_cile(cile, z.cile[i]), po.ax * std::scalbn(a, -po.ex) + po.bx, po.ay * std::scalbn(b, -po.ey) + po.by,
+           duta, w);
   }
-  return s;
 }
 
 // The bounds of the view and the names of the inputs along the picture.
@@ -383,7 +426,7 @@ static std::string popisy_obrazu(const Pohled& po, const std::vector<std::string
 // The picture's legend: the shaded side or the sigmoid's scale, the marks
 // of the targets cile and of the test patterns, and the marks of the
 // patterns wrongly classified and on the line.
-static std::string legenda_obrazu(const Podklady& p, const std::vector<double>& cile) {
+static void legenda_obrazu(const Podklady& p, const std::vector<double>& cile, Pisar* w) {
   std::string s = "<p>";
   if (p.nastaveni->hodnoty.funkce != 0) {
     // The scale of the field: a tenth of output a box, 0 to 1.
@@ -396,41 +439,48 @@ static std::string legenda_obrazu(const Podklady& p, const std::vector<double>& 
     s += std::string("<svg width=\"14\" height=\"14\" viewBox=\"0 0 14 14\"><rect class=\"vzorek_strany\" x=\"1\" y=\"1\" "
                      "width=\"12\" height=\"12\"/></svg> ") + STRANKA_STRANA_1 + " &nbsp; ";
   }
-  for (std::size_t k = 0; k < cile.size() && k < 12; ++k)
-    s += "<svg width=\"14\" height=\"14\" viewBox=\"0 0 14 14\">" + znacka(static_cast<int>(k), 7, 7) + "</svg> " +
-         popis_cile(p.jmena, uvoz(text_cisla(cile[k]))) + " &nbsp; ";
-  if (p.test_vzory.x != nullptr && p.test_vzory.r > 0)
-    s += "<svg width=\"14\" height=\"14\" viewBox=\"0 0 14 14\">" + znacka(0, 7, 7, true) + "</svg> " +
-         uvoz(vypln(STRANKA_TEST_DUTE, p.jmeno_testu.c_str())) + " &nbsp; ";
+  for (std::size_t k = 0; k < cile.size() && k < 12; ++k) {
+    w->text(s + "<svg width=\"14\" height=\"14\" viewBox=\"0 0 14 14\">");
+    znacka(static_cast<int>(k), 7, 7, false, w);
+    s = "</svg> " + popis_cile(p.jmena, uvoz(text_cisla(cile[k]))) + " &nbsp; ";
+  }
+  if (p.test_vzory.x != nullptr && p.test_vzory.r > 0) {
+    w->text(s + "<svg width=\"14\" height=\"14\" viewBox=\"0 0 14 14\">");
+    znacka(0, 7, 7, true, w);
+    s = "</svg> " + uvoz(vypln(STRANKA_TEST_DUTE, p.jmeno_testu.c_str())) + " &nbsp; ";
+  }
   s += "<br><svg width=\"18\" height=\"18\" viewBox=\"0 0 18 18\"><circle class=\"spatne\" r=\"7\" cx=\"9\" cy=\"9\"/></svg> " +
        std::string(STRANKA_SPATNE) + " &nbsp; ";
   if (p.nastaveni->hodnoty.funkce == 0)
     s += "<svg width=\"18\" height=\"18\" viewBox=\"0 0 18 18\"><path class=\"nula\" d=\"M1 9L9 1L17 9L9 17Z\"/></svg> " +
          std::string(STRANKA_NULA);
-  return s + "</p>";
+  w->text(s + "</p>");
 }
 
-std::string svg_vzoru(const Podklady& p, const Pohled& po, const Oznaceni& o) {
+void svg_vzoru(const Podklady& p, const Pohled& po, const Oznaceni& o, Pisar* w) {
   const Prubeh& pr = *p.prubeh;
-  const double* w = &pr.vahy[pr.vahy.size() - static_cast<std::size_t>(pr.s)];
+  const double* vahy = &pr.vahy[pr.vahy.size() - static_cast<std::size_t>(pr.s)];
   std::string strana, primka;
-  strana_a_primka(po, w, &strana, &primka);
-  std::string s = vypln("<svg id=\"obraz\" viewBox=\"0 0 %g %g\" width=\"%g\" height=\"%g\">", STRANA, STRANA, STRANA, STRANA);
-  s += vypln("<rect class=\"pole\" x=\"%g\" y=\"%g\" width=\"%g\" height=\"%g\"/>", OKRAJ, OKRAJ, STRANA - 2 * OKRAJ, STRANA - 2 * OKRAJ);
-  if (p.nastaveni->hodnoty.funkce != 0) s += prvek_s_id("g", ID_STUPNE, stupne_sigmoidy(po, w));
-  else s += vypln("<path id=\"%s\" d=\"", ID_STRANA) + strana + "\"/>";
+  strana_a_primka(po, vahy, &strana, &primka);
+  w->text(vypln("<svg id=\"obraz\" viewBox=\"0 0 %g %g\" width=\"%g\" height=\"%g\">", STRANA, STRANA, STRANA, STRANA));
+  w->text(vypln("<rect class=\"pole\" x=\"%g\" y=\"%g\" width=\"%g\" height=\"%g\"/>", OKRAJ, OKRAJ, STRANA - 2 * OKRAJ, STRANA - 2 * OKRAJ));
+  if (p.nastaveni->hodnoty.funkce != 0) w->text(prvek_s_id("g", ID_STUPNE, stupne_sigmoidy(po, vahy)));
+  else w->text(vypln("<path id=\"%s\" d=\"", ID_STRANA) + strana + "\"/>");
   const std::vector<double> cile = cile_vzoru(p.vzory);
-  s += znacky_vzoru(p.vzory, po, cile, false) + znacky_vzoru(p.test_vzory, po, cile, true);
-  s += prvek_s_id("g", ID_OZNACENI, znacky_oznaceni(o, o.stav.back()));
-  s += vypln("<circle id=\"%s\" r=\"9\" cx=\"0\" cy=\"0\" visibility=\"hidden\"/>", ID_ZVYRAZNENI);
-  s += vypln("<path id=\"%s\" d=\"\"/>", ID_PRIMKA_PRED);
-  s += vypln("<path id=\"%s\" d=\"", ID_PRIMKA) + primka + "\"/>";
-  s += popisy_obrazu(po, p.jmena);
-  s += "</svg>" + prvek_s_id("p", ID_ROVNICE, rovnice(w, primka.empty())) + legenda_obrazu(p, cile);
+  znacky_vzoru(p.vzory, po, cile, false, w);
+  znacky_vzoru(p.test_vzory, po, cile, true, w);
+  w->text(vypln("<g id=\"%s\">", ID_OZNACENI));
+  znacky_oznaceni(o, o.stav.back(), w);
+  w->text("</g>");
+  w->text(vypln("<circle id=\"%s\" r=\"9\" cx=\"0\" cy=\"0\" visibility=\"hidden\"/>", ID_ZVYRAZNENI));
+  w->text(vypln("<path id=\"%s\" d=\"\"/>", ID_PRIMKA_PRED));
+  w->text(vypln("<path id=\"%s\" d=\"", ID_PRIMKA) + primka + "\"/>");
+  w->text(popisy_obrazu(po, p.jmena));
+  w->text("</svg>" + prvek_s_id("p", ID_ROVNICE, rovnice(vahy, primka.empty())));
+  legenda_obrazu(p, cile, w);
   const int kreslenych = static_cast<int>(vyber_vzory(p.vzory.r, NEJVIC_VZORU).size());
   if (kreslenych < p.vzory.r)
-    s += "<p>" + vypln(STRANKA_VZORKU, kreslenych, p.vzory.r, p.vzory.r / NEJVIC_VZORU) + "</p>";
-  return s;
+    w->text("<p>" + vypln(STRANKA_VZORKU, kreslenych, p.vzory.r, p.vzory.r / NEJVIC_VZORU) + "</p>");
 }
 
 // Where v lies from lo to hi, 0 to 1: (v - lo) / (hi - lo), taken in halves,
@@ -439,21 +489,21 @@ std::string svg_vzoru(const Podklady& p, const Pohled& po, const Oznaceni& o) {
 static double podil(double v, double lo, double hi) { return (v / 2 - lo / 2) / (hi / 2 - lo / 2); }
 
 // The weights as curves over the kept passes, and the x of each pass.
-std::string svg_vah(const Prubeh& pr, std::vector<double>* x) {
+void svg_vah(const Prubeh& pr, std::vector<double>* x, Pisar* w) {
   const int s = pr.s;
   double lo = 0, hi = 0;
   for (double v : pr.vahy)
     if (std::isfinite(v)) { lo = std::min(lo, v); hi = std::max(hi, v); }
   if (hi <= lo) hi = lo + 1;
-  std::string svg = vypln("<svg id=\"graf_vah\" viewBox=\"0 0 %g %g\" width=\"%g\" height=\"%g\">", SIRKA, VYSKA, SIRKA, VYSKA);
-  svg += osy(pr.pruchodu >= LOG_OD ? STRANKA_OSA_PRUCHODU_LOG : STRANKA_OSA_PRUCHODU_LIN, "w", "0",
-             vypln("%d", pr.pruchodu), uvoz(popis_osy(lo)), uvoz(popis_osy(hi)));
+  w->text(vypln("<svg id=\"graf_vah\" viewBox=\"0 0 %g %g\" width=\"%g\" height=\"%g\">", SIRKA, VYSKA, SIRKA, VYSKA));
+  w->text(osy(pr.pruchodu >= LOG_OD ? STRANKA_OSA_PRUCHODU_LOG : STRANKA_OSA_PRUCHODU_LIN, "w", "0",
+              vypln("%d", pr.pruchodu), uvoz(popis_osy(lo)), uvoz(popis_osy(hi))));
   // The zero line, which the range always holds: a weight above it pulls
   // the net input up with its input.
   const std::string y0 = bod(VYSKA - DOLE - (VYSKA - DOLE - NAHORE) * podil(0, lo, hi));
-  svg += vypln("<line id=\"nula_vah\" stroke=\"#888\" x1=\"%g\" y1=\"%s\" x2=\"%g\" y2=\"%s\"/>", VLEVO, y0.c_str(),
-               SIRKA - VPRAVO, y0.c_str());
-  svg += vypln("<text x=\"%g\" y=\"%s\" text-anchor=\"end\">0</text>", VLEVO - 4, y0.c_str());
+  w->text(vypln("<line id=\"nula_vah\" stroke=\"#888\" x1=\"%g\" y1=\"%s\" x2=\"%g\" y2=\"%s\"/>", VLEVO, y0.c_str(),
+                SIRKA - VPRAVO, y0.c_str()));
+  w->text(vypln("<text x=\"%g\" y=\"%s\" text-anchor=\"end\">0</text>", VLEVO - 4, y0.c_str()));
   x->clear();
   std::vector<std::string> x_bodu;
   for (int p : pr.pruchod) {
@@ -461,31 +511,35 @@ std::string svg_vah(const Prubeh& pr, std::vector<double>* x) {
     x_bodu.push_back(bod(x->back()) + ",");
   }
   for (int j = 0; j < s; ++j) {
-    svg += vypln("<polyline class=\"vaha\" stroke=\"%s\" stroke-dasharray=\"%s\" points=\"", BARVY[j % BAREV],
-                 carky_vahy(j));
+    w->text(vypln("<polyline class=\"vaha\" stroke=\"%s\" stroke-dasharray=\"%s\" points=\"", BARVY[j % BAREV],
+                  carky_vahy(j)));
     for (std::size_t i = 0; i < pr.pruchod.size(); ++i) {
       const double v = pr.vahy[i * static_cast<std::size_t>(s) + static_cast<std::size_t>(j)];
-      if (std::isfinite(v))
-        svg += x_bodu[i] + bod(VYSKA - DOLE - (VYSKA - DOLE - NAHORE) * podil(v, lo, hi)) + " ";
+      if (!std::isfinite(v)) continue;
+      w->text(x_bodu[i]);
+      w->bod(VYSKA - DOLE - (VYSKA - DOLE - NAHORE) * podil(v, lo, hi));
+      w->znak(' ');
     }
-    svg += "\"/>";
+    w->text("\"/>");
   }
   const std::string xp = bod(x->back());
-  svg += vypln("<line id=\"%s\" x1=\"%s\" y1=\"%g\" x2=\"%s\" y2=\"%g\"/>", ID_ZNACKA_VAH, xp.c_str(), NAHORE, xp.c_str(), VYSKA - DOLE);
-  return svg + "</svg>";
+  w->text(vypln("<line id=\"%s\" x1=\"%s\" y1=\"%g\" x2=\"%s\" y2=\"%g\"/>", ID_ZNACKA_VAH, xp.c_str(), NAHORE, xp.c_str(), VYSKA - DOLE));
+  w->text("</svg>");
 }
 
-std::string tabulka_vah(const Prubeh& pr, const std::vector<std::string>& jmena) {
-  std::string t = std::string("<table id=\"tabulka_vah\">") + STRANKA_SLOUPCE_VAH;
+void tabulka_vah(const Prubeh& pr, const std::vector<std::string>& jmena, Pisar* w) {
+  w->text("<table id=\"tabulka_vah\">");
+  w->text(STRANKA_SLOUPCE_VAH);
   const std::size_t z = pr.vahy.size() - static_cast<std::size_t>(pr.s);
   for (int j = 0; j < pr.s; ++j) {
     const std::string jmeno = popis_vahy(jmena, j + 1, pr.s);
-    t += vypln("<tr><td><svg class=\"vzorek\" width=\"28\" height=\"8\"><line x1=\"0\" y1=\"4\" x2=\"28\" "
-               "y2=\"4\" stroke=\"%s\" stroke-width=\"2\" stroke-dasharray=\"%s\"/></svg> %s</td>"
-               "<td id=\"%s%d\">%s</td></tr>",
-               BARVY[j % BAREV], carky_vahy(j), jmeno.c_str(), ID_VAHA, j, uvoz(text_cisla(pr.vahy[z + static_cast<std::size_t>(j)])).c_str());
+    w->text(vypln("<tr><td><svg class=\"vzorek\" width=\"28\" height=\"8\"><line x1=\"0\" y1=\"4\" x2=\"28\" "
+                  "y2=\"4\" stroke=\"%s\" stroke-width=\"2\" stroke-dasharray=\"%s\"/></svg> %s</td>"
+                  "<td id=\"%s%d\">%s</td></tr>",
+                  BARVY[j % BAREV], carky_vahy(j), jmeno.c_str(), ID_VAHA, j,
+                  uvoz(text_cisla(pr.vahy[z + static_cast<std::size_t>(j)])).c_str()));
   }
-  return t + "</table>";
+  w->text("</table>");
 }
 
 double x_mista(int m) { return VLEVO + (SIRKA - VLEVO - VPRAVO) * m / MIST_HISTOGRAMU; }
@@ -587,7 +641,9 @@ static std::string legenda_histogramu(const Histogramy& h, std::size_t k,
   return s + vypln("</p><p id=\"%s\"", ID_HISTOGRAM_NAN) + (nan > 0 ? ">" + bez : std::string(" hidden>")) + "</p>";
 }
 
-std::string svg_histogramu(const Podklady& p) {
+// The histograms, of a size that no data changes: made as a text of their
+// own.
+void svg_histogramu(const Podklady& p, Pisar* w) {
   const Prubeh& pr = *p.prubeh;
   const Histogramy& h = pr.histogram;
   const std::size_t k = pr.pruchod.size() - 1;
@@ -608,5 +664,5 @@ std::string svg_histogramu(const Podklady& p) {
   s += vypln("<text id=\"%s\" x=\"%s\" y=\"%g\" text-anchor=\"middle\">0</text>", ID_HISTOGRAM_NULA_POPIS, x0.c_str(), NAHORE - 6);
   s += "</svg>" + legenda_histogramu(h, k, p.jmena);
   if (p.vzory.r > VZORKU_ROZSAHU) s += "<p>" + vypln(STRANKA_HISTOGRAM_VZOREK, VZORKU_ROZSAHU) + "</p>";
-  return s;
+  w->text(s);
 }
