@@ -3,6 +3,7 @@
 #include "companions/files/export_reader.h"
 
 #include <cstring>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -220,6 +221,85 @@ TEST(CteniZaznamu, ReadsAcrossBlocks) {
     ocekavane += "\xc3\xa9";
   }
   EXPECT_EQ(zaznamy(utf16, ';'), (Zaznamy{{ocekavane}}));
+}
+
+// The records as the reader's rules read them, byte by byte: a field is
+// quoted when it begins with a quote, up to the quote that a quote does not
+// follow (a doubled quote one of its own), with the bytes after it up to
+// the separator; a line end is LF, CR LF or CR; empty lines are passed
+// over.
+Zaznamy podle_pravidel(const std::string& t, char o) {
+  Zaznamy v;
+  std::size_t i = 0;
+  while (i < t.size()) {
+    if (t[i] == '\n' || t[i] == '\r') {
+      i += t[i] == '\r' && i + 1 < t.size() && t[i + 1] == '\n' ? 2 : 1;
+      continue;
+    }
+    std::vector<std::string> zaznam;
+    for (;;) {
+      std::string pole_zaznamu;
+      if (i < t.size() && t[i] == '"') {
+        pole_zaznamu = "Q:";
+        for (++i; i < t.size(); ++i) {
+          if (t[i] != '"') {
+            pole_zaznamu += t[i];
+          } else if (i + 1 < t.size() && t[i + 1] == '"') {
+            pole_zaznamu += '"';
+            ++i;
+          } else {
+            ++i;
+            break;
+          }
+        }
+      }
+      while (i < t.size() && t[i] != o && t[i] != '\n' && t[i] != '\r') pole_zaznamu += t[i++];
+      zaznam.push_back(pole_zaznamu);
+      if (i < t.size() && t[i] == o) {
+        ++i;
+        continue;
+      }
+      if (i < t.size()) i += t[i] == '\r' && i + 1 < t.size() && t[i + 1] == '\n' ? 2 : 1;
+      break;
+    }
+    v.push_back(zaznam);
+  }
+  return v;
+}
+
+// Random records of quoted and plain fields, quotes doubled or not, line
+// ends inside quotes and text after them: the reader, which takes most
+// records where they lie and the rest byte by byte, reads each as the
+// rules do.
+TEST(CteniZaznamu, ReadsRandomRecordsAsTheRulesDo) {
+  std::mt19937 nahoda(20270103);
+  const char* kusy[] = {"1", "2,5", "x", " ", "\"", "\"\"", ";", ",", "\n", "\r\n", "\r", "abc"};
+  for (int pokus = 0; pokus < 20000; ++pokus) {
+    std::string t;
+    const int zaznamu = 1 + static_cast<int>(nahoda() % 4);
+    for (int r = 0; r < zaznamu; ++r) {
+      const int poli = 1 + static_cast<int>(nahoda() % 4);
+      for (int j = 0; j < poli; ++j) {
+        if (j > 0) t += ';';
+        const bool uvozovky = nahoda() % 2 == 0;
+        if (uvozovky) t += '"';
+        const int delka = static_cast<int>(nahoda() % 4);
+        for (int k = 0; k < delka; ++k) {
+          // Inside quotes anything; outside them no separator or line end
+          // but rarely, so that most records stay whole.
+          const std::size_t n = uvozovky || nahoda() % 8 == 0 ? sizeof kusy / sizeof kusy[0] : 4;
+          t += kusy[nahoda() % n];
+        }
+        if (uvozovky && nahoda() % 8 != 0) t += '"';
+        if (uvozovky && nahoda() % 8 == 0) t += "z";
+      }
+      t += nahoda() % 4 == 0 ? "\r\n" : "\n";
+    }
+    CteniZaznamu konec;
+    const Zaznamy precteno = zaznamy(t, ';', nullptr, &konec);
+    if (konec == CteniZaznamu::uvozovky) continue;  // a quote left open: the rules read on
+    ASSERT_EQ(precteno, podle_pravidel(t, ';')) << t;
+  }
 }
 
 }  // namespace

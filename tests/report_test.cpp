@@ -61,9 +61,9 @@ TEST(VyberPruchodu, ManyWeightsKeepFewerPassesWithinTheBound) {
     int s;
     int nejvic;
     int prvnich;
-  } cases[] = {{3, NEJVIC_PRUCHODU, PRVNICH_PRUCHODU},  {800, NEJVIC_PRUCHODU, PRVNICH_PRUCHODU},
-               {801, 998, PRVNICH_PRUCHODU},            {7692, 104, PRVNICH_PRUCHODU},
-               {7693, 103, 50},                         {10001, 79, 38},
+  } cases[] = {{3, NEJVIC_PRUCHODU, PRVNICH_PRUCHODU},  {600, NEJVIC_PRUCHODU, PRVNICH_PRUCHODU},
+               {601, 998, PRVNICH_PRUCHODU},            {5769, 104, PRVNICH_PRUCHODU},
+               {5770, 103, 50},                         {10001, 59, 28},
                {250000, NEJMENE_PRUCHODU, 1},           {2147483647, NEJMENE_PRUCHODU, 1}};
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.s << " weights");

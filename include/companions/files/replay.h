@@ -35,7 +35,7 @@ constexpr int PRVNICH_PRUCHODU = 100;
 // The weights the page keeps of all its kept passes together, at most: a
 // run of many inputs keeps fewer passes, so that its page stays of a size
 // a browser opens. Passes kept at least, whatever the inputs.
-constexpr long long NEJVIC_HODNOT_VAH = 800000;
+constexpr long long NEJVIC_HODNOT_VAH = 600000;
 constexpr int NEJMENE_PRUCHODU = 4;
 
 // The passes kept at most for a run of s weights, the best pass among

@@ -308,10 +308,12 @@ bool cti_v_uvozovkach(ZdrojTextu* zdroj, long long* radek, std::string* text) {
 
 namespace {
 
-// Most records: one that lies whole in the block from its start, holds no
-// quote at a field's start and ends with a line end, its fields found in
-// one sweep and left where they are. False, with nothing moved on, for any
-// other; cti_zaznam then reads it byte by byte.
+// Most records: one that lies whole in the block from its start and ends
+// with a line end, whose quoted fields (a quote at the field's start) hold
+// no quote, doubled or not, and no line end, and end at their closing
+// quote: its fields found in one sweep and left where they are, a quoted
+// one between its quotes. False, with nothing moved on, for any other;
+// cti_zaznam then reads it byte by byte.
 bool cti_v_bloku(ZdrojTextu* zdroj, unsigned char o, long long* radek, Zaznam* z) {
   const unsigned char* b = zdroj->text.data();
   const std::size_t i0 = zdroj->zacatek;
@@ -322,12 +324,26 @@ bool cti_v_bloku(ZdrojTextu* zdroj, unsigned char o, long long* radek, Zaznam* z
   std::size_t j = i0;
   if (b[j] == '\n' || b[j] == '\r') return false;  // an empty line
   for (;;) {
-    if (b[j] == '"' || poli == kapacita) return false;
-    std::size_t k = konec_pole(b, j, e, o);
-    if (k == e) return false;
-    pole[poli].od = j - i0;
-    pole[poli].po = k - i0;
-    pole[poli].v_uvozovkach = false;
+    if (poli == kapacita) return false;
+    const bool uvozovky = b[j] == '"';
+    std::size_t od = j;
+    std::size_t po;
+    std::size_t k;
+    if (uvozovky) {
+      // The closing quote, then the separator or the line end at once.
+      po = konec_pole(b, j + 1, e, '"');
+      if (po == e || b[po] != '"') return false;
+      k = po + 1;
+      if (k == e || (b[k] != o && b[k] != '\n' && b[k] != '\r')) return false;
+      od = j + 1;
+    } else {
+      k = konec_pole(b, j, e, o);
+      if (k == e) return false;
+      po = k;
+    }
+    pole[poli].od = od - i0;
+    pole[poli].po = po - i0;
+    pole[poli].v_uvozovkach = uvozovky;
     ++poli;
     if (b[k] == o) {
       j = k + 1;
