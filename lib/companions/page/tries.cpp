@@ -15,6 +15,7 @@
 #include "page_parts.h"
 #include "trainer/constants.h"
 #include "trainer/messages.h"
+#include "trainer/number_text.h"
 #include "trainer/result_file.h"
 #include "trainer/setup_file.h"
 
@@ -39,18 +40,39 @@ std::string retezec_json(const char* t) {
   return v + "\"";
 }
 
+// Appends v to *s as a number of the tries' data: the 15 digits that the
+// files write, where they read back as v (as the data a file held mostly
+// do), else cislo_presne. The first costs a tenth of the second.
+void pridej_cislo_dat(std::string* s, double v) {
+  if (std::isfinite(v)) {
+    char text[DELKA_CISLA];
+    char* konec = formatuj_cislo(text, v, true);
+    double zpet = 0.0;
+    const std::from_chars_result r = std::from_chars(text, konec, zpet);
+    if (r.ec == std::errc() && r.ptr == konec && zpet == v && std::signbit(zpet) == std::signbit(v)) {
+      s->append(text, konec);
+      return;
+    }
+  }
+  *s += cislo_presne(v);
+}
+
 // The inputs (all columns but the bias input) and the targets of v.
 std::string json_vzoru_pokusu(const Vzory& v) {
   std::string s = vypln("{\"r\":%d,\"x\":[", v.r);
+  s.reserve(s.size() + static_cast<std::size_t>(v.r) * static_cast<std::size_t>(v.s) * 10);
   bool prvni = true;
   for (int i = 0; i < v.r; ++i)
     for (int j = 0; j + 1 < v.s; ++j) {
       if (!prvni) s += ',';
       prvni = false;
-      s += cislo_presne(v.x[i][j]);
+      pridej_cislo_dat(&s, v.x[i][j]);
     }
   s += "],\"t\":[";
-  for (int i = 0; i < v.r; ++i) s += (i > 0 ? "," : "") + cislo_presne(v.cile[i]);
+  for (int i = 0; i < v.r; ++i) {
+    if (i > 0) s += ',';
+    pridej_cislo_dat(&s, v.cile[i]);
+  }
   return s + "]}";
 }
 
