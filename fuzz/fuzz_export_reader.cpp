@@ -83,6 +83,15 @@ bool ma_tvar_cisla(const std::string& v) {
 }
 
 // The number grammar on one cell with the decimal mark desetinna.
+// Whether the point of the number v written of a cell disagrees with the
+// cell's decimal mark: a plain number has a point just when the cell had a
+// mark; a percent cell's moved point may stand where the cell had none, but
+// a mark it had is there.
+bool bez_tecky(const PrevodCisla& p, const std::string& v) {
+  const bool tecka = v.find('.') != std::string::npos;
+  return p.procento ? p.s_desetinnou && !tecka : p.s_desetinnou != tecka;
+}
+
 void over_cislo(const char* t, std::size_t n, char desetinna) {
   std::string ven = "x";
   PrevodCisla p;
@@ -97,7 +106,7 @@ void over_cislo(const char* t, std::size_t n, char desetinna) {
                                  : cislice(v.data(), v.size()) == cislice(t, n);
   if (v.size() > n + (p.procento ? PRESAH_PROCENTA : 0) || !ma_tvar_cisla(v) || !shodne ||
       (p.procento && (v.find_first_of("eE") != std::string::npos || !std::memchr(t, '%', n))) ||
-      (p.carka && desetinna != ',') || p.s_desetinnou != (v.find('.') != std::string::npos))
+      (p.carka && desetinna != ',') || bez_tecky(p, v))
     __builtin_trap();
   const std::string token = v + std::string(PRESAH_CTENI, '\0');
   double hodnota = 0.0;
