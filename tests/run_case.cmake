@@ -69,6 +69,19 @@ execute_process(COMMAND ${command}
   ERROR_FILE "${WORK}/stderr"
   RESULT_VARIABLE status)
 
+# The run's console output with the folder it ran in as @SLOZKA@: the real
+# path, and for Wine on drive Z: with backslashes.
+function(stdout_with_folder out)
+  file(REAL_PATH "${run}" real_run)
+  file(READ "${WORK}/stdout" got)
+  foreach(folder IN ITEMS "${real_run}" "${run}")
+    string(REPLACE "/" "\\" windows_folder "Z:${folder}")
+    string(REPLACE "${windows_folder}" "@SLOZKA@" got "${got}")
+    string(REPLACE "${folder}" "@SLOZKA@" got "${got}")
+  endforeach()
+  set(${out} "${got}" PARENT_SCOPE)
+endfunction()
+
 set(faults "")
 if("$ENV{NEURON_UPDATE_GOLDEN}" STREQUAL "1" AND NOT DEFINED MEMCHECK AND NOT DEFINED EMULATOR)
   include("${CMAKE_CURRENT_LIST_DIR}/update_case.cmake")
@@ -89,15 +102,7 @@ set(got_stdout "${WORK}/stdout")
 file(READ "${expected_stdout}" want)
 string(FIND "${want}" "@SLOZKA@" placeholder)
 if(NOT placeholder EQUAL -1)
-  # The folder as the program sees it: the real path, and for Wine on
-  # drive Z: with backslashes.
-  file(REAL_PATH "${run}" real_run)
-  file(READ "${WORK}/stdout" got)
-  foreach(folder IN ITEMS "${real_run}" "${run}")
-    string(REPLACE "/" "\\" windows_folder "Z:${folder}")
-    string(REPLACE "${windows_folder}" "@SLOZKA@" got "${got}")
-    string(REPLACE "${folder}" "@SLOZKA@" got "${got}")
-  endforeach()
+  stdout_with_folder(got)
   set(got_stdout "${WORK}/stdout.folder")
   file(WRITE "${got_stdout}" "${got}")
 endif()

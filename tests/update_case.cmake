@@ -10,13 +10,7 @@ endif()
 
 file(WRITE "${EXPECTED}/status" "${status}\n")
 # The folder the program ran in stands as @SLOZKA@, as the comparison reads it.
-file(REAL_PATH "${run}" real_run)
-file(READ "${WORK}/stdout" got)
-foreach(folder IN ITEMS "${real_run}" "${run}")
-  string(REPLACE "/" "\\" windows_folder "Z:${folder}")
-  string(REPLACE "${windows_folder}" "@SLOZKA@" got "${got}")
-  string(REPLACE "${folder}" "@SLOZKA@" got "${got}")
-endforeach()
+stdout_with_folder(got)
 file(WRITE "${EXPECTED}/stdout" "${got}")
 
 # Every file the run created or changed. An input may change only where
