@@ -356,7 +356,7 @@ static void pis_stranku(const Podklady& p, Pisar* w) {
   w->text(vypln("<script type=\"application/json\" id=\"%s\">", ID_PODKLADY));
   json_podkladu(p, k, x_vah, dva ? &po : nullptr, dva ? &o : nullptr, w);
   w->text("</script>\n");
-  w->text(oddil_pokusu(p));
+  oddil_pokusu(p, w);
   w->text("<script>");
   w->text(SKRIPT_ID_STRANKY);
   w->text(std::string("</script>\n<script id=\"") + ID_SKRIPT_CISEL + "\">");

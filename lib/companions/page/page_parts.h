@@ -221,8 +221,8 @@ constexpr long long NEJVIC_HODNOT_POKUSU = 2000000;
 constexpr long long NEJVIC_PREDLOZENI_POKUSU = 50000000;
 constexpr int NEJVIC_PRUCHODU_POKUSU = 5000000;
 
-// The section of tries, with their data: or why the page has none.
-std::string oddil_pokusu(const Podklady& p);
+// The section of tries, with their data, to *w: or why the page has none.
+void oddil_pokusu(const Podklady& p, Pisar* w);
 
 // --- The styles and the script, made from their files at build time -------
 

@@ -40,40 +40,39 @@ std::string retezec_json(const char* t) {
   return v + "\"";
 }
 
-// Appends v to *s as a number of the tries' data: the 15 digits that the
+// Writes v to *w as a number of the tries' data: the 15 digits that the
 // files write, where they read back as v (as the data a file held mostly
 // do), else cislo_presne. The first costs a tenth of the second.
-void pridej_cislo_dat(std::string* s, double v) {
+void pis_cislo_dat(Pisar* w, double v) {
   if (std::isfinite(v)) {
     char text[DELKA_CISLA];
     char* konec = formatuj_cislo(text, v, true);
     double zpet = 0.0;
     const std::from_chars_result r = std::from_chars(text, konec, zpet);
     if (r.ec == std::errc() && r.ptr == konec && zpet == v && std::signbit(zpet) == std::signbit(v)) {
-      s->append(text, konec);
+      w->text(text, static_cast<std::size_t>(konec - text));
       return;
     }
   }
-  *s += cislo_presne(v);
+  w->text(cislo_presne(v));
 }
 
-// The inputs (all columns but the bias input) and the targets of v.
-std::string json_vzoru_pokusu(const Vzory& v) {
-  std::string s = vypln("{\"r\":%d,\"x\":[", v.r);
-  s.reserve(s.size() + static_cast<std::size_t>(v.r) * static_cast<std::size_t>(v.s) * 10);
+// The inputs (all columns but the bias input) and the targets of v, to *w.
+void pis_vzory_pokusu(const Vzory& v, Pisar* w) {
+  w->text(vypln("{\"r\":%d,\"x\":[", v.r));
   bool prvni = true;
   for (int i = 0; i < v.r; ++i)
     for (int j = 0; j + 1 < v.s; ++j) {
-      if (!prvni) s += ',';
+      if (!prvni) w->znak(',');
       prvni = false;
-      pridej_cislo_dat(&s, v.x[i][j]);
+      pis_cislo_dat(w, v.x[i][j]);
     }
-  s += "],\"t\":[";
+  w->text("],\"t\":[");
   for (int i = 0; i < v.r; ++i) {
-    if (i > 0) s += ',';
-    pridej_cislo_dat(&s, v.cile[i]);
+    if (i > 0) w->znak(',');
+    pis_cislo_dat(w, v.cile[i]);
   }
-  return s + "]}";
+  w->text("]}");
 }
 
 // The fault c of scaling the file jmeno as neuron-scale tells it.
@@ -112,10 +111,14 @@ void zkus_skalovat(const Vzory& v, const std::vector<Statistika>& st, Skalovani*
 
 }  // namespace
 
-std::string json_dat_pokusu(const Vzory& trenink, const Vzory& test, const std::string& jmeno_dat,
-                            const std::string& jmeno_testu) {
-  std::string s = vypln("{\"s\":%d,\"trenink\":", trenink.s) + json_vzoru_pokusu(trenink);
-  s += ",\"test\":" + (test.x != nullptr ? json_vzoru_pokusu(test) : std::string("null"));
+// json_dat_pokusu, to *w.
+void pis_data_pokusu(const Vzory& trenink, const Vzory& test, const std::string& jmeno_dat,
+                     const std::string& jmeno_testu, Pisar* w) {
+  w->text(vypln("{\"s\":%d,\"trenink\":", trenink.s));
+  pis_vzory_pokusu(trenink, w);
+  w->text(",\"test\":");
+  if (test.x != nullptr) pis_vzory_pokusu(test, w);
+  else w->text("null");
   Skalovani c;
   const std::vector<Statistika> st = spocti_meritka(trenink.x, trenink.r, trenink.s, &c);
   std::string vada;
@@ -131,12 +134,22 @@ std::string json_dat_pokusu(const Vzory& trenink, const Vzory& test, const std::
   }
   if (!vada.empty()) {
     if (vada.back() == '\n') vada.pop_back();
-    return s + ",\"meritka\":null,\"bez_skalovani\":" + retezec_json(uvoz(vada).c_str()) + "}";
+    w->text(",\"meritka\":null,\"bez_skalovani\":" + retezec_json(uvoz(vada).c_str()) + "}");
+    return;
   }
-  s += ",\"meritka\":[";
+  w->text(",\"meritka\":[");
   for (std::size_t j = 0; j < st.size(); ++j)
-    s += (j > 0 ? ",[" : "[") + cislo_presne(st[j].prumer) + "," + cislo_presne(st[j].odchylka) + "]";
-  return s + "],\"bez_skalovani\":null}";
+    w->text((j > 0 ? ",[" : "[") + cislo_presne(st[j].prumer) + "," + cislo_presne(st[j].odchylka) + "]");
+  w->text("],\"bez_skalovani\":null}");
+}
+
+std::string json_dat_pokusu(const Vzory& trenink, const Vzory& test, const std::string& jmeno_dat,
+                            const std::string& jmeno_testu) {
+  std::string s;
+  Pisar w(&s);
+  pis_data_pokusu(trenink, test, jmeno_dat, jmeno_testu, &w);
+  w.vyprazdni();
+  return s;
 }
 
 namespace {
@@ -222,22 +235,24 @@ std::string formular_pokusu(const Podklady& p) {
 
 }  // namespace
 
-std::string oddil_pokusu(const Podklady& p) {
-  std::string s = std::string("<section><h2>") + STRANKA_POKUSY + "</h2><p>" + STRANKA_POKUSY_UVOD + "</p>";
+void oddil_pokusu(const Podklady& p, Pisar* w) {
+  w->text(std::string("<section><h2>") + STRANKA_POKUSY + "</h2><p>" + STRANKA_POKUSY_UVOD + "</p>");
   const long long sloupcu = p.vzory.s;
   const long long hodnot = sloupcu * (static_cast<long long>(p.vzory.r) + p.testu);
-  if (hodnot > NEJVIC_HODNOT_POKUSU)
-    return s + "<p class=\"poznamka\">" + vypln(STRANKA_POKUSY_NEJSOU, hodnot, NEJVIC_HODNOT_POKUSU) + "</p></section>\n";
-  s += "<p>" + vypln(STRANKA_POKUSY_MEZE, NEJVIC_PREDLOZENI_POKUSU, NEJVIC_PRUCHODU_POKUSU) + " " +
-       vypln(STRANKA_POKUSY_SHODA, STRANKA_SHODA_SIGMOIDY) + "</p>";
-  const std::string data = json_dat_pokusu(p.vzory, p.test_vzory, p.jmeno_dat, p.jmeno_testu);
-  s += formular_pokusu(p);
+  if (hodnot > NEJVIC_HODNOT_POKUSU) {
+    w->text("<p class=\"poznamka\">" + vypln(STRANKA_POKUSY_NEJSOU, hodnot, NEJVIC_HODNOT_POKUSU) + "</p></section>\n");
+    return;
+  }
+  w->text("<p>" + vypln(STRANKA_POKUSY_MEZE, NEJVIC_PREDLOZENI_POKUSU, NEJVIC_PRUCHODU_POKUSU) + " " +
+          vypln(STRANKA_POKUSY_SHODA, STRANKA_SHODA_SIGMOIDY) + "</p>");
+  w->text(formular_pokusu(p));
   const Nastaveni& n = p.nastaveni->hodnoty;
-  s += vypln("<script type=\"application/json\" id=\"%s\">{\"data\":", ID_POKUS_DATA) + data +
-       vypln(",\n\"nastaveni\":{\"funkce\":%d,\"rychlost\":", n.funkce) + cislo_presne(n.rychlost) +
-       ",\"presnost\":" + cislo_presne(n.presnost) + vypln(",\"pruchodu\":%d},\n\"soubory\":", n.max_pruchody) +
-       json_souboru(p) +
-       vypln(",\n\"meze\":{\"predlozeni\":%lld,\"pruchodu\":%d},\n\"texty\":", NEJVIC_PREDLOZENI_POKUSU, NEJVIC_PRUCHODU_POKUSU) +
-       json_textu_pokusu() + "}</script></section>\n";
-  return s;
+  w->text(vypln("<script type=\"application/json\" id=\"%s\">{\"data\":", ID_POKUS_DATA));
+  pis_data_pokusu(p.vzory, p.test_vzory, p.jmeno_dat, p.jmeno_testu, w);
+  w->text(vypln(",\n\"nastaveni\":{\"funkce\":%d,\"rychlost\":", n.funkce) + cislo_presne(n.rychlost) +
+          ",\"presnost\":" + cislo_presne(n.presnost) + vypln(",\"pruchodu\":%d},\n\"soubory\":", n.max_pruchody) +
+          json_souboru(p) +
+          vypln(",\n\"meze\":{\"predlozeni\":%lld,\"pruchodu\":%d},\n\"texty\":", NEJVIC_PREDLOZENI_POKUSU,
+                NEJVIC_PRUCHODU_POKUSU) +
+          json_textu_pokusu() + "}</script></section>\n");
 }
