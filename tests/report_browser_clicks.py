@@ -193,6 +193,26 @@ def check_line(case, d, w, view):
             fail(case, "an end (%g, %g) of the line is not on the frame" % (u, v))
 
 
+def misses(w, view):
+    """Whether the line of the weights w misses the view: finite weights, w1
+    and w2 not both 0, and the view's four corners all on one side."""
+    if not all(math.isfinite(v) for v in w) or (w[0] == 0 and w[1] == 0):
+        return False
+    net = [w[0] * math.ldexp(u, view["ex"]) + w[1] * math.ldexp(v, view["ey"]) + w[2]
+           for u in (view["x0"], view["x1"]) for v in (view["y0"], view["y1"])]
+    return all(n > 0 for n in net) or all(n <= 0 for n in net)
+
+
+def check_outside(case, where, w, view):
+    """The step view says the line is outside the picture exactly where the
+    line of the weights w drawn for it misses the view, in a sentence shown."""
+    said = browser.find_elements(By.ID, "krok_mimo")
+    shown = len(said) == 1 and said[0].is_displayed() and said[0].text.startswith("Primka lezi mimo obrazek")
+    if shown != misses(w, view):
+        fail(case, "%s: the line of %r %s the picture, and the step view says %r"
+             % (where, w, "misses" if misses(w, view) else "crosses", text("krok")))
+
+
 def check_step(case, s, view):
     """The step view of step s as the rule gives it."""
     expected = "Pruchod %d, vzor %d z" % (s["pass"], s["pattern"] + 1)
@@ -225,6 +245,7 @@ def check_step(case, s, view):
         after = attr("primka", "d")
         if any(s["after"][:2]) and after:
             check_line(case, after, s["after"], view)
+        check_outside(case, expected, s["after"], view)
 
 
 def step_through(case, count):
@@ -237,11 +258,17 @@ def step_through(case, count):
 
 
 # --- AND: its ten corrections, each step held to the rule ------------------
+# Pass 1's last step moves the line to x1 + x2 = -1 and pass 3's third to
+# x1 = 2, both out of the view: the step view says so there (and at the end
+# of pass 1), and not at the steps that bring the line back.
 folder = run_example("and")
 rule = steps(folder, 5)
 page(folder, "and_zprava.html")
 q = data_of("podklady")
 view = q["obraz"]
+outside = [k for k, s in enumerate(rule) if misses(s["after"], view)]
+if not outside or any(k + 1 in outside for k in outside):
+    fail("and", "steps %r move the line out of the picture: none goes out and comes back" % outside)
 if state() != ("5", ""):
     fail("and", "the page opens at %r, not at the last pass" % (state(),))
 page(folder, "and_zprava.html", "#pruchod=1&vzor=1")
@@ -253,6 +280,7 @@ for k, s in enumerate(rule):
         if s["pattern"] == 0:  # the end of the pass before comes first
             if text("krok_vzor") is not None:
                 fail("and", "the end of pass %d is not shown after its last pattern" % (s["pass"] - 1))
+            check_outside("and", "the end of pass %d" % (s["pass"] - 1), rule[k - 1]["after"], view)
             click("vzor_vpred")
     check_step("and", s, view)
     corrections += text("krok_pravidlo") is not None

@@ -68,6 +68,17 @@
     return mimo ? r + ' ' + texty.mimo : r;
   }
 
+  // Whether the line of the weights w misses the picture of two inputs:
+  // finite weights, w1 and w2 not both 0, whose line crosses no edge of the
+  // view, so that the picture shows no line of them.
+  function mimo_obrazu(w) {
+    const o = podklady.obraz;
+    if (!o || !(isFinite(w[0]) && isFinite(w[1]) && isFinite(w[2])) || (w[0] === 0 && w[1] === 0)) {
+      return false;
+    }
+    return strana_a_primka(o, w)[1] === '';
+  }
+
   // The marks of one pass's letters, a letter per drawn pattern: x wrongly
   // classified, n net input exactly 0, . neither.
   function znacky_oznaceni(stav) {
@@ -233,16 +244,24 @@
     return h + '</table>';
   }
 
-  // The view of step m of kept pass k, or of the pass's end (m < 0): the
-  // pattern, its net input, output, target and error, and the rule's
-  // update or why it changed nothing.
-  function panel(k, m) {
+  // The sentence of the step view where the line of the weights w, drawn
+  // for the step, misses the picture: else the picture would show the
+  // dashed line before the step alone, or no line, without a word.
+  function veta_mimo(w) {
+    return mimo_obrazu(w) ? '<p id="krok_mimo" class="poznamka">' + podklady.rovnice.mimo + '</p>' : '';
+  }
+
+  // The view of step m of kept pass k, or of the pass's end (m < 0), whose
+  // weights w the picture draws: the pattern, its net input, output, target
+  // and error, and the rule's update or why it changed nothing; and whether
+  // the line drawn misses the picture.
+  function panel(k, m, w) {
     const misto = prvek(ID_KROK);
     if (!misto) {
       return;
     }
     if (!vzory || m < 0) {
-      misto.innerHTML = vzory ? text_kroku('po_pruchodu', [String(data.pruchod[k])]) : '';
+      misto.innerHTML = vzory ? text_kroku('po_pruchodu', [String(data.pruchod[k])]) + veta_mimo(w) : '';
       return;
     }
     const c = kroky(k);
@@ -272,7 +291,7 @@
     } else {
       h += '<p id="krok_bez_zmeny">' + (e === 0 ? texty.bez_zmeny : text_kroku('mala', [g15(e)])) + '</p>';
     }
-    misto.innerHTML = h;
+    misto.innerHTML = h + veta_mimo(w);
   }
 
   // --- Showing a pass and a step ----------------------------------------
@@ -352,7 +371,7 @@
     }
     prvek(ID_PRUCHOD_SOUCTU).textContent = String(data.pruchod[k]);
     prvek(ID_SOUCET_PRUCHODU).textContent = k > 0 ? g15(cislo_z_json(data.suma[k])) : '-';
-    panel(k, m);
+    panel(k, m, w);
   }
 
   // --- The address ------------------------------------------------------
@@ -535,7 +554,7 @@
   window.addEventListener('hashchange', z_adresy);
 
   prvek(ID_OVLADANI).hidden = false;
-  panel(pruchod, -1);
+  panel(pruchod, -1, data.vahy[pruchod].map(cislo_z_json));
   z_adresy();
   telo.setAttribute('data-stav', 'hotovo');
 })();
