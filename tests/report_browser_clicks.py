@@ -601,6 +601,24 @@ for with_names, where in ((True, folder), (False, os.path.join(work, "iris_petal
         fail("iris_names", "the legend names the target %s" % ("not" if with_names else "without the file"))
 
 # --- 390 pixels wide: nothing cut, no sideways scrolling ---------------------
+# Nor a table squeezed: a word of a cell that breaks across lines has a box
+# per line it stands on.
+BROKEN_WORDS = """
+var out = [];
+document.querySelectorAll('table').forEach(function (t) {
+  var w = document.createTreeWalker(t, NodeFilter.SHOW_TEXT), n, m;
+  while ((n = w.nextNode())) {
+    var re = /\\S+/g;
+    while ((m = re.exec(n.textContent))) {
+      var r = document.createRange();
+      r.setStart(n, m.index);
+      r.setEnd(n, m.index + m[0].length);
+      if (r.getClientRects().length > 1) out.push(m[0]);
+    }
+  }
+});
+return out;
+"""
 browser.set_window_size(390, 844)
 for folder, name in ((os.path.join(work, "xor"), "xor_zprava.html"),
                      (os.path.join(work, "iris_petals"), "train_zprava.html"),
@@ -613,6 +631,9 @@ for folder, name in ((os.path.join(work, "xor"), "xor_zprava.html"),
     if wide[0] > wide[1] or wide[2] > wide[1]:
         fail(name, "at 390 pixels the page is %d wide, the picture ends at %g, the window %d"
              % (wide[0], wide[2], wide[1]))
+    broken = browser.execute_script(BROKEN_WORDS)
+    if broken:
+        fail(name, "at 390 pixels the tables break the words %r" % broken[:5])
     browser.save_screenshot(os.path.join(work, name.replace(".html", "_390.png")))
     browser.execute_script("window.scrollTo(0, document.getElementById('ovladani').offsetTop - 20)")
     browser.save_screenshot(os.path.join(work, name.replace(".html", "_390_step.png")))
@@ -833,6 +854,41 @@ browser.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument", {"identifier
 
 # At 390 pixels a try's view stays within the window.
 browser.set_window_size(390, 844)
+# And the histograms' labels, the page's and a try's, are as large on the
+# screen as the smallest text of the page outside its pictures. A label's
+# size on the screen is its computed font size, in the SVG's units, times
+# the SVG's scale, its width on the screen over its viewBox's width; the
+# body's text is each element's with text of its own, as computed.
+LABEL_SIZES = """
+var least = Infinity;
+document.querySelectorAll('body *').forEach(function (e) {
+  if (e.closest('svg') || e.getClientRects().length === 0) return;
+  var own = Array.prototype.some.call(e.childNodes, function (n) {
+    return n.nodeType === 3 && n.textContent.trim() !== ''; });
+  if (own) least = Math.min(least, parseFloat(getComputedStyle(e).fontSize));
+});
+var labels = Array.from(document.querySelectorAll('#histogram text, #pokus_obraz text')).map(function (t) {
+  var s = t.ownerSVGElement;
+  return [s.id || 'pokus', t.textContent,
+          parseFloat(getComputedStyle(t).fontSize) * s.getBoundingClientRect().width / s.viewBox.baseVal.width];
+});
+return [least, labels];
+"""
+folder = os.path.join(work, "breast_cancer")
+page(folder, "breast_cancer_zprava.html", "#pruchodu=20")
+if not wait_tries(1):
+    fail("390", "the try on breast_cancer did not end")
+least, labels = browser.execute_script(LABEL_SIZES)
+small = [(svg, t, round(size, 2)) for svg, t, size in labels if not size >= least]
+if not 12 <= least <= 16 or [svg for svg, _, _ in labels].count("histogram") < 6 or \
+        [svg for svg, _, _ in labels].count("pokus") < 2 or small:
+    fail("390", "the body's smallest text is %g pixels, the histograms' labels smaller: %r of %d"
+         % (least, small, len(labels)))
+wide = browser.execute_script("return [document.documentElement.scrollWidth, document.documentElement.clientWidth]")
+if wide[0] > wide[1]:
+    fail("390", "with a try's histograms the page is %d wide, the window %d" % tuple(wide))
+browser.execute_script("window.scrollTo(0, document.getElementById('histogram').offsetTop - 20)")
+browser.save_screenshot(os.path.join(work, "breast_cancer_histogram_390.png"))
 folder = os.path.join(work, "iris_petals")
 page(folder, "train_zprava.html", "#rychlost=0.02&skalovat=1")
 if not wait_tries(1):

@@ -523,7 +523,7 @@
         ',' + Y(0).toFixed(2) + '"><title>' + g15(tridy[c]) + '</title></polyline>';
     });
     h += '<line class="osa" x1="' + X(0).toFixed(2) + '" y1="20" x2="' + X(0).toFixed(2) + '" y2="180"/>';
-    h += '<text x="40" y="195">' + text_g(od, 4) + '</text><text x="600" y="195">' + text_g(po, 4) + '</text></svg>';
+    h += '<text x="40" y="195">' + text_g(od, 4) + '</text><text x="620" y="195" text-anchor="end">' + text_g(po, 4) + '</text></svg>';
     prvek(ID_POKUS_OBRAZ).innerHTML = h;
   }
 
