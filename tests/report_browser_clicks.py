@@ -4,10 +4,12 @@ the patterns and passes with the buttons, moves the slider, clicks the
 learning curve, plays, and opens an address with #pruchod=N. What the page
 then prints and draws is held to the rule replayed here on the example's
 own data: the pattern highlighted, the update's numbers, the line's end
-points on the line of the weights shown, the address; with the names file
-beside the data, the axes, the legend and the step name the columns. The
-page at 390
-pixels does not scroll sideways. Screenshots are left in the work folder.
+points on the line of the weights shown, the address, the sentence of a
+line outside the picture; with the names file beside the data, the axes,
+the legend and the step name the columns. The page at 390 pixels does not
+scroll sideways, breaks no table's words and shows the histograms' labels
+as large as its smallest text; printed, every table's columns lie within
+the page. Screenshots are left in the work folder.
 Exits 77 (skipped) without Chromium, its driver or Selenium.
 
   report_browser_clicks.py CHROMIUM CHROMEDRIVER NEURON NEURON_REPORT SOURCE WORK
@@ -638,6 +640,20 @@ for folder, name in ((os.path.join(work, "xor"), "xor_zprava.html"),
     browser.execute_script("window.scrollTo(0, document.getElementById('ovladani').offsetTop - 20)")
     browser.save_screenshot(os.path.join(work, name.replace(".html", "_390_step.png")))
 
+def body(name):
+    return browser.find_element(By.TAG_NAME, "body").get_attribute(name)
+
+
+def wait_tries(count, seconds=60):
+    """Waits until count tries have ended; whether they did."""
+    end = time.time() + seconds
+    while time.time() < end:
+        if body("data-pokusu") == str(count) and body("data-pokus-bezi") == "0":
+            return True
+        time.sleep(0.05)
+    return False
+
+
 # --- printed: the controls left out, the step and the pictures kept --------
 folder, name = os.path.join(work, "xor"), "xor_zprava.html"
 page(folder, name, "#pruchod=3&vzor=2")
@@ -652,6 +668,49 @@ if not base64.b64decode(pdf["data"]).startswith(b"%PDF"):
     fail(name, "printing gives no PDF")
 browser.execute_cdp_cmd("Emulation.setEmulatedMedia", {"media": ""})
 
+# --- printed: every column of every table on the paper ---------------------
+# Data of long numbers and long column names, whose statistics table is
+# wider than the 718 pixels of an A4 page within its margins, and a try's
+# row in the tries' table. On the screen a table that wide scrolls inside
+# its box and its last columns lie past the box; printed, where nothing
+# scrolls, every cell of every table ends within its table's box, and the
+# box within the page.
+TABLE_EDGES = """
+var page = document.documentElement.clientWidth, out = [];
+document.querySelectorAll('table').forEach(function (t, i) {
+  var box = t.getBoundingClientRect().right, right = 0;
+  t.querySelectorAll('td, th').forEach(function (c) { right = Math.max(right, c.getBoundingClientRect().right); });
+  out.push([t.id || String(i), Math.round(right), Math.round(box), page]);
+});
+return out;
+"""
+folder = os.path.join(work, "long_columns")
+os.makedirs(folder)
+with open(os.path.join(folder, "d.txt"), "w") as f:
+    f.write("-0.000123456789012345 12345.6789012345 1.23456789012345e-07 0\n"
+            "0.000234567890123456 -23456.7890123456 -2.34567890123456e-07 1\n"
+            "-0.000345678901234567 34567.8901234567 3.45678901234567e-07 0\n"
+            "0.000456789012345678 -45678.9012345678 -4.56789012345678e-07 1\n")
+with open(os.path.join(folder, "d_sloupce.txt"), "w") as f:
+    f.write("the length of the left petal in centimetres\nthe width of the right petal & more\nweight\nspecies\n")
+with open(os.path.join(folder, "setup_Kalvorin.txt"), "w") as f:
+    f.write("d.txt\n0\n0.5\n0\n20\n")
+for program in (neuron, report):
+    subprocess.run([program], cwd=folder, check=True, stdout=subprocess.DEVNULL)
+browser.set_window_size(718, 1000)
+page(folder, "d_zprava.html", "#pruchodu=20")
+if not wait_tries(1):
+    fail("long_columns", "the try did not end")
+on_screen = browser.execute_script(TABLE_EDGES)
+if len(on_screen) < 5 or on_screen[1][1] <= on_screen[1][2]:
+    fail("long_columns", "on the screen the statistics table fits its box: %r" % on_screen)
+browser.execute_cdp_cmd("Emulation.setEmulatedMedia", {"media": "print"})
+printed = browser.execute_script(TABLE_EDGES)
+cut = [t for t in printed if t[1] > t[2] + 1 or t[2] > t[3]]
+if len(printed) != len(on_screen) or cut:
+    fail("long_columns", "printed, tables' cells end past their box or the page (id, cells, box, page): %r" % cut)
+browser.execute_cdp_cmd("Emulation.setEmulatedMedia", {"media": ""})
+
 # --- tries of other settings ------------------------------------------------
 # A try named in the address runs on the page and offers the result file
 # that the trainer writes for its setting: byte for byte for the threshold
@@ -660,20 +719,6 @@ browser.execute_cdp_cmd("Emulation.setEmulatedMedia", {"media": ""})
 # try back, the page answers while a try runs, and stop stops it.
 scale = os.path.join(os.path.dirname(neuron), "neuron-scale")
 browser.set_window_size(1280, 1000)
-
-
-def body(name):
-    return browser.find_element(By.TAG_NAME, "body").get_attribute(name)
-
-
-def wait_tries(count, seconds=60):
-    """Waits until count tries have ended; whether they did."""
-    end = time.time() + seconds
-    while time.time() < end:
-        if body("data-pokusu") == str(count) and body("data-pokus-bezi") == "0":
-            return True
-        time.sleep(0.05)
-    return False
 
 
 def offered():
