@@ -20,6 +20,14 @@ namespace {
 // give back.
 volatile std::sig_atomic_t puvodni = 0;
 
+// A Ctrl-C, Ctrl-Break or the console's closing, which the handlers of
+// the system end the process for without its exit handlers: the code page
+// goes back first, and the next handler goes on as it would.
+BOOL WINAPI pri_preruseni(DWORD) {
+  vrat_konzoli();
+  return FALSE;
+}
+
 }  // namespace
 
 void konzole_v_utf8() {
@@ -31,6 +39,7 @@ void konzole_v_utf8() {
   if (stranka == 0 || stranka == CP_UTF8 || !SetConsoleOutputCP(CP_UTF8)) return;
   puvodni = static_cast<std::sig_atomic_t>(stranka);
   std::atexit(vrat_konzoli);
+  SetConsoleCtrlHandler(pri_preruseni, TRUE);
 }
 
 void vrat_konzoli() {

@@ -326,6 +326,39 @@ TEST(FormatujCislo, EveryKindOfHardValueAsPrintf) {
   }
 }
 
+TEST(FormatujCisloVratne, WritesTheTextExactlyWhenItReadsBackAsTheValue) {
+  // The same kinds of values: the text where strtod gives the value back,
+  // sign included, and null where it does not, as for 0.1's neighbour, the
+  // largest double (whose 15 digits overflow) and 17-digit decimals.
+  std::mt19937_64 nahoda(31);
+  const int druhu = static_cast<int>(DruhVzorku::pocet);
+  int vratnych = 0;
+  int nevratnych = 0;
+  for (int i = 0; i < 200000; ++i) {
+    const double v = vzorek(nahoda, static_cast<DruhVzorku>(i % druhu));
+    const std::string text = podle_printf(v);
+    const double zpet = std::strtod(text.c_str(), nullptr);
+    const bool vratne = std::isfinite(v) && bity(zpet) == bity(v);
+    char out[DELKA_CISLA];
+    const char* konec = formatuj_cislo_vratne(out, v);
+    ASSERT_EQ(konec != nullptr, vratne) << text << " bits " << std::hex << bity(v);
+    if (konec == nullptr) {
+      ++nevratnych;
+      continue;
+    }
+    ++vratnych;
+    ASSERT_EQ(std::string(out, static_cast<std::size_t>(konec - out)), text);
+  }
+  // Both answers were met often, or the comparison above held nothing.
+  EXPECT_GT(vratnych, 20000);
+  EXPECT_GT(nevratnych, 20000);
+  char out[DELKA_CISLA];
+  for (const double v : {0.1, -0.0, 0.0, 1e22, 1e23, 123456789012345e-22, 5e-324})
+    EXPECT_NE(formatuj_cislo_vratne(out, v), nullptr) << v;
+  for (const double v : {std::nextafter(0.1, 1.0), DBL_MAX, -DBL_MAX, 0.1 + 0.2, HUGE_VAL})
+    EXPECT_EQ(formatuj_cislo_vratne(out, v), nullptr) << v;
+}
+
 TEST(FormatujCislo, TiesGoToTheEvenDigitAndTheirNeighboursAway) {
   // Values exactly halfway between two decimals of 15 digits, at powers
   // whose table entry is exact (k >= 0) and inexact (k < 0, decided by the

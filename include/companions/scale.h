@@ -93,4 +93,7 @@ std::vector<Statistika> spocti_meritka(double** x, int r, int s, Skalovani* c);
 // be, in row order, and names it in *c; x is then partly changed.
 void skaluj(double** x, int r, int s, const std::vector<Statistika>& st, Skalovani* c);
 
+// The fault that skaluj would find in x, into *c, x left as it is.
+void posud_skalovani(double** x, int r, int s, const std::vector<Statistika>& st, Skalovani* c);
+
 #endif

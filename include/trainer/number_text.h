@@ -18,6 +18,11 @@ bool rychle_formatovani_plati();
 // not-a-numbers.
 char* formatuj_cislo(char* out, double v, bool rychle);
 
+// Writes v as formatuj_cislo does and returns the end, when that text
+// reads back as v, sign included; otherwise returns null, what it wrote
+// not to be used. Null for infinities and not-a-numbers.
+char* formatuj_cislo_vratne(char* out, double v);
+
 // Writes the n values x[0..n) at out as formatuj_cislo does, each followed
 // by a tab, and returns the end; out has room for n * (DELKA_CISLA + 1)
 // bytes.

@@ -195,7 +195,11 @@ std::vector<Statistika> spocti_meritka(double** x, int r, int s, Skalovani* c) {
   return st;
 }
 
-void skaluj(double** x, int r, int s, const std::vector<Statistika>& st, Skalovani* c) {
+namespace {
+
+// skaluj, which with zapsat false judges every value as it does and leaves
+// x as it is.
+void skaluj_radky(double** x, int r, int s, const std::vector<Statistika>& st, Skalovani* c, bool zapsat) {
   *c = Skalovani();
   for (int i = 0; i < r; ++i) {
     for (int j = 0; j + 1 < s; ++j) {
@@ -212,7 +216,17 @@ void skaluj(double** x, int r, int s, const std::vector<Statistika>& st, Skalova
         *c = {vada, i + 1, j + 1, v};
         return;
       }
-      x[i][j] = z;
+      if (zapsat) x[i][j] = z;
     }
   }
+}
+
+}  // namespace
+
+void skaluj(double** x, int r, int s, const std::vector<Statistika>& st, Skalovani* c) {
+  skaluj_radky(x, r, s, st, c, true);
+}
+
+void posud_skalovani(double** x, int r, int s, const std::vector<Statistika>& st, Skalovani* c) {
+  skaluj_radky(x, r, s, st, c, false);
 }

@@ -2,6 +2,7 @@
 #include "trainer/number_text.h"
 
 #include <cfloat>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdint>
@@ -572,6 +573,15 @@ NEURON_V_RADKU char* formatuj_kratke(char* out, double v) {
   return rozloz(out, c, n, e);
 }
 
+// Writes m * 10^(e - 14) from its 15 digits m, as zaokrouhli_na_15 gives
+// them, and sets *cislic (unless null) to how many digits it wrote.
+inline char* pis_15_cislic(char* out, std::uint64_t m, int e, int* cislic) {
+  int n;
+  const Cislice c = cislice_15(m, &n);
+  if (cislic != nullptr) *cislic = n;
+  return rozloz(out, c, n, e);
+}
+
 // The rest of the fast path of formatuj_cislo: a finite v that
 // formatuj_kratke does not take, written with zaokrouhli_na_15's digits;
 // right for every finite v, and *cislic (unless null) is how many digits
@@ -585,10 +595,7 @@ NEURON_MIMO_RADEK char* formatuj_dlouhe(char* out, double v, int* cislic = nullp
   }
   int e;
   const std::uint64_t m = najdi_15_cislic<false>(std::fabs(v), &e);
-  int n;
-  const Cislice c = cislice_15(m, &n);
-  if (cislic != nullptr) *cislic = n;
-  return rozloz(out, c, n, e);
+  return pis_15_cislic(out, m, e, cislic);
 }
 
 #ifdef NEURON_SSE2
@@ -703,6 +710,29 @@ char* formatuj_cislo(char* out, double v, bool rychle) {
   }
   int n = std::snprintf(out, DELKA_CISLA, "%.*g", PRESNOST_VYPISU, v);
   return out + (n > 0 ? n : 0);
+}
+
+char* formatuj_cislo_vratne(char* out, double v) {
+  if (char* konec = formatuj_kratke(out, v)) return konec;
+  if (!std::isfinite(v)) return nullptr;
+  // formatuj_dlouhe's digits, and whether they read back as a: m and
+  // 10^|q| exact doubles, the one operation that joins them rounds as
+  // strtod does. Beyond the exact powers, read back.
+  const double a = std::fabs(v);
+  if (a == 0.0) return formatuj_dlouhe(out, v);
+  int e;
+  const std::uint64_t m = najdi_15_cislic<false>(a, &e);
+  *out = '-';
+  char* const konec = pis_15_cislic(out + (std::signbit(v) ? 1 : 0), m, e, nullptr);
+  const int q = e - (PRESNOST_VYPISU - 1);
+  if (q >= -NEJVETSI_PRESNA_MOCNINA && q <= NEJVETSI_PRESNA_MOCNINA) {
+    const double cele = static_cast<double>(m);
+    const double zpet = q >= 0 ? cele * MOCNINY_DESETI[q] : cele / MOCNINY_DESETI[-q];
+    return zpet == a ? konec : nullptr;
+  }
+  double zpet = 0.0;
+  const std::from_chars_result r = std::from_chars(out, konec, zpet);
+  return r.ec == std::errc() && r.ptr == konec && zpet == v ? konec : nullptr;
 }
 
 char* formatuj_cisla(char* out, const double* x, std::size_t n, bool rychle) {

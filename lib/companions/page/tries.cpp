@@ -44,17 +44,9 @@ std::string retezec_json(const char* t) {
 // files write, where they read back as v (as the data a file held mostly
 // do), else cislo_presne. The first costs a tenth of the second.
 void pis_cislo_dat(Pisar* w, double v) {
-  if (std::isfinite(v)) {
-    char text[DELKA_CISLA];
-    char* konec = formatuj_cislo(text, v, true);
-    double zpet = 0.0;
-    const std::from_chars_result r = std::from_chars(text, konec, zpet);
-    if (r.ec == std::errc() && r.ptr == konec && zpet == v && std::signbit(zpet) == std::signbit(v)) {
-      w->text(text, static_cast<std::size_t>(konec - text));
-      return;
-    }
-  }
-  w->text(cislo_presne(v));
+  char text[DELKA_CISLA];
+  if (const char* konec = formatuj_cislo_vratne(text, v)) w->text(text, static_cast<std::size_t>(konec - text));
+  else w->text(cislo_presne(v));
 }
 
 // The inputs (all columns but the bias input) and the targets of v, to *w.
@@ -90,21 +82,17 @@ std::string text_vady(const Skalovani& c, const std::string& jmeno) {
   return "";
 }
 
-// Scales a copy of v's inputs with st as neuron-scale does; the fault,
-// if any, into *c. The targets, written as neuron-scale writes them, must
+// Judges v's inputs as neuron-scale scales them with st; the fault, if
+// any, into *c. The targets, written as neuron-scale writes them, must
 // read back finite where they are: a target that does not fails as a
-// value out of range.
+// value out of range. Only a finite target beyond DBL_MAX's 15 digits,
+// 1.79769313486231e+308, can round up to text that overflows.
 void zkus_skalovat(const Vzory& v, const std::vector<Statistika>& st, Skalovani* c) {
-  std::vector<double> kopie(static_cast<std::size_t>(v.r) * static_cast<std::size_t>(v.s));
-  std::vector<double*> radky(static_cast<std::size_t>(v.r));
-  for (int i = 0; i < v.r; ++i) {
-    radky[static_cast<std::size_t>(i)] = kopie.data() + static_cast<std::size_t>(i) * static_cast<std::size_t>(v.s);
-    for (int j = 0; j < v.s; ++j) radky[static_cast<std::size_t>(i)][j] = v.x[i][j];
-  }
-  skaluj(radky.data(), v.r, v.s, st, c);
+  posud_skalovani(v.x, v.r, v.s, st, c);
   for (int i = 0; i < v.r && c->vada == VadaSkalovani::zadna; ++i) {
     const double t = v.cile[i];
-    if (std::isfinite(t) && !std::isfinite(std::strtod(text_cisla(t).c_str(), nullptr)))
+    if (std::isfinite(t) && std::fabs(t) > 1.7976931348623e308 &&
+        !std::isfinite(std::strtod(text_cisla(t).c_str(), nullptr)))
       *c = {VadaSkalovani::vysledek_mimo_rozsah, i + 1, v.s, t};
   }
 }
