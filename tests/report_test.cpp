@@ -18,17 +18,17 @@
 
 #include <gtest/gtest.h>
 
-#include "companions/files/text.h"
-#include "companions/files/weights.h"
-#include "trainer/result_file.h"
-#include "trainer/constants.h"
-#include "trainer/memory.h"
 #include "companions/apply.h"
 #include "companions/companion_messages.h"
+#include "companions/files/text.h"
+#include "companions/files/weights.h"
 #include "companions/page/page_parts.h"
 #include "companions/page/page_texts.h"
-#include "trainer/messages.h"
 #include "test_files.h"
+#include "trainer/constants.h"
+#include "trainer/memory.h"
+#include "trainer/messages.h"
+#include "trainer/result_file.h"
 #include "trainer/training.h"
 
 namespace {

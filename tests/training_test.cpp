@@ -14,9 +14,9 @@
 
 #include <gtest/gtest.h>
 
-#include "trainer/memory.h"
 #include "plain_training.h"
 #include "test_files.h"
+#include "trainer/memory.h"
 #include "trainer/training_sweeps.h"
 
 namespace {

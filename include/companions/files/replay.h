@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "companions/apply.h"
-#include "trainer/outcome.h"
 #include "trainer/line_reader.h"
+#include "trainer/outcome.h"
 #include "trainer/result_file.h"
 #include "trainer/setup_file.h"
 #include "trainer/training.h"

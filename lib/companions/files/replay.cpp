@@ -5,16 +5,16 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <utility>
 
-#include "companions/files/text.h"
 #include "companions/apply.h"
 #include "companions/check.h"
 #include "companions/companion_messages.h"
+#include "companions/files/text.h"
 #include "trainer/constants.h"
 #include "trainer/line_reader.h"
 #include "trainer/matrix_file.h"
