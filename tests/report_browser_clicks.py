@@ -5,8 +5,8 @@ learning curve, plays, and opens an address with #pruchod=N. What the page
 then prints and draws is held to the rule replayed here on the example's
 own data: the pattern highlighted, the update's numbers, the line's end
 points on the line of the weights shown, the address, the sentence of a
-line outside the picture; with the names file beside the data, the axes,
-the legend and the step name the columns. The page at 390 pixels does not
+line outside the picture, the file's run's and a try's; with the names
+file beside the data, the axes, the legend and the step name the columns. The page at 390 pixels does not
 scroll sideways, breaks no table's words and shows the histograms' labels
 as large as its smallest text; printed, every table's columns lie within
 the page. Screenshots are left in the work folder.
@@ -93,11 +93,14 @@ def patterns(folder):
     return x, t
 
 
-def steps(folder, passes):
+def steps(folder, passes, unit=None, rate=None):
     """The rule taken literally here: for every pass and pattern the weights
-    before, the net input, the error and the weights after."""
+    before, the net input, the error and the weights after; with the unit
+    and the rate of the setup file unless given."""
     x, t = patterns(folder)
-    _, unit, rate = setup_of(folder)
+    _, file_unit, file_rate = setup_of(folder)
+    unit = file_unit if unit is None else unit
+    rate = file_rate if rate is None else rate
     w = [0.0] * len(x[0])
     out = []
     for p in range(1, passes + 1):
@@ -807,6 +810,46 @@ for name, html, files, test, address in tries:
                 fail(case, "the try's histograms are not drawn")
             if scaled != browser.find_element(By.ID, "pokus_prikaz").is_displayed():
                 fail(case, "the neuron-scale command is %s" % ("hidden" if scaled else "shown"))
+
+# A try's view says when the try's line misses the picture, as the step
+# view does for the file's run: on AND the sigmoid at rate 1 moves the line
+# out and back several times in its first passes, and then keeps it in.
+# Every pass's end and step of the try, the page's buttons going through
+# them, is held to the line of the weights that the rule here gives there,
+# and the line is drawn exactly where there is one that does not miss.
+folder = os.path.join(work, "and")
+rule = steps(folder, 10, unit=1, rate=1.0)
+page(folder, "and_zprava.html")
+view = data_of("podklady")["obraz"]
+outside = [k for k, s in enumerate(rule) if misses(s["after"], view)]
+if not outside or outside[-1] + 1 >= len(rule) or all(k + 1 in outside for k in outside):
+    fail("try outside", "steps %r of the try move the line out of the picture: none goes out and comes back"
+         % outside)
+page(folder, "and_zprava.html", "#aktivace=1&rychlost=1&pruchodu=10&pruchod=1")
+if not wait_tries(1):
+    fail("try outside", "the try did not end: %r" % text("pokus_stav"))
+seen = 0
+for _ in range(60):
+    at = re.search(r"&pruchod=(\d+)(?:&vzor=(\d+))?$", browser.execute_script("return location.hash"))
+    if not at:
+        fail("try outside", "the try's view is at %r" % browser.execute_script("return location.hash"))
+        break
+    p, m = int(at.group(1)), int(at.group(2) or 4)
+    w = rule[(p - 1) * 4 + m - 1]["after"]
+    said = browser.find_elements(By.ID, "pokus_mimo")
+    shown = len(said) == 1 and said[0].is_displayed() and \
+        said[0].text == "Primka lezi mimo obrazek: cele pole je na jedne jeji strane."
+    drawn = attr("pokus_primka", "d") != ""
+    if shown != misses(w, view) or drawn != (any(w[:2]) and not misses(w, view)):
+        fail("try outside", "pass %d%s: the line of %r %s the picture, the try's line is %sdrawn and its view says %r"
+             % (p, "" if at.group(2) is None else ", step %d" % m, w, "misses" if misses(w, view) else "crosses",
+                "" if drawn else "not ", text("pokus_krok")))
+    seen += 1
+    if p == 10 and m == 4 and at.group(2) is not None:
+        break
+    click("pokus_vzor_vpred")
+if seen != 50:
+    fail("try outside", "the buttons went through %d of the try's 10 ends and 40 steps" % seen)
 
 # From the form: two tries, each a row; a row brings its try back, and its
 # steps keep the address in step.
