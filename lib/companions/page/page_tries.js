@@ -607,6 +607,7 @@
       h += '<circle class="znacka_pokusu" r="4" cx="' + X(p).toFixed(2) + '" cy="' + Y(v.sumy[p]).toFixed(2) + '"/>';
     }
     graf.innerHTML = h + '</svg><p>' + vypln(texty.legenda, []).replace('%s', log ? texty.log : texty.lin) + '</p>';
+    popisky_grafu.rozloz(graf.querySelector('svg'));
   }
 
   // --- The controls of the view ---------------------------------------------
