@@ -11,9 +11,9 @@
 #include <utility>
 #include <vector>
 
+#include "plain_training.h"
 #include "trainer/matrix_file.h"
 #include "trainer/memory.h"
-#include "plain_training.h"
 #include "trainer/training.h"
 
 namespace {

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "companions/check.h"
+#include "companions/scale.h"
 #include "trainer/matrix_file.h"
 #include "trainer/memory.h"
-#include "companions/scale.h"
 #include "trainer/training.h"
 
 namespace {

@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "companions/files/weights.h"
 #include "companions/apply.h"
-#include "trainer/memory.h"
 #include "companions/files/replay.h"
+#include "companions/files/weights.h"
+#include "trainer/memory.h"
 #include "trainer/training.h"
 
 namespace {

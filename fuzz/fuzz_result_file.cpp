@@ -11,12 +11,12 @@
 #include <cstring>
 #include <string>
 
-#include "companions/files/weights.h"
 #include "companions/apply.h"
-#include "trainer/result_file.h"
+#include "companions/files/weights.h"
 #include "trainer/constants.h"
 #include "trainer/memory.h"
 #include "trainer/messages.h"
+#include "trainer/result_file.h"
 
 namespace {
 

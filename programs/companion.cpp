@@ -13,10 +13,10 @@
 #include <new>
 #include <system_error>
 
-#include "companions/files/weights.h"
 #include "companions/check.h"
 #include "companions/companion_messages.h"
 #include "companions/files/file_names.h"
+#include "companions/files/weights.h"
 #include "trainer/file_path.h"
 #include "trainer/matrix_file.h"
 #include "trainer/outcome.h"

@@ -9,8 +9,8 @@
 #include <initializer_list>
 #include <string>
 
-#include "companions/files/weights.h"
 #include "companions/apply.h"
+#include "companions/files/weights.h"
 #include "companions/files/whole_file.h"
 #include "trainer/setup_file.h"
 

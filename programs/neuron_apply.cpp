@@ -8,19 +8,19 @@
 #include <new>
 #include <string>
 
-#include "companions/files/weights.h"
-#include "companions/apply.h"
 #include "companion.h"
-#include "console.h"
+#include "companions/apply.h"
 #include "companions/companion_messages.h"
+#include "companions/files/replay.h"
+#include "companions/files/weights.h"
+#include "companions/files/whole_file.h"
+#include "console.h"
 #include "trainer/constants.h"
 #include "trainer/matrix_file.h"
 #include "trainer/memory.h"
 #include "trainer/outcome.h"
-#include "companions/files/replay.h"
 #include "trainer/setup_file.h"
 #include "trainer/training.h"
-#include "companions/files/whole_file.h"
 
 namespace {
 

@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "companions/files/text.h"
+#include "companion.h"
 #include "companions/apply.h"
 #include "companions/check.h"
-#include "companion.h"
-#include "console.h"
 #include "companions/companion_messages.h"
+#include "companions/files/text.h"
 #include "companions/prepare.h"
+#include "console.h"
 #include "trainer/matrix_file.h"
 #include "trainer/memory.h"
 #include "trainer/outcome.h"

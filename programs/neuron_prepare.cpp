@@ -9,16 +9,16 @@
 #include <vector>
 
 #include "companion.h"
-#include "console.h"
-#include "companions/files/text.h"
 #include "companions/companion_messages.h"
-#include "trainer/file_path.h"
-#include "trainer/constants.h"
-#include "trainer/setup_file.h"
 #include "companions/files/file_names.h"
-#include "trainer/outcome.h"
-#include "companions/prepare.h"
+#include "companions/files/text.h"
 #include "companions/files/whole_file.h"
+#include "companions/prepare.h"
+#include "console.h"
+#include "trainer/constants.h"
+#include "trainer/file_path.h"
+#include "trainer/outcome.h"
+#include "trainer/setup_file.h"
 
 namespace {
 

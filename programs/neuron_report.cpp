@@ -7,23 +7,23 @@
 #include <utility>
 #include <vector>
 
-#include "companions/files/weights.h"
+#include "companion.h"
 #include "companions/apply.h"
 #include "companions/check.h"
-#include "companion.h"
-#include "console.h"
 #include "companions/companion_messages.h"
-#include "trainer/constants.h"
 #include "companions/files/file_names.h"
+#include "companions/files/replay.h"
+#include "companions/files/weights.h"
+#include "companions/files/whole_file.h"
+#include "companions/page/page.h"
+#include "companions/prepare.h"
+#include "console.h"
+#include "trainer/constants.h"
 #include "trainer/file_path.h"
 #include "trainer/matrix_file.h"
 #include "trainer/memory.h"
-#include "companions/files/replay.h"
-#include "companions/page/page.h"
-#include "companions/prepare.h"
 #include "trainer/setup_file.h"
 #include "trainer/training.h"
-#include "companions/files/whole_file.h"
 
 namespace {
 

@@ -7,16 +7,16 @@
 #include <vector>
 
 #include "companion.h"
-#include "console.h"
 #include "companions/companion_messages.h"
-#include "trainer/constants.h"
 #include "companions/files/file_names.h"
+#include "companions/files/whole_file.h"
+#include "companions/prepare.h"
+#include "companions/scale.h"
+#include "console.h"
+#include "trainer/constants.h"
 #include "trainer/matrix_file.h"
 #include "trainer/memory.h"
 #include "trainer/outcome.h"
-#include "companions/prepare.h"
-#include "companions/scale.h"
-#include "companions/files/whole_file.h"
 
 namespace {
 

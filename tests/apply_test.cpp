@@ -21,16 +21,16 @@
 
 #include <gtest/gtest.h>
 
+#include "companions/files/file_names.h"
 #include "companions/files/text.h"
 #include "companions/files/weights.h"
+#include "companions/files/whole_file.h"
+#include "test_files.h"
 #include "trainer/constants.h"
-#include "companions/files/file_names.h"
 #include "trainer/matrix_file.h"
 #include "trainer/memory.h"
 #include "trainer/messages.h"
-#include "test_files.h"
 #include "trainer/training.h"
-#include "companions/files/whole_file.h"
 
 namespace {
 

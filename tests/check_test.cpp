@@ -11,13 +11,13 @@
 
 #include <gtest/gtest.h>
 
-#include "companions/files/text.h"
 #include "companions/apply.h"
 #include "companions/companion_messages.h"
 #include "companions/files/file_names.h"
+#include "companions/files/text.h"
+#include "test_files.h"
 #include "trainer/matrix_file.h"
 #include "trainer/memory.h"
-#include "test_files.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 
 #include <gtest/gtest.h>
 
-#include "trainer/memory.h"
 #include "test_files.h"
+#include "trainer/memory.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "trainer/result_file.h"
 #include "trainer/constants.h"
 #include "trainer/messages.h"
+#include "trainer/result_file.h"
 #include "trainer/training.h"
 
 // Receiver of trenuj_doslova: the pass's error sum as a line of the text

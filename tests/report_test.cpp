@@ -18,17 +18,17 @@
 
 #include <gtest/gtest.h>
 
-#include "companions/files/text.h"
-#include "companions/files/weights.h"
-#include "trainer/result_file.h"
-#include "trainer/constants.h"
-#include "trainer/memory.h"
 #include "companions/apply.h"
 #include "companions/companion_messages.h"
+#include "companions/files/text.h"
+#include "companions/files/weights.h"
 #include "companions/page/page_parts.h"
 #include "companions/page/page_texts.h"
-#include "trainer/messages.h"
 #include "test_files.h"
+#include "trainer/constants.h"
+#include "trainer/memory.h"
+#include "trainer/messages.h"
+#include "trainer/result_file.h"
 #include "trainer/training.h"
 
 namespace {
@@ -420,11 +420,13 @@ TEST(PrehrejBeh, TablesAreThoseOfTheNeuronAppliedToEveryPattern) {
 TEST(PrehrejBeh, HistogramsCountEveryPatternInTheBinOfItsNetInput) {
   // 37 and 38 patterns of three targets, all in the range, in fours and a
   // rest of one and of two; 5000 of two, more than the range is taken
-  // from, the last ones far out; eight targets, more than are drawn.
+  // from, the last ones far out; eight targets, more than are drawn; more
+  // patterns than a pass's counting holds whole, off its shares. With 0/1
+  // targets, the tables too.
   struct Pripad {
     int r, trid;
     double daleko;  // the last ten patterns' inputs times this
-  } cases[] = {{37, 3, 1}, {38, 3, 1}, {5000, 2, 1000}, {40, 8, 1}};
+  } cases[] = {{37, 3, 1}, {38, 3, 1}, {5000, 2, 1000}, {40, 8, 1}, {140003, 2, 1000}};
   for (const Pripad& c : cases) {
     SCOPED_TRACE(testing::Message() << c.r << " patterns of " << c.trid << " targets");
     std::mt19937 nahoda(11);
@@ -445,19 +447,26 @@ TEST(PrehrejBeh, HistogramsCountEveryPatternInTheBinOfItsNetInput) {
     ASSERT_EQ(static_cast<int>(h.tridy.size()), c.trid);
     ASSERT_EQ(h.n.size(), p.pruchod.size() * h.tridy.size() * Histogramy::NA_TRIDU);
     long long mimo = 0;
+    ASSERT_EQ(p.trenink.size(), c.trid == 2 ? p.pruchod.size() : 0);
     for (std::size_t k = 0; k < p.pruchod.size(); ++k) {
       SCOPED_TRACE(testing::Message() << "pass " << p.pruchod[k]);
       const double* w = &p.vahy[k * 5];
+      if (c.trid == 2) {
+        const Tabulka tab = tabulka_doslova(b.x.data(), b.cile, b.r(), w, 5, 0);
+        for (int a = 0; a < 2; ++a)
+          for (int t = 0; t < 2; ++t) ASSERT_EQ(p.trenink[k].n[a][t], tab.n[a][t]);
+      }
       const std::vector<long long> ocekavano =
           histogram_doslova(b.vzory(), w, h.od[k], h.po[k], h.tridy.size());
       double nejmene = 0, nejvic = 0;
-      for (int i = 0; i < b.r() && i < VZORKU_ROZSAHU; ++i) {
+      for (int i : vyber_vzory(b.r(), VZORKU_ROZSAHU)) {
         const double v = cisty_vstup_vzoru(b.x[static_cast<std::size_t>(i)], w, 5);
         nejmene = std::min(nejmene, v);
         nejvic = std::max(nejvic, v);
       }
       // The range holds 0 and the sample, exactly when it is every
-      // pattern, with room to spare when it is not.
+      // pattern, and a tenth of its width more on either side when it is
+      // not (these ranges are far from overflowing).
       if (nejmene == nejvic) {
         EXPECT_EQ(h.od[k], -1);
         EXPECT_EQ(h.po[k], 1);
@@ -465,8 +474,9 @@ TEST(PrehrejBeh, HistogramsCountEveryPatternInTheBinOfItsNetInput) {
         EXPECT_EQ(h.od[k], nejmene);
         EXPECT_EQ(h.po[k], nejvic);
       } else {
-        EXPECT_LT(h.od[k], nejmene + (nejmene < 0 ? 0 : 1e-300));
-        EXPECT_GT(h.po[k], nejvic - (nejvic > 0 ? 0 : 1e-300));
+        const double navic = (nejvic / 2 - nejmene / 2) * 0.2;
+        EXPECT_EQ(h.od[k], nejmene - navic);
+        EXPECT_EQ(h.po[k], nejvic + navic);
       }
       for (std::size_t j = 0; j < ocekavano.size(); ++j) {
         ASSERT_EQ(h.n[k * ocekavano.size() + j], ocekavano[j]) << "target " << j / Histogramy::NA_TRIDU

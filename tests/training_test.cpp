@@ -14,9 +14,9 @@
 
 #include <gtest/gtest.h>
 
-#include "trainer/memory.h"
 #include "plain_training.h"
 #include "test_files.h"
+#include "trainer/memory.h"
 #include "trainer/training_sweeps.h"
 
 namespace {
@@ -207,37 +207,59 @@ enum class Forma {
   rychle,        // trenuj
   bez_kopie,     // the fast form without room for its copy of the weights
   bez_prijemce,  // trenuj with no receiver
-  se_sumami,     // trenuj handing over the net inputs of every other pass
-  se_sumami_bez_kopie,  // the same without the copy of the weights
+  se_sumami,     // trenuj handing over the net inputs of every other pass, 16 rows at a time
+  se_sumami_bez_kopie,  // the same without the copy of the weights, a pass at a time
 };
 
 // The receiver of the forms that take the error sweeps' net inputs: each
 // pass is recorded as zaznamenej records it; the net inputs of a pass
 // asked for must be every pattern's under the weights told, as
-// cisty_vstup_vzoru sums them, and a pass not asked for must leave them as
-// they were. Asks for the odd passes.
+// cisty_vstup_vzoru sums them, handed over in row order in shares of
+// prijemce.naraz under those weights, and a pass not asked for must hand
+// over none. Asks for the odd passes.
 struct Sumy {
-  Zaznam* z;
-  double* const* x;
-  int r;
+  Zaznam* z = nullptr;
+  double* const* x = nullptr;
+  int r = 0, s = 0;
   std::vector<double> sumy;
-  double* kam = nullptr;  // what training reads before a pass
+  std::vector<double> misto;  // the room of a share
+  PrijemceSum prijemce;
+  int dalsi = 0;          // the first pattern of the next share
+  std::vector<double> w;  // the weights the pass's shares came with
   int spatnych = 0;       // passes whose net inputs are not as they must be
 };
 
 constexpr double NEPSANO = -7.25;  // what no pass asked for writes over
 
+void prijmi_sumy(void* kontext, const double* w, int od, int n, const double* sumy) {
+  Sumy* u = static_cast<Sumy*>(kontext);
+  const bool v_poradi = od == u->dalsi && n > 0 && od + n <= u->r && (n == u->prijemce.naraz || od + n == u->r) &&
+                        sumy == u->misto.data();
+  if (!v_poradi || !u->prijemce.chce) {
+    ++u->spatnych;
+    return;
+  }
+  if (od == 0) u->w.assign(w, w + u->s);
+  for (int j = 0; j < u->s; ++j)
+    if (!stejne_bity(w[j], u->w[static_cast<std::size_t>(j)])) ++u->spatnych;
+  std::memcpy(u->sumy.data() + od, sumy, static_cast<std::size_t>(n) * sizeof(double));
+  u->dalsi = od + n;
+}
+
 bool zaznamenej_sumy(void* kontext, int pruchod, double suma_chyb, const double* w, int s) {
   Sumy* u = static_cast<Sumy*>(kontext);
-  bool spravne = true;
+  const bool chtel = u->prijemce.chce;
+  bool spravne = u->dalsi == (chtel ? u->r : 0);
   for (int i = 0; i < u->r; ++i) {
     const std::size_t k = static_cast<std::size_t>(i);
-    const double ocekavano = u->kam != nullptr ? cisty_vstup_vzoru(u->x[k], w, s) : NEPSANO;
+    const double ocekavano = chtel ? cisty_vstup_vzoru(u->x[k], w, s) : NEPSANO;
     spravne = spravne && stejne_bity(u->sumy[k], ocekavano);
     u->sumy[k] = NEPSANO;
   }
+  for (int j = 0; chtel && j < s; ++j) spravne = spravne && stejne_bity(u->w[static_cast<std::size_t>(j)], w[j]);
   if (!spravne) ++u->spatnych;
-  u->kam = pruchod % 2 == 0 ? u->sumy.data() : nullptr;
+  u->dalsi = 0;
+  u->prijemce.chce = pruchod % 2 == 0;
   return zaznamenej(u->z, pruchod, suma_chyb, w, s);
 }
 
@@ -276,12 +298,22 @@ int trenuj_formou(Forma f, std::vector<double> m, const Trenink& t, Zaznam* z,
       break;
     case Forma::se_sumami:
     case Forma::se_sumami_bez_kopie: {
-      Sumy u{z, x.data(), r, std::vector<double>(static_cast<std::size_t>(r), NEPSANO)};
-      u.kam = u.sumy.data();
+      Sumy u;
+      u.z = z;
+      u.x = x.data();
+      u.r = r;
+      u.s = t.s;
+      u.sumy.assign(static_cast<std::size_t>(r), NEPSANO);
+      // Shares of 16 rows, and the whole pass in one.
+      int naraz = 16;
+      if (f == Forma::se_sumami_bez_kopie)
+        while (naraz < r) naraz *= 2;
+      u.misto.assign(static_cast<std::size_t>(std::min(naraz, r)), NEPSANO);
+      u.prijemce = {true, naraz, u.misto.data(), prijmi_sumy, &u};
       std::vector<double> kopie(static_cast<std::size_t>(t.s));
       pruchody = trenuj_s_kopii(r, t.s, x.data(), cil, w, t.rychlost, t.presnost, t.funkce,
                                 t.max_pruchody, zaznamenej_sumy, &u,
-                                f == Forma::se_sumami ? kopie.data() : nullptr, &u.kam);
+                                f == Forma::se_sumami ? kopie.data() : nullptr, &u.prijemce);
       EXPECT_EQ(u.spatnych, 0) << "passes whose net inputs differ";
       break;
     }

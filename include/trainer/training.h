@@ -51,15 +51,29 @@ using PoPruchodu = bool (*)(void* kontext, int pruchod, double suma_chyb, const 
 // nothing, and never fails: the memory it would like for speed it does
 // without.
 //
-// With sumy, the net inputs its error sums are taken from: before every
-// pass it reads *sumy, and where that is not null (room for r values), the
-// pass's error sweep writes there every pattern's net input under the
-// weights po_pruchodu is then told of, each exactly as cisty_vstup_vzoru
-// sums it. po_pruchodu may change *sumy for the passes after its own. The
-// passes, sums and weights are the same either way.
+// The net inputs that a pass's error sweep takes its error sum from, handed
+// over as it goes: naraz patterns at a time (a power of two, at least 4),
+// in row order, the last share of a pass shorter; a naraz of r or more
+// hands over the whole pass at its end. Each share is written to misto,
+// room for naraz values (or r, when fewer), and then prijmi is told the
+// weights w of the error sweep (those po_pruchodu is then told of) and the
+// patterns od to od + n - 1 whose net inputs misto holds, each exactly as
+// cisty_vstup_vzoru sums it.
+struct PrijemceSum {
+  bool chce = false;  // read before every pass: whether it takes that pass's
+  int naraz = 4;
+  double* misto = nullptr;
+  void (*prijmi)(void* kontext, const double* w, int od, int n, const double* sumy) = nullptr;
+  void* kontext = nullptr;
+};
+
+// With sumy, every pass for which sumy->chce is true hands its error
+// sweep's net inputs to sumy->prijmi; po_pruchodu may change sumy->chce
+// for the passes after its own. The passes, sums and weights are the same
+// either way.
 int trenuj(int r, int s, double** x, const double* spravny_vystup, double* w,
            double rychlost, double presnost, int funkce, int max_pruchody,
-           PoPruchodu po_pruchodu, void* kontext, double* const* sumy = nullptr);
+           PoPruchodu po_pruchodu, void* kontext, const PrijemceSum* sumy = nullptr);
 
 // Told of every pattern of a learning sweep once the rule has taken it,
 // with the context pointer its caller gave: the pass's number pruchod (1

@@ -12,14 +12,14 @@
 #include <cstring>
 #include <new>
 
-#include "trainer/constants.h"
 #include "companions/files/file_names.h"
+#include "companions/files/whole_file.h"
+#include "trainer/constants.h"
 #include "trainer/matrix_file.h"
 #include "trainer/memory.h"
 #include "trainer/messages.h"
 #include "trainer/platform.h"
 #include "trainer/training.h"
-#include "companions/files/whole_file.h"
 
 namespace {
 

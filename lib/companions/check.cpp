@@ -15,16 +15,16 @@
 #include <system_error>
 #include <utility>
 
-#include "companions/files/text.h"
-#include "companions/companion_messages.h"
-#include "trainer/constants.h"
 #include "companions/apply.h"
-#include "companions/files/file_names.h"
-#include "trainer/file_path.h"
-#include "trainer/memory.h"
+#include "companions/companion_messages.h"
 #include "companions/files/export_reader.h"
+#include "companions/files/file_names.h"
+#include "companions/files/text.h"
 #include "companions/prepare.h"
 #include "companions/scale.h"
+#include "trainer/constants.h"
+#include "trainer/file_path.h"
+#include "trainer/memory.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 // all from one reading of the file by the trainer's readers.
 #include "companions/check.h"
 
-#include "companions/files/text.h"
 #include "companions/apply.h"
 #include "companions/companion_messages.h"
+#include "companions/files/text.h"
 #include "trainer/file_path.h"
 
 #include <algorithm>

@@ -9,10 +9,10 @@
 #include <cstring>
 #include <new>
 
+#include "number_reading.h"
 #include "trainer/line_reader.h"
 #include "trainer/memory.h"
 #include "trainer/messages.h"
-#include "number_reading.h"
 #include "trainer/number_text.h"
 #include "trainer/tokens.h"
 

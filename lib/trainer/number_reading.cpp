@@ -1,10 +1,10 @@
 // The chain's steps that are not read in line: the library's reader and strtod.
 #include "number_reading.h"
 
+#include <cerrno>
 #include <cfloat>
 #include <charconv>
 #include <cmath>
-#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <system_error>

@@ -8,9 +8,9 @@
 #include <cstdint>
 #include <cstring>
 
+#include "powers_of_ten.h"
 #include "trainer/constants.h"
 #include "trainer/platform.h"
-#include "powers_of_ten.h"
 #include "trainer/tokens.h"
 
 // What preved_token found in a token.

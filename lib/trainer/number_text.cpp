@@ -4,12 +4,12 @@
 #include <cfloat>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 
-#include "trainer/constants.h"
 #include "powers_of_ten.h"
+#include "trainer/constants.h"
 #include "trainer/platform.h"
 
 namespace {

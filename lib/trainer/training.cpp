@@ -72,8 +72,10 @@ struct Zamet {
   int r, s;
   double rychlost;
   int funkce;                    // 0 the threshold unit, else the sigmoid
-  double* sumy;                  // where the error sweep writes its net
-                                 //   inputs, when it is asked to
+  const PrijemceSum* prijemce;   // who takes the error sweep's net inputs,
+                                 //   when it is asked for them: its room
+  double* sumy;                  //   and its naraz less 1, kept here, where
+  unsigned maska;                //   no store can be taken to change them
 };
 
 // Net input of pattern xi under w: the sum of xi[j] * w[j] in the order of j.
@@ -164,10 +166,11 @@ inline double aktivace(double suma, int funkce) {
 
 // Adds the squared errors of the n rows from row i on, whose net inputs are
 // suma[0..n), to *suma_chyb in row order; with SUMY, writes those net
-// inputs to z.sumy[i..i+n) too.
+// inputs to their places in z.prijemce's room too (a block of rows never
+// straddles a share).
 template <bool SUMY>
 NEURON_V_RADKU void pricti_chyby(const Zamet& z, int i, int n, const double* suma, double* suma_chyb) {
-  if (SUMY) std::memcpy(z.sumy + i, suma, static_cast<std::size_t>(n) * sizeof(double));
+  if (SUMY) std::memcpy(z.sumy + (static_cast<unsigned>(i) & z.maska), suma, static_cast<std::size_t>(n) * sizeof(double));
   for (int k = 0; k < n; ++k) {
     const double chyba = z.spravny_vystup[i + k] - aktivace(suma[k], z.funkce);
     *suma_chyb = *suma_chyb + chyba * chyba;
@@ -220,8 +223,18 @@ void ucici_zamet(const Zamet& z, double* w) {
   }
 }
 
+// With SUMY, once the error sweep under w has written the net inputs of
+// the rows before konec: hands z.prijemce the share they fill, when it is
+// full or the last.
+template <bool SUMY>
+NEURON_V_RADKU void predej_sumy(const Zamet& z, const double* w, int konec) {
+  if (!SUMY || ((static_cast<unsigned>(konec) & z.maska) != 0 && konec != z.r)) return;
+  const int od = static_cast<int>(static_cast<unsigned>(konec - 1) & ~z.maska);
+  z.prijemce->prijmi(z.prijemce->kontext, w, od, konec - od, z.sumy);
+}
+
 // One error sweep over every pattern under w; returns the error sum. With
-// SUMY, every pattern's net input goes to z.sumy as well.
+// SUMY, every pattern's net input goes to z.prijemce as well.
 template <bool SUMY>
 NEURON_V_RADKU double chybovy_zamet(const Zamet& z, const double* w) {
   double suma_chyb = 0.0;
@@ -230,6 +243,7 @@ NEURON_V_RADKU double chybovy_zamet(const Zamet& z, const double* w) {
     const int n = z.r - i < BLOK ? z.r - i : BLOK;
     ciste_vstupy(z.x, i, n, w, z.s, suma);
     pricti_chyby<SUMY>(z, i, n, suma, &suma_chyb);
+    predej_sumy<SUMY>(z, w, i + n);
   }
   return suma_chyb;
 }
@@ -240,7 +254,7 @@ NEURON_V_RADKU double chybovy_zamet(const Zamet& z, const double* w) {
 // learning sweep too. After that each block needs its net inputs under both
 // weights: a block's at once for the threshold unit, which seldom moves the
 // weights, and row by row for the sigmoid, which moves them after almost
-// every pattern. With SUMY, the error sweep's net inputs go to z.sumy.
+// every pattern. With SUMY, the error sweep's net inputs go to z.prijemce.
 template <bool SUMY>
 NEURON_V_RADKU double oba_zamety(const Zamet& z, const double* w, double* uceni) {
   double suma_chyb = 0.0;
@@ -269,6 +283,7 @@ NEURON_V_RADKU double oba_zamety(const Zamet& z, const double* w, double* uceni)
       pricti_chyby<SUMY>(z, i, n, suma, &suma_chyb);
       uc_blok(z, i, n, uceni, suma_uceni);
     }
+    predej_sumy<SUMY>(z, w, i + n);
   }
   return suma_chyb;
 }
@@ -279,21 +294,23 @@ NEURON_V_RADKU double oba_zamety(const Zamet& z, const double* w, double* uceni)
 // it; returns the error sum. Out of line, so that the sweeps have the
 // registers to themselves, whatever the loop of passes around them keeps;
 // z comes by value, a copy of their own that no store to the weights can be
-// taken to change. With SUMY, the error sweep writes its net inputs to
-// z.sumy: a form of its own, so that the trainer's sweeps, without it, are
-// as they were.
+// taken to change. With SUMY, the error sweep hands its net inputs to
+// z.prijemce: a form of its own, so that the trainer's sweeps, without it,
+// are as they were.
 template <int FUNKCE, bool SUMY>
 NEURON_MIMO_RADEK double zamet_jednotky(Zamet z, const double* w, double* uceni) {
   z.funkce = FUNKCE;
   return uceni != nullptr ? oba_zamety<SUMY>(z, w, uceni) : chybovy_zamet<SUMY>(z, w);
 }
 
-// zamet_jednotky for the unit funkce, with the net inputs written to sumy
-// unless that is null.
-double zamet_pruchodu(Zamet z, const double* w, double* uceni, double* sumy) {
-  if (sumy == nullptr)
+// zamet_jednotky for the unit funkce, with the net inputs handed to
+// prijemce unless that is null.
+double zamet_pruchodu(Zamet z, const double* w, double* uceni, const PrijemceSum* prijemce) {
+  if (prijemce == nullptr)
     return z.funkce == 0 ? zamet_jednotky<0, false>(z, w, uceni) : zamet_jednotky<1, false>(z, w, uceni);
-  z.sumy = sumy;
+  z.prijemce = prijemce;
+  z.sumy = prijemce->misto;
+  z.maska = static_cast<unsigned>(prijemce->naraz) - 1;
   return z.funkce == 0 ? zamet_jednotky<0, true>(z, w, uceni) : zamet_jednotky<1, true>(z, w, uceni);
 }
 
@@ -323,16 +340,17 @@ bool zapis_pruchod(void* kontext, int, double suma_chyb, const double*, int) {
 int trenuj_s_kopii(int r, int s, double** x, const double* spravny_vystup, double* w,
                    double rychlost, double presnost, int funkce, int max_pruchody,
                    PoPruchodu po_pruchodu, void* kontext, double* kopie,
-                   double* const* sumy) {
+                   const PrijemceSum* sumy) {
   const std::size_t velikost_vah = static_cast<std::size_t>(s) * sizeof(double);
-  const Zamet z = {x, spravny_vystup, r, s, rychlost, funkce, nullptr};
+  const Zamet z = {x, spravny_vystup, r, s, rychlost, funkce, nullptr, nullptr, 0};
   ucici_zamet(z, w);
   int pruchody = 0;
   for (;;) {
     const bool spolu = kopie != nullptr && pruchody + 1 < max_pruchody;
     if (spolu) std::memcpy(kopie, w, velikost_vah);
     double* uceni = spolu ? kopie : nullptr;
-    const double suma_chyb = zamet_pruchodu(z, w, uceni, sumy != nullptr ? *sumy : nullptr);
+    const double suma_chyb =
+        zamet_pruchodu(z, w, uceni, sumy != nullptr && sumy->chce ? sumy : nullptr);
     pruchody += 1;
     if (po_pruchodu != nullptr && !po_pruchodu(kontext, pruchody, suma_chyb, w, s)) break;
     if (!(suma_chyb > presnost && pruchody < max_pruchody)) break;
@@ -347,7 +365,7 @@ int trenuj_s_kopii(int r, int s, double** x, const double* spravny_vystup, doubl
 
 int trenuj(int r, int s, double** x, const double* spravny_vystup, double* w,
            double rychlost, double presnost, int funkce, int max_pruchody,
-           PoPruchodu po_pruchodu, void* kontext, double* const* sumy) {
+           PoPruchodu po_pruchodu, void* kontext, const PrijemceSum* sumy) {
   // Without room for the copy the sweeps simply read the patterns apart.
   double* kopie = static_cast<double*>(std::malloc(static_cast<std::size_t>(s) * sizeof(double)));
   const int pruchody = trenuj_s_kopii(r, s, x, spravny_vystup, w, rychlost, presnost, funkce,

@@ -28,6 +28,6 @@ inline double chyba_doslova(const double* xi, double cil, const double* w, int s
 int trenuj_s_kopii(int r, int s, double** x, const double* spravny_vystup, double* w,
                    double rychlost, double presnost, int funkce, int max_pruchody,
                    PoPruchodu po_pruchodu, void* kontext, double* kopie,
-                   double* const* sumy = nullptr);
+                   const PrijemceSum* sumy = nullptr);
 
 #endif

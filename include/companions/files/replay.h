@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "companions/apply.h"
-#include "trainer/outcome.h"
 #include "trainer/line_reader.h"
+#include "trainer/outcome.h"
 #include "trainer/result_file.h"
 #include "trainer/setup_file.h"
 #include "trainer/training.h"
@@ -172,11 +172,13 @@ struct Prubeh {
 // counted as neuron-apply counts them, and when histogramy, the histograms
 // of the net inputs on trenink. w ends as the last pass left it.
 // The tables and histograms are counted as the kept passes run, from the
-// net inputs that training's error sweep takes (trenuj's sumy). The memory
-// it takes beyond the kept passes and their steps is a line of the file, a
-// weight line, for the tables or histograms a net input and a byte per
-// training pattern, and for the steps an error per training pattern and
-// the weights after those of one pass's steps that can be kept. Returns Stav::hotovo once the file is read as far as it was
+// net inputs that training's error sweep takes (trenuj's sumy), held for a
+// pass of up to 2^17 patterns and taken a share at a time beyond. The
+// memory it takes beyond the kept passes and their steps is a line of the
+// file, a weight line, for the tables or histograms up to 2^17 net inputs
+// and a byte per training pattern, and for the steps an error per training
+// pattern and the weights after those of one pass's steps that can be
+// kept. Returns Stav::hotovo once the file is read as far as it was
 // needed, Stav::malo_pameti without memory for a line, Stav::neotevren when
 // reading fails; *rozdil then tells nothing.
 Stav prehrej_beh(const Vzory& trenink, const Vzory& test, double* w, const Nastaveni& n,

@@ -5,16 +5,16 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <utility>
 
-#include "companions/files/text.h"
 #include "companions/apply.h"
 #include "companions/check.h"
 #include "companions/companion_messages.h"
+#include "companions/files/text.h"
 #include "trainer/constants.h"
 #include "trainer/line_reader.h"
 #include "trainer/matrix_file.h"
@@ -99,9 +99,8 @@ struct Prehravani {
   double nejlepsi_suma = 0;
   std::vector<double> nejlepsi_w, nejlepsi_od;
   Pocitani* pocitani = nullptr;  // the kept passes' tables and histograms, or null
-  double* sumy = nullptr;   // where the next pass's error sweep writes its
-                            //   net inputs, when that pass is kept (trenuj's
-                            //   sumy)
+  PrijemceSum sumy;         // the net inputs of the next pass's error sweep,
+                            //   wanted when that pass is kept
 };
 
 // The patterns' values that a block of them takes at most, so that the
@@ -125,16 +124,15 @@ std::vector<double> nekolik_cilu(const Vzory& v, std::size_t nejvic) {
 }
 
 // The bins' range of a pass's histograms, *od to *po: the net inputs sumy
-// of the patterns vzorek of the r patterns, and 0.
-void rozsah_histogramu(const std::vector<int>& vzorek, const double* sumy, int r, double* od, double* po) {
+// of a sample of the r patterns, and 0.
+void rozsah_histogramu(const std::vector<double>& sumy, int r, double* od, double* po) {
   double nejmene = 0, nejvic = 0;
-  for (int i : vzorek) {
-    const double suma = sumy[i];
+  for (double suma : sumy) {
     if (!std::isfinite(suma)) continue;
     nejmene = std::min(nejmene, suma);
     nejvic = std::max(nejvic, suma);
   }
-  if (static_cast<int>(vzorek.size()) < r) {
+  if (static_cast<int>(sumy.size()) < r) {
     // Taken in halves, which no finite range overflows.
     const double navic = (nejvic / 2 - nejmene / 2) * 0.2;
     nejmene = std::max(-DBL_MAX, nejmene - navic);
@@ -173,14 +171,16 @@ struct Prihradky {
   }
 };
 
-// Counts the r net inputs sumy into the counts pocty, the pattern i's
-// among those of its target, from zaklad[i] on, by the bins p.
+// The counts of a pass's histograms as they are counted: two sets, the
+// patterns taken into them in turn, so that two patterns in a row in one
+// bin do not wait on each other's count.
+constexpr std::size_t NEJVIC_POCTU = NEJVIC_TRID_HISTOGRAMU * Histogramy::NA_TRIDU;
+using DvojePocty = long long[2][NEJVIC_POCTU];
+
+// Counts the r net inputs sumy into dvoje, the pattern i's among those of
+// its target, from zaklad[i] on, by the bins p.
 void zapocti_do_prihradek(const double* sumy, const unsigned char* zaklad, int r, const Prihradky& p,
-                          long long* pocty, std::size_t pocet) {
-  // Two sets of counts, the patterns taken into them in turn, so that two
-  // patterns in a row in one bin do not wait on each other's count.
-  constexpr std::size_t NEJVIC = NEJVIC_TRID_HISTOGRAMU * Histogramy::NA_TRIDU;
-  long long dvoje[2][NEJVIC] = {};
+                          DvojePocty& dvoje) {
   int i = 0;
 #ifdef NEURON_SSE2
   // Four net inputs at a time, where all lie in the range; their bins as
@@ -224,12 +224,12 @@ void zapocti_do_prihradek(const double* sumy, const unsigned char* zaklad, int r
     dvoje[1][zaklad[i + 1] + p.misto(sumy[i + 1])] += 1;
   }
   if (i < r) dvoje[0][zaklad[i] + p.misto(sumy[i])] += 1;
-  for (std::size_t m = 0; m < pocet; ++m) pocty[m] += dvoje[0][m] + dvoje[1][m];
 }
 
 // The tables and histograms of the kept passes on the training patterns,
 // counted from every pattern's net input under each kept pass's weights:
-// those its error sweep took, which training hands over (trenuj's sumy).
+// those its error sweep takes, which training hands over a share at a time
+// (trenuj's sumy), so that they are never all held at once.
 struct Pocitani {
   const Vzory* v = nullptr;
   int funkce = 0;
@@ -238,39 +238,107 @@ struct Pocitani {
   std::vector<Tabulka> tabulka;  // per kept pass so far
   Histogramy histogram;         // its targets set, and per kept pass so far
   std::vector<int> vzorek;      // the patterns the bins' range is taken from
+  // Whether a pass's net inputs are held whole, for few patterns; else
+  // they come a share at a time, and the sample's are taken anew from its
+  // rows, radky_vzorku.
+  bool drzi = true;
+  std::vector<double*> radky_vzorku;
   // Per pattern, where its target's counts begin: its target's place
   // times Histogramy::NA_TRIDU.
   std::vector<unsigned char> zaklad;
-  std::vector<double> sumy;     // the net inputs of the pass to count
+  // The pass being counted: whether its counting began, its table, its
+  // bins' range and counts so far, and room for its sample's net inputs
+  // and for its net inputs (all of them, or a share).
+  bool zacato = false;
+  Tabulka t;
+  double od = 0, po = 0;
+  DvojePocty pocty;
+  std::vector<double> vzorku;
+  std::vector<double> sumy;
 };
 
-// Counts c->sumy, the net inputs of a kept pass, as the kept pass at place
-// k among those counted so far.
-void zapocti_pruchod(Pocitani* c, std::size_t k) {
+// Begins counting a pass whose weights are w: the bins' range from the
+// net inputs of the sample, those held in sumy or, coming a share at a
+// time, taken anew as the error sweep takes them.
+void zacni_pocitat(Pocitani* c, const double* w, const double* sumy) {
   const Vzory& v = *c->v;
-  const double* sumy = c->sumy.data();
-  if (c->tabulky) {
-    Tabulka t;
-    zapocti_vzory(&t, v.cile, sumy, v.r, c->funkce);
-    c->tabulka.insert(c->tabulka.begin() + static_cast<std::ptrdiff_t>(k), t);
+  c->zacato = true;
+  c->t = Tabulka();
+  if (!c->histogramy) return;
+  c->vzorku.resize(c->vzorek.size());
+  if (c->drzi) {
+    for (std::size_t k = 0; k < c->vzorek.size(); ++k) c->vzorku[k] = sumy[c->vzorek[k]];
+  } else {
+    ciste_vstupy_vzoru(c->radky_vzorku.data(), static_cast<int>(c->radky_vzorku.size()), w, v.s,
+                       c->vzorku.data());
   }
+  rozsah_histogramu(c->vzorku, v.r, &c->od, &c->po);
+  std::memset(c->pocty, 0, sizeof(c->pocty));
+}
+
+// Counts the net inputs sumy of the n patterns from od on under the
+// weights w into the pass being counted (a PrijemceSum's prijmi).
+void pricti_sumy(void* kontext, const double* w, int od, int n, const double* sumy) {
+  Pocitani* c = static_cast<Pocitani*>(kontext);
+  if (od == 0) zacni_pocitat(c, w, sumy);
+  if (c->tabulky) zapocti_vzory(&c->t, c->v->cile + od, sumy, n, c->funkce);
+  if (c->histogramy)
+    zapocti_do_prihradek(sumy, c->zaklad.data() + od, n, Prihradky(c->od, c->po), c->pocty);
+}
+
+// Ends counting the pass whose weights are w, keeping its counts as the
+// kept pass at place k among those counted so far.
+void zapocti_pruchod(Pocitani* c, std::size_t k, const double* w) {
+  if (!c->zacato) zacni_pocitat(c, w, nullptr);  // a pass of no patterns
+  c->zacato = false;
+  if (c->tabulky) c->tabulka.insert(c->tabulka.begin() + static_cast<std::ptrdiff_t>(k), c->t);
   if (!c->histogramy) return;
   Histogramy& h = c->histogram;
-  double od, po;
-  rozsah_histogramu(c->vzorek, sumy, v.r, &od, &po);
-  h.od.insert(h.od.begin() + static_cast<std::ptrdiff_t>(k), od);
-  h.po.insert(h.po.begin() + static_cast<std::ptrdiff_t>(k), po);
+  h.od.insert(h.od.begin() + static_cast<std::ptrdiff_t>(k), c->od);
+  h.po.insert(h.po.begin() + static_cast<std::ptrdiff_t>(k), c->po);
   const std::size_t pocet = h.tridy.size() * Histogramy::NA_TRIDU;
   const std::vector<long long>::iterator kde = h.n.begin() + static_cast<std::ptrdiff_t>(k * pocet);
   long long* pocty = &*h.n.insert(kde, pocet, 0);
-  zapocti_do_prihradek(sumy, c->zaklad.data(), v.r, Prihradky(od, po), pocty, pocet);
+  for (std::size_t m = 0; m < pocet; ++m) pocty[m] = c->pocty[0][m] + c->pocty[1][m];
 }
 
 // Counts the kept pass at place k among those counted so far, whose
-// weights are w, taking every pattern's net input.
+// weights are w, taking every pattern's net input, a share at a time as
+// the error sweep hands them over.
 void zapocti_vahy(Pocitani* c, std::size_t k, const double* w) {
-  ciste_vstupy_vzoru(c->v->x, c->v->r, w, c->v->s, c->sumy.data());
-  zapocti_pruchod(c, k);
+  const Vzory& v = *c->v;
+  const int naraz = static_cast<int>(c->sumy.size());
+  for (int od = 0; od < v.r; od += naraz) {
+    const int n = v.r - od < naraz ? v.r - od : naraz;
+    ciste_vstupy_vzoru(v.x + od, n, w, v.s, c->sumy.data());
+    pricti_sumy(c, w, od, n, c->sumy.data());
+  }
+  zapocti_pruchod(c, k, w);
+}
+
+// The patterns whose net inputs a pass's counting holds whole, at most; a
+// share at a time beyond, taking the sample's net inputs once more, which
+// costs at most VZORKU_ROZSAHU / DRZENYCH_SUM of a sweep.
+constexpr int DRZENYCH_SUM = 1 << 17;
+constexpr int SUM_NARAZ = 1024;
+
+// Sets c to hold a pass's net inputs whole or take them a share at a time,
+// as the r patterns ask, and *sumy to hand them over so.
+void priprav_sumy(Pocitani* c, PrijemceSum* sumy) {
+  const Vzory& v = *c->v;
+  c->drzi = v.r <= DRZENYCH_SUM;
+  int naraz = SUM_NARAZ;
+  if (c->drzi) {
+    naraz = 4;
+    while (naraz < v.r) naraz *= 2;
+  } else {
+    for (int i : c->vzorek) c->radky_vzorku.push_back(v.x[i]);
+  }
+  c->sumy.resize(static_cast<std::size_t>(std::min(naraz, std::max(v.r, 1))));
+  sumy->naraz = naraz;
+  sumy->misto = c->sumy.data();
+  sumy->prijmi = pricti_sumy;
+  sumy->kontext = c;
 }
 
 // The tables of the patterns v, which are not the training patterns, under
@@ -411,7 +479,7 @@ bool po_pruchodu(void* kontext, int pruchod, double suma_chyb, const double* w, 
   if (p->prubeh->nekonecny == 0 && !std::isfinite(suma_chyb)) p->prubeh->nekonecny = pruchod;
   if (p->dalsi < p->plan.size() && p->plan[p->dalsi] == pruchod) {
     uchovej(p, pruchod, suma_chyb, w, s);
-    if (p->pocitani != nullptr) zapocti_pruchod(p->pocitani, p->prubeh->pruchod.size() - 1);
+    if (p->pocitani != nullptr) zapocti_pruchod(p->pocitani, p->prubeh->pruchod.size() - 1, w);
     if (p->prubeh->kroky) kroky_pruchodu(p, w, s);
     p->dalsi += 1;
   }
@@ -419,7 +487,7 @@ bool po_pruchodu(void* kontext, int pruchod, double suma_chyb, const double* w, 
   // The weights after this pass are those before the next kept one.
   if (p->prubeh->kroky && dalsi_uchovan) p->od.assign(w, w + s);
   // The next pass's net inputs, when it is kept, for its counts.
-  p->sumy = p->pocitani != nullptr && dalsi_uchovan ? p->pocitani->sumy.data() : nullptr;
+  p->sumy.chce = p->pocitani != nullptr && dalsi_uchovan;
   return true;
 }
 
@@ -574,10 +642,10 @@ Stav prehrej_beh(const Vzory& trenink, const Vzory& test, double* w, const Nasta
           trida_cile(pocitani.histogram.tridy, trenink.cile[i]) * Histogramy::NA_TRIDU);
   }
   if (pocitani.tabulky || pocitani.histogramy) {
-    pocitani.sumy.resize(static_cast<std::size_t>(trenink.r));
     p.pocitani = &pocitani;
+    priprav_sumy(&pocitani, &p.sumy);
+    p.sumy.chce = p.plan.size() > 1 && p.plan[1] == 1;
     zapocti_vahy(&pocitani, 0, w);
-    if (p.plan.size() > 1 && p.plan[1] == 1) p.sumy = pocitani.sumy.data();
   }
   const int probehlo = trenuj(trenink.r, trenink.s, trenink.x, trenink.cile, w, n.rychlost,
                               n.presnost, n.funkce, n.max_pruchody, po_pruchodu, &p, &p.sumy);

@@ -3,10 +3,10 @@
 
 #include <cerrno>
 #include <cfloat>
-#include <cstdio>
 #include <charconv>
 #include <climits>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <new>
