@@ -5,11 +5,12 @@ learning curve, plays, and opens an address with #pruchod=N. What the page
 then prints and draws is held to the rule replayed here on the example's
 own data: the pattern highlighted, the update's numbers, the line's end
 points on the line of the weights shown, the address, the sentence of a
-line outside the picture; with the names file beside the data, the axes,
-the legend and the step name the columns. The page at 390 pixels does not
-scroll sideways, breaks no table's words and shows the histograms' labels
-as large as its smallest text; printed, every table's columns lie within
-the page. Screenshots are left in the work folder.
+line outside the picture, the file's run's and a try's; with the names
+file beside the data, the axes, the legend and the step name the columns.
+The page at 390 pixels does not scroll sideways, breaks no table's words
+and shows every picture's labels as large as its smallest text, within
+the window and apart, and a click on its learning curve picks the pass
+under it; printed, every table's columns lie within the page. Screenshots are left in the work folder.
 Exits 77 (skipped) without Chromium, its driver or Selenium.
 
   report_browser_clicks.py CHROMIUM CHROMEDRIVER NEURON NEURON_REPORT SOURCE WORK
@@ -93,11 +94,14 @@ def patterns(folder):
     return x, t
 
 
-def steps(folder, passes):
+def steps(folder, passes, unit=None, rate=None):
     """The rule taken literally here: for every pass and pattern the weights
-    before, the net input, the error and the weights after."""
+    before, the net input, the error and the weights after; with the unit
+    and the rate of the setup file unless given."""
     x, t = patterns(folder)
-    _, unit, rate = setup_of(folder)
+    _, file_unit, file_rate = setup_of(folder)
+    unit = file_unit if unit is None else unit
+    rate = file_rate if rate is None else rate
     w = [0.0] * len(x[0])
     out = []
     for p in range(1, passes + 1):
@@ -808,6 +812,46 @@ for name, html, files, test, address in tries:
             if scaled != browser.find_element(By.ID, "pokus_prikaz").is_displayed():
                 fail(case, "the neuron-scale command is %s" % ("hidden" if scaled else "shown"))
 
+# A try's view says when the try's line misses the picture, as the step
+# view does for the file's run: on AND the sigmoid at rate 1 moves the line
+# out and back several times in its first passes, and then keeps it in.
+# Every pass's end and step of the try, the page's buttons going through
+# them, is held to the line of the weights that the rule here gives there,
+# and the line is drawn exactly where there is one that does not miss.
+folder = os.path.join(work, "and")
+rule = steps(folder, 10, unit=1, rate=1.0)
+page(folder, "and_zprava.html")
+view = data_of("podklady")["obraz"]
+outside = [k for k, s in enumerate(rule) if misses(s["after"], view)]
+if not outside or outside[-1] + 1 >= len(rule) or all(k + 1 in outside for k in outside):
+    fail("try outside", "steps %r of the try move the line out of the picture: none goes out and comes back"
+         % outside)
+page(folder, "and_zprava.html", "#aktivace=1&rychlost=1&pruchodu=10&pruchod=1")
+if not wait_tries(1):
+    fail("try outside", "the try did not end: %r" % text("pokus_stav"))
+seen = 0
+for _ in range(60):
+    at = re.search(r"&pruchod=(\d+)(?:&vzor=(\d+))?$", browser.execute_script("return location.hash"))
+    if not at:
+        fail("try outside", "the try's view is at %r" % browser.execute_script("return location.hash"))
+        break
+    p, m = int(at.group(1)), int(at.group(2) or 4)
+    w = rule[(p - 1) * 4 + m - 1]["after"]
+    said = browser.find_elements(By.ID, "pokus_mimo")
+    shown = len(said) == 1 and said[0].is_displayed() and \
+        said[0].text == "Primka lezi mimo obrazek: cele pole je na jedne jeji strane."
+    drawn = attr("pokus_primka", "d") != ""
+    if shown != misses(w, view) or drawn != (any(w[:2]) and not misses(w, view)):
+        fail("try outside", "pass %d%s: the line of %r %s the picture, the try's line is %sdrawn and its view says %r"
+             % (p, "" if at.group(2) is None else ", step %d" % m, w, "misses" if misses(w, view) else "crosses",
+                "" if drawn else "not ", text("pokus_krok")))
+    seen += 1
+    if p == 10 and m == 4 and at.group(2) is not None:
+        break
+    click("pokus_vzor_vpred")
+if seen != 50:
+    fail("try outside", "the buttons went through %d of the try's 10 ends and 40 steps" % seen)
+
 # From the form: two tries, each a row; a row brings its try back, and its
 # steps keep the address in step.
 folder = os.path.join(work, "iris_petals")
@@ -899,41 +943,121 @@ browser.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument", {"identifier
 
 # At 390 pixels a try's view stays within the window.
 browser.set_window_size(390, 844)
-# And the histograms' labels, the page's and a try's, are as large on the
-# screen as the smallest text of the page outside its pictures. A label's
-# size on the screen is its computed font size, in the SVG's units, times
-# the SVG's scale, its width on the screen over its viewBox's width; the
-# body's text is each element's with text of its own, as computed.
+# And every picture's labels, the patterns' picture's, the learning
+# curve's, the weights' curves', the histograms' and a try's, are as large
+# on the screen as the smallest text of the page outside its pictures. A
+# label's size on the screen is its computed font size, in the SVG's units,
+# times the SVG's scale, its width on the screen over its viewBox's width;
+# the body's text is each element's with text of its own, as computed. A
+# label left out where it would overlap its neighbour is not counted. The
+# labels of the charts over the passes lie within their chart, every
+# label within the window (the histograms' and the patterns' picture's
+# may reach past their edges), and no label of a chart or of the patterns'
+# picture overlaps another of its picture.
 LABEL_SIZES = """
-var least = Infinity;
+var least = Infinity, width = document.documentElement.clientWidth;
 document.querySelectorAll('body *').forEach(function (e) {
   if (e.closest('svg') || e.getClientRects().length === 0) return;
   var own = Array.prototype.some.call(e.childNodes, function (n) {
     return n.nodeType === 3 && n.textContent.trim() !== ''; });
   if (own) least = Math.min(least, parseFloat(getComputedStyle(e).fontSize));
 });
-var labels = Array.from(document.querySelectorAll('#histogram text, #pokus_obraz text')).map(function (t) {
-  var s = t.ownerSVGElement;
-  return [s.id || 'pokus', t.textContent,
-          parseFloat(getComputedStyle(t).fontSize) * s.getBoundingClientRect().width / s.viewBox.baseVal.width];
+var labels = [];
+['histogram', 'pokus_obraz', 'graf_krivky', 'graf_vah', 'obraz', 'pokus_graf'].forEach(function (id) {
+  var e = document.getElementById(id);
+  var s = e && (e.tagName.toLowerCase() === 'svg' ? e : e.querySelector('svg'));
+  if (!s) return;
+  var box = s.getBoundingClientRect();
+  s.querySelectorAll('text').forEach(function (t) {
+    if (t.textContent === '' || getComputedStyle(t).visibility === 'hidden') return;
+    var r = t.getBoundingClientRect();
+    labels.push([id, t.textContent,
+                 parseFloat(getComputedStyle(t).fontSize) * box.width / s.viewBox.baseVal.width,
+                 [r.left, r.top, r.right, r.bottom], [box.left, box.top, box.right, box.bottom]]);
+  });
 });
-return [least, labels];
+return [least, width, labels];
 """
+
+
+def check_labels(case, pictures):
+    """The labels of the page at 390 pixels held to the body's smallest
+    text, the picture and the window, each of the pictures named (with the
+    fewest labels it shows) among them; the labels shown."""
+    least, width, labels = browser.execute_script(LABEL_SIZES)
+    count = {}
+    for picture, _, _, _, _ in labels:
+        count[picture] = count.get(picture, 0) + 1
+    few = {p: count.get(p, 0) for p, n in pictures.items() if count.get(p, 0) < n}
+    small = [(p, t, round(size, 2)) for p, t, size, _, _ in labels if not size >= least]
+    if not 12 <= least <= 16 or few or small:
+        fail(case, "the body's smallest text is %g pixels; pictures with too few labels %r; labels smaller: %r"
+             % (least, few, small))
+    out = [(p, t) for p, t, _, r, box in labels
+           if r[0] < -0.5 or r[2] > width + 0.5 or
+           (p not in ("histogram", "pokus_obraz", "obraz") and
+            (r[0] < box[0] - 0.5 or r[1] < box[1] - 0.5 or r[2] > box[2] + 0.5 or r[3] > box[3] + 0.5))]
+    if out:
+        fail(case, "labels past their picture or the window: %r" % out)
+    over = [(a[0], a[1], b[1]) for i, a in enumerate(labels) for b in labels[i + 1:]
+            if a[0] == b[0] and a[0] not in ("histogram", "pokus_obraz") and
+            a[3][0] < b[3][2] and b[3][0] < a[3][2] and a[3][1] < b[3][3] and b[3][1] < a[3][3]]
+    if over:
+        fail(case, "labels overlap: %r" % over)
+    return {(p, t) for p, t, _, _, _ in labels}
+
+
 folder = os.path.join(work, "breast_cancer")
 page(folder, "breast_cancer_zprava.html", "#pruchodu=20")
 if not wait_tries(1):
     fail("390", "the try on breast_cancer did not end")
-least, labels = browser.execute_script(LABEL_SIZES)
-small = [(svg, t, round(size, 2)) for svg, t, size in labels if not size >= least]
-if not 12 <= least <= 16 or [svg for svg, _, _ in labels].count("histogram") < 6 or \
-        [svg for svg, _, _ in labels].count("pokus") < 2 or small:
-    fail("390", "the body's smallest text is %g pixels, the histograms' labels smaller: %r of %d"
-         % (least, small, len(labels)))
+shown = check_labels("390 breast_cancer", {"histogram": 6, "pokus_obraz": 2, "graf_krivky": 6, "graf_vah": 6,
+                                           "pokus_graf": 4})
+if ("graf_vah", "-0.05813") not in shown:
+    fail("390 breast_cancer", "the weights' lowest label is not shown: %r" % sorted(shown))
 wide = browser.execute_script("return [document.documentElement.scrollWidth, document.documentElement.clientWidth]")
 if wide[0] > wide[1]:
     fail("390", "with a try's histograms the page is %d wide, the window %d" % tuple(wide))
 browser.execute_script("window.scrollTo(0, document.getElementById('histogram').offsetTop - 20)")
 browser.save_screenshot(os.path.join(work, "breast_cancer_histogram_390.png"))
+browser.execute_script("window.scrollTo(0, document.getElementById('graf_vah').getBoundingClientRect().top"
+                       " + window.scrollY - 20)")
+browser.save_screenshot(os.path.join(work, "breast_cancer_weights_390.png"))
+# 2000 passes of XOR: on the log axis of passes the labels 1000 and 2000,
+# close at the right end, would overlap at the larger size; 1000 is left
+# out, the last stays.
+folder = run_example("xor-long", "xor.txt\n0\n0.5\n0\n2000\n")
+page(folder, "xor_zprava.html")
+shown = check_labels("390 xor-long", {"graf_krivky": 7, "obraz": 6})
+ticks = [t for p, t in shown if p == "graf_krivky" and t.isdigit() and int(t) >= 10]
+if sorted(ticks, key=int) != ["10", "100", "2000"]:
+    fail("390 xor-long", "the pass axis shows the labels %r" % sorted(ticks, key=int))
+# A click on the curve, whose view the larger labels widened to the left,
+# still picks the pass under it: breast_cancer's pass 20, 4 units across
+# from pass 21 on its log axis of 1000 passes.
+folder = os.path.join(work, "breast_cancer")
+page(folder, "breast_cancer_zprava.html")
+curve = browser.find_element(By.ID, "graf_krivky")
+browser.execute_script("arguments[0].scrollIntoView()", curve)
+point = data_of("podklady")["krivka"][data_of("pruchody")["pruchod"].index(20)]
+dx, dy = browser.execute_script(
+    "var s = arguments[0], p = new DOMPoint(arguments[1], arguments[2]).matrixTransform(s.getScreenCTM()),"
+    " r = s.getBoundingClientRect(); return [p.x - r.left - r.width / 2, p.y - r.top - r.height / 2]",
+    curve, point[0], point[1])
+ActionChains(browser).move_to_element_with_offset(curve, dx, dy).click().perform()
+view = browser.execute_script("return arguments[0].getAttribute('viewBox')", curve)
+if text("cislo_pruchodu") != "20" or not view.startswith("-"):
+    fail("390 breast_cancer", "a click on pass 20's point of the curve, viewed as %r, shows pass %r"
+         % (view, text("cislo_pruchodu")))
+# Wide again, the charts are as drawn.
+browser.set_window_size(1000, 1000)
+time.sleep(0.2)
+drawn = browser.execute_script(
+    "var s = document.getElementById('graf_krivky'); return [s.getAttribute('viewBox'), s.getAttribute('width'),"
+    " Array.from(s.querySelectorAll('text')).filter(function (t) { return t.getAttribute('style'); }).length]")
+if drawn != ["0 0 640 300", "640", 0]:
+    fail("1000 and", "back at 1000 pixels the curve is drawn as %r" % drawn)
+browser.set_window_size(390, 844)
 folder = os.path.join(work, "iris_petals")
 page(folder, "train_zprava.html", "#rychlost=0.02&skalovat=1")
 if not wait_tries(1):

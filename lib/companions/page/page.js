@@ -10,6 +10,170 @@
 // indentation, are left out of the page (cmake/embed_page_file.cmake): no
 // string or comment here spans lines.
 
+// The labels of the charts over the passes, the learning curve, the
+// weights' curves and a try's curve, on a narrow screen, where the charts
+// scale down with the window: each chart's labels take the size that shows
+// them as large as the page's smallest text, its code; the labels below the
+// plot move down with their size, the name of the left axis moves left of
+// the widest label beside it, an inner label that would overlap its
+// neighbour in its row or column is left out (the first and the last
+// stay), and the chart's view grows to hold every label. On a wide screen
+// the charts are left as drawn, and a chart is put back so.
+const popisky_grafu = (() => {
+  // The page's smallest text in pixels, the labels' size as drawn, and the
+  // plot's left edge and bottom, as picture.cpp and page_tries.js draw
+  // every chart over the passes.
+  const NEJMENSI = 13;
+  const KRESLENA = 12;
+  const VLEVO = 70;
+  const DOLE = 260;
+  const uzke = window.matchMedia('(max-width: 655px)');
+  const puvodni = new WeakMap();
+
+  // The box of the text t in the units of its picture s.
+  function ramecek(s, t) {
+    const r = t.getBoundingClientRect();
+    const m = s.getScreenCTM().inverse();
+    const a = new DOMPoint(r.left, r.top).matrixTransform(m);
+    const b = new DOMPoint(r.right, r.bottom).matrixTransform(m);
+    return { x0: Math.min(a.x, b.x), y0: Math.min(a.y, b.y), x1: Math.max(a.x, b.x), y1: Math.max(a.y, b.y) };
+  }
+
+  // Leaves out the inner labels of the row or column rada that would
+  // overlap the neighbour kept before them, or the last one.
+  function proridit(s, rada, po_x) {
+    const z = rada.map((t) => ({ t, r: ramecek(s, t) })).sort((a, b) => (po_x ? a.r.x0 - b.r.x0 : a.r.y0 - b.r.y0));
+    const prekryva = (a, b) => (po_x ? a.r.x1 + 4 > b.r.x0 : a.r.y1 + 2 > b.r.y0);
+    const drzene = z.slice(0, 1);
+    for (let i = 1; i < z.length; i++) {
+      if (i < z.length - 1) {
+        if (prekryva(drzene[drzene.length - 1], z[i])) {
+          z[i].t.setAttribute('visibility', 'hidden');
+        } else {
+          drzene.push(z[i]);
+        }
+        continue;
+      }
+      while (drzene.length > 1 && prekryva(drzene[drzene.length - 1], z[i])) {
+        drzene.pop().t.setAttribute('visibility', 'hidden');
+      }
+    }
+  }
+
+  // The labels p of the picture s, of the view W by H as drawn, laid out at
+  // size f; the box that holds the view and every label.
+  function poloz(s, p, f, W, H) {
+    const k = f / KRESLENA;
+    const vlevo = [];
+    const radky = new Map();
+    for (const q of p.popisky) {
+      q.t.style.fontSize = f + 'px';
+      if (q.otoceni || q.t.textContent === '') {
+        continue;
+      }
+      if (q.x < VLEVO) {
+        q.t.setAttribute('x', String(VLEVO - (VLEVO - q.x) * k));
+        vlevo.push(q.t);
+      }
+      if (q.y > DOLE) {
+        q.t.setAttribute('y', String(DOLE + (q.y - DOLE) * k));
+        radky.set(q.y, (radky.get(q.y) || []).concat([q.t]));
+      }
+    }
+    let okraj = VLEVO - 4 * k;
+    for (const t of vlevo) {
+      okraj = Math.min(okraj, t.getBBox().x);
+    }
+    for (const q of p.popisky) {
+      if (q.otoceni) {
+        const x = okraj - 0.35 * f;
+        const y = Number(q.t.getAttribute('y'));
+        q.t.setAttribute('x', String(x));
+        q.t.setAttribute('transform', 'rotate(-90 ' + x + ' ' + y + ')');
+      }
+    }
+    proridit(s, vlevo, false);
+    for (const rada of radky.values()) {
+      proridit(s, rada, true);
+    }
+    const box = { x0: 0, y0: 0, x1: W, y1: H };
+    for (const q of p.popisky) {
+      if (q.t.textContent !== '' && q.t.getAttribute('visibility') !== 'hidden') {
+        const r = ramecek(s, q.t);
+        box.x0 = Math.min(box.x0, r.x0 - 2);
+        box.y0 = Math.min(box.y0, r.y0 - 2);
+        box.x1 = Math.max(box.x1, r.x1 + 2);
+        box.y1 = Math.max(box.y1, r.y1 + 2);
+      }
+    }
+    return box;
+  }
+
+  function pohled(s, x0, y0, w, h) {
+    s.setAttribute('viewBox', x0 + ' ' + y0 + ' ' + w + ' ' + h);
+    s.setAttribute('width', String(w));
+    s.setAttribute('height', String(h));
+  }
+
+  // Lays out the labels of the chart s for the screen's width.
+  function rozloz(s) {
+    if (!s) {
+      return;
+    }
+    let p = puvodni.get(s);
+    if (!p) {
+      if (!uzke.matches) {
+        return;
+      }
+      p = {
+        pohled: s.getAttribute('viewBox'), sirka: s.getAttribute('width'), vyska: s.getAttribute('height'),
+        popisky: Array.from(s.querySelectorAll('text'), (t) => ({
+          t, x: Number(t.getAttribute('x')), y: Number(t.getAttribute('y')), x_text: t.getAttribute('x'),
+          y_text: t.getAttribute('y'), otoceni: t.getAttribute('transform'),
+        })),
+      };
+      puvodni.set(s, p);
+    }
+    s.setAttribute('viewBox', p.pohled);
+    s.setAttribute('width', p.sirka);
+    s.setAttribute('height', p.vyska);
+    for (const q of p.popisky) {
+      q.t.setAttribute('x', q.x_text);
+      q.t.setAttribute('y', q.y_text);
+      if (q.otoceni) {
+        q.t.setAttribute('transform', q.otoceni);
+      }
+      q.t.style.fontSize = '';
+      q.t.removeAttribute('visibility');
+    }
+    const W = s.viewBox.baseVal.width;
+    const H = s.viewBox.baseVal.height;
+    if (!uzke.matches || s.getBoundingClientRect().width === 0) {
+      return;
+    }
+    // The size grows with the view, which grows with the size: a few
+    // rounds settle it, a hundredth above what the last view needs.
+    let f = NEJMENSI * W / s.getBoundingClientRect().width;
+    for (let kolo = 0; kolo < 8; kolo++) {
+      const b = poloz(s, p, f, W, H);
+      pohled(s, b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0);
+      const treba = 1.01 * NEJMENSI * (b.x1 - b.x0) / s.getBoundingClientRect().width;
+      if (treba <= f) {
+        return;
+      }
+      f = treba;
+    }
+  }
+
+  // The page's charts over the passes, now and whenever the window's
+  // width changes.
+  function vse() {
+    document.querySelectorAll('#' + ID_GRAF_KRIVKY + ', #graf_vah, #' + ID_POKUS_GRAF + ' svg').forEach(rozloz);
+  }
+  window.addEventListener('resize', vse);
+  return { rozloz, vse };
+})();
+
 (() => {
   const telo = document.body;
   // An error of the script is left on the body, where the browser tests
@@ -529,7 +693,8 @@
   const graf = prvek(ID_GRAF_KRIVKY);
   graf.addEventListener('click', (e) => {
     const r = graf.getBoundingClientRect();
-    const x = (e.clientX - r.left) * graf.viewBox.baseVal.width / r.width;
+    const v = graf.viewBox.baseVal;
+    const x = v.x + (e.clientX - r.left) * v.width / r.width;
     const krivka = podklady.krivka;
     let k = -1;
     for (let m = 0; m < drzenych; m++) {
@@ -556,5 +721,6 @@
   prvek(ID_OVLADANI).hidden = false;
   panel(pruchod, -1, data.vahy[pruchod].map(cislo_z_json));
   z_adresy();
+  popisky_grafu.vse();
   telo.setAttribute('data-stav', 'hotovo');
 })();

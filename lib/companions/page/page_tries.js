@@ -3,9 +3,10 @@
 // worker made of the page's own scripts (or, where the browser refuses a
 // worker, in slices between the page's tasks), its progress and stop, its
 // curve over the file's run, its row in the table of tries, and the view of
-// one try: its passes and steps, its line in the picture of two inputs or
-// the histograms of its net inputs, its result file to download and its
-// setup file to copy. A try can be named in the address:
+// one try: its passes and steps, its line in the picture of two inputs and
+// a sentence where the line misses the picture, or the histograms of its
+// net inputs, its result file to download and its setup file to copy. A try
+// can be named in the address:
 // #aktivace=A&rychlost=R&presnost=P&pruchodu=N&skalovat=1, any of them,
 // with &pruchod=K&vzor=M for its pass and step. The rule is uceni_stranky
 // (page_training.js); the ids are those of page_ids.h.
@@ -337,11 +338,15 @@
   const graf = prvek(ID_POKUS_GRAF);
   // The file's run for the curves, once read.
   let beh_souboru = null;
-  // The picture of two inputs, where the page has one.
+  // The picture of two inputs, where the page has one, and its sentence
+  // of a line that misses it.
   let obraz = null;
+  let veta_mimo = '';
   const primka = prvek(ID_PRIMKA);
   if (primka) {
-    obraz = JSON.parse(prvek(ID_PODKLADY).textContent).obraz;
+    const podklady = JSON.parse(prvek(ID_PODKLADY).textContent);
+    obraz = podklady.obraz;
+    veta_mimo = podklady.rovnice.mimo;
   }
 
   // Try pokus at its kept pass nearest to pass p, step m; the address
@@ -415,10 +420,14 @@
       h += '<p>' + (a.spravne !== null ? vypln(texty.test, [U.text_15(a.suma_chyb), a.spravne, t.r])
         : vypln(texty.test_soucet, [U.text_15(a.suma_chyb)])) + '</p>';
     }
+    const v = obraz ? vahy_obrazu(w) : null;
+    if (v && mimo_obrazu(v)) {
+      h += '<p id="pokus_mimo" class="poznamka">' + veta_mimo + '</p>';
+    }
     prvek(ID_POKUS_KROK).innerHTML = h;
     krivky();
-    if (obraz) {
-      cara(w);
+    if (v) {
+      cara(v);
     } else {
       histogram(pokus, w);
     }
@@ -457,20 +466,32 @@
     return h + '</table>';
   }
 
-  // The try's line in the picture of two inputs: for scaled inputs the
-  // weights taken back to the raw inputs, z = (x - mean) / deviation.
-  function cara(w) {
-    let v = Array.from(w);
-    if (zobrazeny.nastaveni.skalovat) {
-      const mer = P.data.meritka;
-      v = [0, 0, w[2]];
-      for (let j = 0; j < 2; j++) {
-        if (mer[j][1] !== 0) {
-          v[j] = w[j] / mer[j][1];
-          v[2] -= w[j] * mer[j][0] / mer[j][1];
-        }
+  // The try's weights w as the picture of two inputs draws them: for
+  // scaled inputs taken back to the raw inputs, z = (x - mean) / deviation.
+  function vahy_obrazu(w) {
+    if (!zobrazeny.nastaveni.skalovat) {
+      return Array.from(w);
+    }
+    const mer = P.data.meritka;
+    const v = [0, 0, w[2]];
+    for (let j = 0; j < 2; j++) {
+      if (mer[j][1] !== 0) {
+        v[j] = w[j] / mer[j][1];
+        v[2] -= w[j] * mer[j][0] / mer[j][1];
       }
     }
+    return v;
+  }
+
+  // Whether the line of the picture's weights v misses the picture, as the
+  // page's step view judges its own line: finite weights, v1 and v2 not
+  // both 0, whose line crosses no edge of the view.
+  function mimo_obrazu(v) {
+    return v.every(isFinite) && (v[0] !== 0 || v[1] !== 0) && strana_a_primka(obraz, v)[1] === '';
+  }
+
+  // The try's line of the picture's weights v.
+  function cara(v) {
     let c = prvek(ID_POKUS_PRIMKA);
     if (!c) {
       c = document.createElementNS(primka.namespaceURI, 'path');
@@ -586,6 +607,7 @@
       h += '<circle class="znacka_pokusu" r="4" cx="' + X(p).toFixed(2) + '" cy="' + Y(v.sumy[p]).toFixed(2) + '"/>';
     }
     graf.innerHTML = h + '</svg><p>' + vypln(texty.legenda, []).replace('%s', log ? texty.log : texty.lin) + '</p>';
+    popisky_grafu.rozloz(graf.querySelector('svg'));
   }
 
   // --- The controls of the view ---------------------------------------------
