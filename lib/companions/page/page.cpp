@@ -12,8 +12,8 @@
 
 #include "companions/check.h"
 #include "companions/companion_messages.h"
-#include "companions/page/page_texts.h"
 #include "companions/files/file_names.h"
+#include "companions/page/page_texts.h"
 #include "companions/prepare.h"
 #include "page_ids.h"
 #include "page_parts.h"
