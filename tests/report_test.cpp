@@ -376,7 +376,9 @@ std::vector<long long> histogram_doslova(const Vzory& v, const double* w, double
     if (misto < 0)
       misto = 1 + std::min(SLOUPCU_HISTOGRAMU - 1,
                            static_cast<int>((suma - od) / (po - od) * SLOUPCU_HISTOGRAMU));
-    n[static_cast<std::size_t>(v.cile[i]) * Histogramy::NA_TRIDU + static_cast<std::size_t>(misto)] += 1;
+    // The targets are 0, 1, ..., and a not-a-number last.
+    const std::size_t trida = std::isnan(v.cile[i]) ? tridy - 1 : static_cast<std::size_t>(v.cile[i]);
+    n[trida * Histogramy::NA_TRIDU + static_cast<std::size_t>(misto)] += 1;
   }
   return n;
 }
@@ -421,12 +423,15 @@ TEST(PrehrejBeh, HistogramsCountEveryPatternInTheBinOfItsNetInput) {
   // 37 and 38 patterns of three targets, all in the range, in fours and a
   // rest of one and of two; 5000 of two, more than the range is taken
   // from, the last ones far out; eight targets, more than are drawn; more
-  // patterns than a pass's counting holds whole, off its shares. With 0/1
-  // targets, the tables too.
+  // patterns than a pass's counting holds whole, off its shares; a target
+  // of not-a-number, a histogram of its own. With 0/1 targets, the tables
+  // too.
   struct Pripad {
     int r, trid;
     double daleko;  // the last ten patterns' inputs times this
-  } cases[] = {{37, 3, 1}, {38, 3, 1}, {5000, 2, 1000}, {40, 8, 1}, {140003, 2, 1000}};
+    bool nan = false;  // every seventh target not a number
+  } cases[] = {{37, 3, 1},         {38, 3, 1},         {5000, 2, 1000},         {40, 8, 1},
+               {140003, 2, 1000}, {140003, 3, 1000}, {37, 3, 1, true}, {140003, 2, 1000, true}};
   for (const Pripad& c : cases) {
     SCOPED_TRACE(testing::Message() << c.r << " patterns of " << c.trid << " targets");
     std::mt19937 nahoda(11);
@@ -434,7 +439,7 @@ TEST(PrehrejBeh, HistogramsCountEveryPatternInTheBinOfItsNetInput) {
     std::vector<double> m;
     for (int i = 0; i < c.r; ++i) {
       for (int j = 0; j < 4; ++j) m.push_back(vstup(nahoda) * (i >= c.r - 10 ? c.daleko : 1));
-      m.push_back(i % c.trid);
+      m.push_back(c.nan && i % 7 == 3 ? std::nan("") : i % c.trid);
     }
     Beh b(m, 5, 0.05, 0, 30);
     Prubeh p;
@@ -442,16 +447,18 @@ TEST(PrehrejBeh, HistogramsCountEveryPatternInTheBinOfItsNetInput) {
     ASSERT_EQ(b.prehrej(b.vysledek, &p, &d, Vzory(), true), Stav::hotovo);
     ASSERT_EQ(d.neshoda, Neshoda::zadna);
     const Histogramy& h = p.histogram;
-    ASSERT_EQ(p.histogramy, c.trid <= NEJVIC_TRID_HISTOGRAMU);
+    const int trid = c.trid + (c.nan ? 1 : 0);
+    const bool tabulky = c.trid == 2 && !c.nan;
+    ASSERT_EQ(p.histogramy, trid <= NEJVIC_TRID_HISTOGRAMU);
     if (!p.histogramy) continue;
-    ASSERT_EQ(static_cast<int>(h.tridy.size()), c.trid);
+    ASSERT_EQ(static_cast<int>(h.tridy.size()), trid);
     ASSERT_EQ(h.n.size(), p.pruchod.size() * h.tridy.size() * Histogramy::NA_TRIDU);
     long long mimo = 0;
-    ASSERT_EQ(p.trenink.size(), c.trid == 2 ? p.pruchod.size() : 0);
+    ASSERT_EQ(p.trenink.size(), tabulky ? p.pruchod.size() : 0);
     for (std::size_t k = 0; k < p.pruchod.size(); ++k) {
       SCOPED_TRACE(testing::Message() << "pass " << p.pruchod[k]);
       const double* w = &p.vahy[k * 5];
-      if (c.trid == 2) {
+      if (tabulky) {
         const Tabulka tab = tabulka_doslova(b.x.data(), b.cile, b.r(), w, 5, 0);
         for (int a = 0; a < 2; ++a)
           for (int t = 0; t < 2; ++t) ASSERT_EQ(p.trenink[k].n[a][t], tab.n[a][t]);
@@ -485,9 +492,13 @@ TEST(PrehrejBeh, HistogramsCountEveryPatternInTheBinOfItsNetInput) {
         if (misto == 0 || misto == SLOUPCU_HISTOGRAMU + 1) mimo += ocekavano[j];
       }
     }
-    // Only patterns the range was not taken from fall outside it.
-    if (c.r <= VZORKU_ROZSAHU) EXPECT_EQ(mimo, 0);
-    else EXPECT_GT(mimo, 0);
+    // Only patterns the range was not taken from fall outside it (a target
+    // of not-a-number makes every weight one after the first pass).
+    if (c.r <= VZORKU_ROZSAHU) {
+      EXPECT_EQ(mimo, 0);
+    } else if (!c.nan) {
+      EXPECT_GT(mimo, 0);
+    }
   }
 }
 

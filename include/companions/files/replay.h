@@ -176,7 +176,7 @@ struct Prubeh {
 // pass of up to 2^17 patterns and taken a share at a time beyond. The
 // memory it takes beyond the kept passes and their steps is a line of the
 // file, a weight line, for the tables or histograms up to 2^17 net inputs
-// and a byte per training pattern, and for the steps an error per training
+// and bytes, and for the steps an error per training
 // pattern and the weights after those of one pass's steps that can be
 // kept. Returns Stav::hotovo once the file is read as far as it was
 // needed, Stav::malo_pameti without memory for a line, Stav::neotevren when

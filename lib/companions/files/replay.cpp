@@ -244,7 +244,8 @@ struct Pocitani {
   bool drzi = true;
   std::vector<double*> radky_vzorku;
   // Per pattern, where its target's counts begin: its target's place
-  // times Histogramy::NA_TRIDU.
+  // times Histogramy::NA_TRIDU; of every pattern where the net inputs are
+  // held whole, else of the share being counted.
   std::vector<unsigned char> zaklad;
   // The pass being counted: whether its counting began, its table, its
   // bins' range and counts so far, and room for its sample's net inputs
@@ -276,14 +277,33 @@ void zacni_pocitat(Pocitani* c, const double* w, const double* sumy) {
   std::memset(c->pocty, 0, sizeof(c->pocty));
 }
 
+// Where the counts of the n targets cile begin among the histograms of the
+// targets tridy (nekolik_cilu's), into zaklad: the place trida_cile gives
+// each, the number of targets below it, times Histogramy::NA_TRIDU.
+void mista_cilu(const std::vector<double>& tridy, const double* cile, int n, unsigned char* zaklad) {
+  const std::size_t cisel = tridy.size() - (!tridy.empty() && std::isnan(tridy.back()) ? 1 : 0);
+  for (int i = 0; i < n; ++i) {
+    const double t = cile[i];
+    std::size_t misto = 0;
+    for (std::size_t k = 0; k < cisel; ++k) misto += tridy[k] < t ? 1 : 0;
+    if (std::isnan(t)) misto = tridy.size() - 1;
+    zaklad[i] = static_cast<unsigned char>(misto * Histogramy::NA_TRIDU);
+  }
+}
+
 // Counts the net inputs sumy of the n patterns from od on under the
 // weights w into the pass being counted (a PrijemceSum's prijmi).
 void pricti_sumy(void* kontext, const double* w, int od, int n, const double* sumy) {
   Pocitani* c = static_cast<Pocitani*>(kontext);
   if (od == 0) zacni_pocitat(c, w, sumy);
   if (c->tabulky) zapocti_vzory(&c->t, c->v->cile + od, sumy, n, c->funkce);
-  if (c->histogramy)
-    zapocti_do_prihradek(sumy, c->zaklad.data() + od, n, Prihradky(c->od, c->po), c->pocty);
+  if (!c->histogramy) return;
+  const unsigned char* zaklad = c->zaklad.data() + od;
+  if (!c->drzi) {
+    mista_cilu(c->histogram.tridy, c->v->cile + od, n, c->zaklad.data());
+    zaklad = c->zaklad.data();
+  }
+  zapocti_do_prihradek(sumy, zaklad, n, Prihradky(c->od, c->po), c->pocty);
 }
 
 // Ends counting the pass whose weights are w, keeping its counts as the
@@ -335,6 +355,10 @@ void priprav_sumy(Pocitani* c, PrijemceSum* sumy) {
     for (int i : c->vzorek) c->radky_vzorku.push_back(v.x[i]);
   }
   c->sumy.resize(static_cast<std::size_t>(std::min(naraz, std::max(v.r, 1))));
+  if (c->histogramy) {
+    c->zaklad.resize(c->sumy.size());
+    if (c->drzi) mista_cilu(c->histogram.tridy, v.cile, v.r, c->zaklad.data());
+  }
   sumy->naraz = naraz;
   sumy->misto = c->sumy.data();
   sumy->prijmi = pricti_sumy;
@@ -636,10 +660,6 @@ Stav prehrej_beh(const Vzory& trenink, const Vzory& test, double* w, const Nasta
   }
   if (pocitani.histogramy) {
     pocitani.vzorek = vyber_vzory(trenink.r, VZORKU_ROZSAHU);
-    pocitani.zaklad.resize(static_cast<std::size_t>(trenink.r));
-    for (int i = 0; i < trenink.r; ++i)
-      pocitani.zaklad[static_cast<std::size_t>(i)] = static_cast<unsigned char>(
-          trida_cile(pocitani.histogram.tridy, trenink.cile[i]) * Histogramy::NA_TRIDU);
   }
   if (pocitani.tabulky || pocitani.histogramy) {
     p.pocitani = &pocitani;
