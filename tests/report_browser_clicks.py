@@ -826,7 +826,7 @@ outside = [k for k, s in enumerate(rule) if misses(s["after"], view)]
 if not outside or outside[-1] + 1 >= len(rule) or all(k + 1 in outside for k in outside):
     fail("try outside", "steps %r of the try move the line out of the picture: none goes out and comes back"
          % outside)
-page(folder, "and_zprava.html", "#aktivace=1&rychlost=1&pruchodu=10&pruchod=1")
+page(folder, "and_zprava.html", "#aktivace=1&rychlost=1&pruchodu=10&pruchod=1&vzor=1")
 if not wait_tries(1):
     fail("try outside", "the try did not end: %r" % text("pokus_stav"))
 seen = 0
@@ -846,11 +846,56 @@ for _ in range(60):
              % (p, "" if at.group(2) is None else ", step %d" % m, w, "misses" if misses(w, view) else "crosses",
                 "" if drawn else "not ", text("pokus_krok")))
     seen += 1
-    if p == 10 and m == 4 and at.group(2) is not None:
+    if p == 10 and at.group(2) is None:
         break
     click("pokus_vzor_vpred")
 if seen != 50:
     fail("try outside", "the buttons went through %d of the try's 10 ends and 40 steps" % seen)
+
+# A try's steps and ends come in the order of the run's step view: each
+# pass's four steps on AND, then that pass's end, then the next pass's
+# steps; "previous" walks the same places back, and at each place the view
+# says the pass and step of the address, and its sentence and line are the
+# same both ways. Neither button leaves the first or the last place.
+page(folder, "and_zprava.html", "#aktivace=0&rychlost=0.5&presnost=-1&pruchodu=3&pruchod=1&vzor=1")
+if not wait_tries(1):
+    fail("try order", "the try did not end: %r" % text("pokus_stav"))
+
+
+def try_place():
+    """The try's place as its address and its view say it, and what the
+    view shows there."""
+    at = re.search(r"&pruchod=(\d+)(?:&vzor=(\d+))?$", browser.execute_script("return location.hash"))
+    view = text("pokus_krok") or ""
+    said = re.match(r"Pokus 1, pruchod (\d+) z 3", view)
+    step = re.search(r"Pruchod (\d+), vzor (\d+) z 4", view)
+    place = (int(at.group(1)), int(at.group(2)) if at.group(2) else None) if at else None
+    shown = (int(said.group(1)) if said else None, int(step.group(2)) if step else None)
+    if place is None or shown != place or (step and int(step.group(1)) != place[0]):
+        fail("try order", "the address says %r, the view %r" % (place, view))
+    return place, view, attr("pokus_primka", "d")
+
+
+order = [(p, m) for p in (1, 2, 3) for m in (1, 2, 3, 4, None)]
+forth = [try_place()]
+for _ in order[1:]:
+    click("pokus_vzor_vpred")
+    forth.append(try_place())
+click("pokus_vzor_vpred")
+last = try_place()
+back = [last]
+for _ in order[1:]:
+    click("pokus_vzor_zpet")
+    back.append(try_place())
+click("pokus_vzor_zpet")
+first = try_place()
+if [f[0] for f in forth] != order or [b[0] for b in back] != order[::-1]:
+    fail("try order", "next goes through %r and previous back through %r, the run's order is %r"
+         % ([f[0] for f in forth], [b[0] for b in back], order))
+elif back != forth[::-1]:
+    fail("try order", "previous shows other views than next: %r against %r" % (back, forth[::-1]))
+if last != forth[-1] or first != forth[0]:
+    fail("try order", "past the last place next goes to %r, before the first previous to %r" % (last[0], first[0]))
 
 # From the form: two tries, each a row; a row brings its try back, and its
 # steps keep the address in step.

@@ -631,29 +631,38 @@
       vyber(k_pokusu + 1, krok_pokusu);
     }
   });
-  prvek(ID_POKUS_VZOR_VPRED).addEventListener('click', () => {
-    if (!zobrazeny) {
-      return;
+  // The next place of the try shown, in the order of the run's step view:
+  // a kept pass's steps, then its end, then the next kept pass's first
+  // step; null after the last.
+  function dalsi() {
+    if (krok_pokusu >= 0 && krok_pokusu < zobrazeny.sada.r - 1) {
+      return [k_pokusu, krok_pokusu + 1];
     }
-    const r = zobrazeny.sada.r;
-    if (krok_pokusu < r - 1) {
-      vyber(k_pokusu, krok_pokusu + 1);
-    } else if (k_pokusu < zobrazeny.v.drzene.length - 1) {
-      vyber(k_pokusu + 1, -1);
+    if (krok_pokusu >= 0) {
+      return [k_pokusu, -1];
     }
-  });
-  prvek(ID_POKUS_VZOR_ZPET).addEventListener('click', () => {
-    if (!zobrazeny) {
-      return;
-    }
+    return k_pokusu < zobrazeny.v.drzene.length - 1 ? [k_pokusu + 1, 0] : null;
+  }
+
+  // The place before, the other way round; null before the first.
+  function predchozi() {
     if (krok_pokusu > 0) {
-      vyber(k_pokusu, krok_pokusu - 1);
-    } else if (krok_pokusu === 0) {
-      vyber(k_pokusu, -1);
-    } else {
-      vyber(k_pokusu, zobrazeny.sada.r - 1);
+      return [k_pokusu, krok_pokusu - 1];
     }
-  });
+    if (krok_pokusu < 0) {
+      return [k_pokusu, zobrazeny.sada.r - 1];
+    }
+    return k_pokusu > 0 ? [k_pokusu - 1, -1] : null;
+  }
+
+  for (const [id, kam] of [[ID_POKUS_VZOR_VPRED, dalsi], [ID_POKUS_VZOR_ZPET, predchozi]]) {
+    prvek(id).addEventListener('click', () => {
+      const c = zobrazeny ? kam() : null;
+      if (c) {
+        vyber(c[0], c[1]);
+      }
+    });
+  }
   spustit.addEventListener('click', () => {
     const n = z_formulare();
     if (n) {
