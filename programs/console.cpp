@@ -11,14 +11,16 @@
 #endif
 #include <windows.h>
 
-#include <csignal>
+#include <atomic>
 #include <cstdlib>
 
 namespace {
 
 // The console's code page before the program, or 0 when it has nothing to
-// give back.
-volatile std::sig_atomic_t puvodni = 0;
+// give back: taken by one exchange, as a signal handler, the end of the
+// program and the console's own thread of a Ctrl-C may each give it back.
+std::atomic<unsigned> puvodni{0};
+static_assert(std::atomic<unsigned>::is_always_lock_free, "a signal handler takes the code page");
 
 // A Ctrl-C, Ctrl-Break or the console's closing, which the handlers of
 // the system end the process for without its exit handlers: the code page
@@ -36,17 +38,21 @@ void konzole_v_utf8() {
   if (vystup == INVALID_HANDLE_VALUE || vystup == nullptr || !GetConsoleMode(vystup, &rezim))
     return;
   const UINT stranka = GetConsoleOutputCP();
-  if (stranka == 0 || stranka == CP_UTF8 || !SetConsoleOutputCP(CP_UTF8)) return;
-  puvodni = static_cast<std::sig_atomic_t>(stranka);
-  std::atexit(vrat_konzoli);
+  if (stranka == 0 || stranka == CP_UTF8) return;
+  // What gives the code page back stands before the code page changes, so
+  // that no Ctrl-C finds it changed and nothing to give back.
+  puvodni.store(stranka);
   SetConsoleCtrlHandler(pri_preruseni, TRUE);
+  if (!SetConsoleOutputCP(CP_UTF8)) {
+    puvodni.store(0);
+    return;
+  }
+  std::atexit(vrat_konzoli);
 }
 
 void vrat_konzoli() {
-  const std::sig_atomic_t stranka = puvodni;
-  if (stranka == 0) return;
-  puvodni = 0;
-  SetConsoleOutputCP(static_cast<UINT>(stranka));
+  const unsigned stranka = puvodni.exchange(0);
+  if (stranka != 0) SetConsoleOutputCP(stranka);
 }
 
 #else

@@ -85,8 +85,8 @@ std::string text_vady(const Skalovani& c, const std::string& jmeno) {
 // Judges v's inputs as neuron-scale scales them with st; the fault, if
 // any, into *c. The targets, written as neuron-scale writes them, must
 // read back finite where they are: a target that does not fails as a
-// value out of range. Only a finite target beyond DBL_MAX's 15 digits,
-// 1.79769313486231e+308, can round up to text that overflows.
+// value out of range. Only a finite target above 1.7976931348623e308 can
+// have 15 digits that overflow (1.79769313486232e+308, DBL_MAX's own).
 void zkus_skalovat(const Vzory& v, const std::vector<Statistika>& st, Skalovani* c) {
   posud_skalovani(v.x, v.r, v.s, st, c);
   for (int i = 0; i < v.r && c->vada == VadaSkalovani::zadna; ++i) {
