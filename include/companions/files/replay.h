@@ -3,6 +3,8 @@
 #ifndef NEURON_REPORT_H
 #define NEURON_REPORT_H
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -60,8 +62,16 @@ std::vector<int> vyber_pruchody(int pruchodu, int nejvic);
 std::vector<int> vyber_vzory(int r, int nejvic);
 
 // The place of the target t among the distinct targets cile (rising, a
-// not-a-number last): its index, or where it would stand.
-int trida_cile(const std::vector<double>& cile, double t);
+// not-a-number last): its index, or where it would stand, which is how many
+// of them lie below it. Among a few, counted without a branch to guess,
+// as the histograms take it pattern by pattern.
+inline int trida_cile(const std::vector<double>& cile, double t) {
+  if (std::isnan(t)) return static_cast<int>(cile.size()) - 1;
+  if (cile.size() > 8) return static_cast<int>(std::lower_bound(cile.begin(), cile.end(), t) - cile.begin());
+  int pod = 0;
+  for (double c : cile) pod += c < t ? 1 : 0;
+  return pod;
+}
 
 // How the run differs from its result file.
 enum class Neshoda {

@@ -279,16 +279,10 @@ void zacni_pocitat(Pocitani* c, const double* w, const double* sumy) {
 
 // Where the counts of the n targets cile begin among the histograms of the
 // targets tridy (nekolik_cilu's), into zaklad: the place trida_cile gives
-// each, the number of targets below it, times Histogramy::NA_TRIDU.
+// each, times Histogramy::NA_TRIDU.
 void mista_cilu(const std::vector<double>& tridy, const double* cile, int n, unsigned char* zaklad) {
-  const std::size_t cisel = tridy.size() - (!tridy.empty() && std::isnan(tridy.back()) ? 1 : 0);
-  for (int i = 0; i < n; ++i) {
-    const double t = cile[i];
-    std::size_t misto = 0;
-    for (std::size_t k = 0; k < cisel; ++k) misto += tridy[k] < t ? 1 : 0;
-    if (std::isnan(t)) misto = tridy.size() - 1;
-    zaklad[i] = static_cast<unsigned char>(misto * Histogramy::NA_TRIDU);
-  }
+  for (int i = 0; i < n; ++i)
+    zaklad[i] = static_cast<unsigned char>(trida_cile(tridy, cile[i]) * Histogramy::NA_TRIDU);
 }
 
 // Counts the net inputs sumy of the n patterns from od on under the
@@ -603,11 +597,6 @@ std::vector<int> vyber_pruchody(int pruchodu, int nejvic) {
     v.push_back(std::max(p, v.back() + 1));
   }
   return v;
-}
-
-int trida_cile(const std::vector<double>& cile, double t) {
-  if (std::isnan(t)) return static_cast<int>(cile.size()) - 1;
-  return static_cast<int>(std::lower_bound(cile.begin(), cile.end(), t) - cile.begin());
 }
 
 std::vector<int> vyber_vzory(int r, int nejvic) {
