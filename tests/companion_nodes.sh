@@ -15,15 +15,11 @@ report=$3
 scale=$4
 prepare=$5
 work=$6
+. "$(dirname "$0")/and_run_fixture.sh"
 rm -rf "$work"
-mkdir -p "$work/base"
-cd "$work/base"
-printf 'and.txt\n0\n0.5\n0\n100\n' > setup_Kalvorin.txt
-printf '0 0 0\n0 1 0\n1 0 0\n1 1 1\n' > and.txt
-printf '1 1 1\n0 1 0\n' > t.txt
-printf 'a;b;c\n0;0;0\n0,5;1;0\n1;0;0\n1;1;1\n' > e.csv
-"$neuron" > /dev/null
-cd ..
+mkdir -p "$work"
+cd "$work"
+make_and_run "$neuron"
 
 # Runs the companion that writes <output> in the current folder.
 run() {

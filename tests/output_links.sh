@@ -15,16 +15,12 @@ report=$4
 scale=$5
 prepare=$6
 work=$7
+. "$(dirname "$0")/and_run_fixture.sh"
 rm -rf "$work"
-mkdir -p "$work/base"
-cd "$work/base"
-printf 'and.txt\n0\n0.5\n0\n100\n' > setup_Kalvorin.txt
-printf '0 0 0\n0 1 0\n1 0 0\n1 1 1\n' > and.txt
-printf '1 1 1\n0 1 0\n' > t.txt
-printf 'a;b;c\n0;0;0\n0,5;1;0\n1;0;0\n1;1;1\n' > e.csv
-"$neuron" > /dev/null
-rm and_vystup.txt
-cd ..
+mkdir -p "$work"
+cd "$work"
+make_and_run "$neuron"
+rm base/and_vystup.txt
 
 # The folder, each name with what it is and the bytes of what it leads to.
 snapshot() {
